@@ -1,0 +1,38 @@
+#include "document/core/text_rules.h"
+
+namespace kivet {
+
+LineBreak detectLineBreak(std::string_view text)
+{
+    const auto lf = text.find('\n');
+    if (lf == std::string_view::npos)
+        return LineBreak::CrLf;
+    return text.find("\r\n") == std::string_view::npos ? LineBreak::Lf : LineBreak::CrLf;
+}
+
+std::string_view lineBreakText(LineBreak lineBreak)
+{
+    return lineBreak == LineBreak::Lf ? "\n" : "\r\n";
+}
+
+std::string toDocumentBreaks(std::string_view programText, LineBreak lineBreak)
+{
+    if (lineBreak == LineBreak::CrLf)
+        return std::string(programText);
+    std::string out;
+    out.reserve(programText.size());
+    for (size_t i = 0; i < programText.size(); ++i) {
+        if (programText[i] == '\r' && i + 1 < programText.size() && programText[i + 1] == '\n')
+            continue;
+        out += programText[i];
+    }
+    return out;
+}
+
+bool editAllowed(std::size_t currentLength, std::size_t removedLength, std::size_t insertedLength)
+{
+    const std::size_t newLength = currentLength - removedLength + insertedLength;
+    return newLength <= kMaxDocumentLength || newLength <= currentLength;
+}
+
+} // namespace kivet

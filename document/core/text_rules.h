@@ -1,0 +1,35 @@
+#pragma once
+
+// The rules of the document text that every command shares: its line break, its length limit
+// and the text of a new document.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace kivet {
+
+enum class LineBreak { CrLf, Lf };
+
+// A file that has a "\n" and no "\r\n" keeps "\n" (most Linux files); everything else,
+// new and empty documents included, uses "\r\n".
+LineBreak detectLineBreak(std::string_view text);
+
+std::string_view lineBreakText(LineBreak lineBreak);
+
+// The program's texts are built with "\r\n"; in a "\n" document each "\r\n" becomes "\n".
+std::string toDocumentBreaks(std::string_view programText, LineBreak lineBreak);
+
+inline constexpr std::size_t kMaxDocumentLength = 500000;
+
+// An edit may make the text longer than the limit only if it does not make it longer at all.
+bool editAllowed(std::size_t currentLength, std::size_t removedLength, std::size_t insertedLength);
+
+// The eight lines of a new document, the sixth empty; no break follows "</html>".
+inline constexpr std::string_view kNewDocumentTemplate =
+    "<html>\r\n<head>\r\n<title></title>\r\n</head>\r\n<body>\r\n\r\n</body>\r\n</html>";
+
+// A new document opens with the caret on the empty line of the body, where typing begins.
+inline constexpr std::size_t kNewDocumentCaret = 50;
+
+} // namespace kivet

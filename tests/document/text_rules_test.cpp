@@ -1,0 +1,105 @@
+#include "document/core/file_io.h"
+#include "document/core/text_rules.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+using namespace kivet;
+
+TEST(TextRules, LineBreakOfALoadedText)
+{
+    EXPECT_EQ(detectLineBreak(""), LineBreak::CrLf);
+    EXPECT_EQ(detectLineBreak("one line"), LineBreak::CrLf);
+    EXPECT_EQ(detectLineBreak("a\nb\n"), LineBreak::Lf);
+    EXPECT_EQ(detectLineBreak("a\r\nb\n"), LineBreak::CrLf);
+    EXPECT_EQ(detectLineBreak("a\rb"), LineBreak::CrLf);
+}
+
+TEST(TextRules, ProgramTextTakesTheDocumentBreak)
+{
+    EXPECT_EQ(toDocumentBreaks("<ol>\r\n<li>", LineBreak::Lf), "<ol>\n<li>");
+    EXPECT_EQ(toDocumentBreaks("<ol>\r\n<li>", LineBreak::CrLf), "<ol>\r\n<li>");
+    EXPECT_EQ(toDocumentBreaks("a\rb\n", LineBreak::Lf), "a\rb\n");
+}
+
+TEST(TextRules, LengthLimitRefusesOnlyGrowthPastIt)
+{
+    EXPECT_TRUE(editAllowed(499990, 0, 10));
+    EXPECT_FALSE(editAllowed(499990, 0, 11));
+    EXPECT_TRUE(editAllowed(600000, 10, 10)); // an oversized file may still be edited in place
+    EXPECT_FALSE(editAllowed(600000, 10, 11));
+    EXPECT_TRUE(editAllowed(600000, 600000, 0));
+}
+
+TEST(TextRules, TemplateCaretStandsOnTheEmptyBodyLine)
+{
+    EXPECT_EQ(kNewDocumentTemplate.substr(kNewDocumentCaret - 2, 4), "\r\n\r\n");
+}
+
+class FileIo : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        dir = std::filesystem::temp_directory_path() /
+              ("kivet-io-" + std::to_string(::getpid()) + "-" +
+               testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+    }
+    void TearDown() override
+    {
+        std::filesystem::permissions(dir, std::filesystem::perms::owner_all);
+        std::filesystem::remove_all(dir);
+    }
+    std::filesystem::path dir;
+};
+
+TEST_F(FileIo, WriteThenReadGivesTheSameBytes)
+{
+    const std::string path = dir / "a.htm";
+    const std::string bytes("x\0y\r\n\x80\xff\r", 8);
+    ASSERT_TRUE(writeFileAtomically(path, bytes));
+    EXPECT_EQ(readFileBytes(path), bytes);
+    EXPECT_FALSE(readFileBytes(dir / "missing").has_value());
+    EXPECT_FALSE(readFileBytes(dir).has_value());
+}
+
+TEST_F(FileIo, ReplacingKeepsPermissionsAndFollowsLinks)
+{
+    const std::string target = dir / "target.htm";
+    const std::string link = dir / "link.htm";
+    ASSERT_TRUE(writeFileAtomically(target, "old"));
+    chmod(target.c_str(), 0640);
+    std::filesystem::create_symlink("target.htm", link);
+    ASSERT_TRUE(writeFileAtomically(link, "new"));
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_EQ(readFileBytes(target), "new");
+    struct stat st {};
+    stat(target.c_str(), &st);
+    EXPECT_EQ(st.st_mode & 0777, 0640u);
+}
+
+TEST_F(FileIo, FailedWriteLeavesTheOldFile)
+{
+    // A file-size limit makes the write fail for every user, root included.
+    const std::string path = dir / "a.htm";
+    ASSERT_TRUE(writeFileAtomically(path, "old"));
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit saved {};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    rlimit small = saved;
+    small.rlim_cur = 16;
+    setrlimit(RLIMIT_FSIZE, &small);
+    std::string error;
+    const bool written = writeFileAtomically(path, std::string(100, 'n'), &error);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    EXPECT_FALSE(written);
+    EXPECT_FALSE(error.empty());
+    EXPECT_EQ(readFileBytes(path), "old");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 1);
+}
