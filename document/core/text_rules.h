@@ -29,7 +29,4 @@ bool editAllowed(std::size_t currentLength, std::size_t removedLength, std::size
 inline constexpr std::string_view kNewDocumentTemplate =
     "<html>\r\n<head>\r\n<title></title>\r\n</head>\r\n<body>\r\n\r\n</body>\r\n</html>";
 
-// A new document opens with the caret on the empty line of the body, where typing begins.
-inline constexpr std::size_t kNewDocumentCaret = 50;
-
 } // namespace kivet

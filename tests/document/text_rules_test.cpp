@@ -35,11 +35,6 @@ TEST(TextRules, LengthLimitRefusesOnlyGrowthPastIt)
     EXPECT_TRUE(editAllowed(600000, 600000, 0));
 }
 
-TEST(TextRules, TemplateCaretStandsOnTheEmptyBodyLine)
-{
-    EXPECT_EQ(kNewDocumentTemplate.substr(kNewDocumentCaret - 2, 4), "\r\n\r\n");
-}
-
 class FileIo : public testing::Test
 {
 protected:
