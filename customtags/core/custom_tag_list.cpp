@@ -1,0 +1,104 @@
+#include "customtags/core/custom_tag_list.h"
+
+#include "document/core/file_io.h"
+
+#include <filesystem>
+#include <system_error>
+
+namespace kivet {
+
+std::vector<std::string> parseCustomTags(std::string_view bytes)
+{
+    bytes = bytes.substr(0, bytes.find('\0'));
+    std::vector<std::string> tags;
+    std::size_t start = 0;
+    while (start < bytes.size()) {
+        const std::size_t end = bytes.find_first_of("\r\n", start);
+        if (end == std::string_view::npos) {
+            tags.emplace_back(bytes.substr(start));
+            break;
+        }
+        tags.emplace_back(bytes.substr(start, end - start));
+        start = end + (bytes.compare(end, 2, "\r\n") == 0 ? 2 : 1);
+    }
+    return tags;
+}
+
+std::string formatCustomTags(const std::vector<std::string> &tags)
+{
+    std::size_t length = 0;
+    for (const auto &tag : tags)
+        length += tag.size() + 2;
+    std::string bytes;
+    bytes.reserve(length);
+    for (const auto &tag : tags) {
+        bytes += tag;
+        bytes += "\r\n";
+    }
+    return bytes;
+}
+
+bool CustomTagList::add(std::string_view text)
+{
+    if (text.empty())
+        return false;
+    m_tags.emplace_back(text);
+    return true;
+}
+
+bool CustomTagList::removeAt(std::size_t index)
+{
+    if (index >= m_tags.size())
+        return false;
+    m_tags.erase(m_tags.begin() + static_cast<std::ptrdiff_t>(index));
+    return true;
+}
+
+std::string CustomTagList::filePath(const std::string &programDirectory)
+{
+    std::string path = programDirectory;
+    if (!path.empty() && path.back() != '/')
+        path += '/';
+    return path + std::string(kCustomTagFileName);
+}
+
+CustomTagList::LoadResult CustomTagList::load(const std::string &programDirectory,
+                                              std::string *error)
+{
+    auto fail = [error](const char *reason) {
+        if (error)
+            *error = reason;
+    };
+    const std::string path = filePath(programDirectory);
+    if (!fileExists(path)) {
+        m_tags = parseCustomTags(kDefaultCustomTagFile);
+        return writeFileAtomically(path, kDefaultCustomTagFile, error) ? LoadResult::Created
+                                                                       : LoadResult::CreateFailed;
+    }
+    m_tags.clear();
+    // A device or a pipe under that name would never end or never answer.
+    std::error_code code;
+    if (!std::filesystem::is_regular_file(path, code)) {
+        fail("not a regular file");
+        return LoadResult::Unreadable;
+    }
+    const auto size = std::filesystem::file_size(path, code);
+    if (!code && size > kMaxCustomTagFileSize) {
+        fail("the file is too large");
+        return LoadResult::Unreadable;
+    }
+    const auto bytes = code ? std::nullopt : readFileBytes(path);
+    if (!bytes) {
+        fail("the file cannot be read");
+        return LoadResult::Unreadable;
+    }
+    m_tags = parseCustomTags(*bytes);
+    return LoadResult::Read;
+}
+
+bool CustomTagList::save(const std::string &programDirectory, std::string *error) const
+{
+    return writeFileAtomically(filePath(programDirectory), formatCustomTags(m_tags), error);
+}
+
+} // namespace kivet

@@ -1,0 +1,61 @@
+#pragma once
+
+// The user's own tags: an ordered list of Windows-1252 strings kept one per line in
+// kcustom.txt in the program directory. Entries may repeat and may be empty.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kivet {
+
+inline constexpr std::string_view kCustomTagFileName = "kcustom.txt";
+
+// What a first start writes when the program directory holds no kcustom.txt.
+inline constexpr std::string_view kDefaultCustomTagFile = "<blockquote>~</blockquote>\r\n";
+
+// A tag list larger than this is no tag list; it is left untouched rather than read whole.
+inline constexpr std::size_t kMaxCustomTagFileSize = 16 * 1024 * 1024;
+
+// Lines end at "\r", "\n" or "\r\n"; a last line without a break is an entry, a final break
+// adds no empty entry, and a NUL byte ends the list.
+std::vector<std::string> parseCustomTags(std::string_view bytes);
+
+// Every entry followed by "\r\n", the last one too.
+std::string formatCustomTags(const std::vector<std::string> &tags);
+
+class CustomTagList
+{
+public:
+    enum class LoadResult {
+        Read,         // the file was read
+        Created,      // there was none; the first-start contents were written and are the list
+        CreateFailed, // there was none and it could not be written; the list holds the defaults
+        Unreadable,   // the file exists but could not be read, or is too large; the list is empty
+    };
+
+    CustomTagList() = default;
+    explicit CustomTagList(std::vector<std::string> tags) : m_tags(std::move(tags)) {}
+
+    const std::vector<std::string> &tags() const { return m_tags; }
+    std::size_t size() const { return m_tags.size(); }
+
+    // Appends text unchanged; an empty text adds nothing. Returns whether it was added.
+    bool add(std::string_view text);
+    // Removes the entry at index; an index past the end removes nothing.
+    bool removeAt(std::size_t index);
+
+    // Loads from programDirectory + "kcustom.txt", first writing the default file when there is
+    // none. On a failure *error (when given) says why.
+    LoadResult load(const std::string &programDirectory, std::string *error = nullptr);
+    // Writes the list atomically; a failure leaves the old file as it was.
+    bool save(const std::string &programDirectory, std::string *error = nullptr) const;
+
+    static std::string filePath(const std::string &programDirectory);
+
+private:
+    std::vector<std::string> m_tags;
+};
+
+} // namespace kivet
