@@ -86,6 +86,8 @@ TkEdit::TkEdit(TkMain *main)
     connect(m.kUpdateStamp, &QAction::triggered, this, &TkEdit::kUpdateStampClick);
     connect(m.kUpdateComment, &QAction::triggered, this, &TkEdit::kUpdateCommentClick);
 
+    buildBarsAndCommands();
+
     connect(m_editor, &KEditor::selectionChanged, this, &TkEdit::EditorSelectionChange);
     connect(m_editor, &KEditor::textEdited, this, &TkEdit::followEdit);
     connect(m_editor, &KEditor::contextMenuRequested, this, &TkEdit::showPopup);
@@ -324,6 +326,33 @@ void TkEdit::toggleBar(BarKind kind)
     m_bars->show(kind, m_main->clientHeight());
     kresetToolbar();
     SetMargins();
+}
+
+void TkEdit::registerBar(BarKind kind, QWidget *panel, int heightDivisor)
+{
+    m_bars->registerBar(kind, panel, heightDivisor);
+    barCommand(kind)->setEnabled(true);
+}
+
+QAction *TkEdit::barCommand(BarKind kind) const
+{
+    switch (kind) {
+    case BarKind::Type:
+        return m_menus.kType1;
+    case BarKind::Color:
+        return m_menus.kcolorbar;
+    case BarKind::Char:
+        return m_menus.kISOmenu;
+    case BarKind::Code:
+        return m_menus.Code1;
+    case BarKind::Table:
+        return m_menus.Table1;
+    case BarKind::Frames:
+        return m_menus.Frames1;
+    case BarKind::Forms:
+        return m_menus.kForms;
+    }
+    return nullptr;
 }
 
 void TkEdit::kresetToolbar()

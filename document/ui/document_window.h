@@ -76,11 +76,18 @@ public:
     // Called by the main window each time this window becomes the active document.
     void FormActivate();
 
+    // Adds a tag bar; its menu command toggles it from then on. heightDivisor: the bar is the
+    // main window's client height divided by it.
+    void registerBar(BarKind kind, QWidget *panel, int heightDivisor);
+    QAction *barCommand(BarKind kind) const;
+
 protected:
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    // Creates the window's tag bars and plugs their commands into its menus.
+    void buildBarsAndCommands();
     bool FormCloseQuery();
     void FormClose();
     bool save(); // whether the text reached its file

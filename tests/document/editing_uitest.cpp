@@ -273,3 +273,25 @@ TEST_F(Editing, UpdateStampsReplaceTheSelection)
     EXPECT_EQ(text.substr(text.size() - 6), " -->\r\n");
     EXPECT_EQ(doc.SelStart(), static_cast<int>(text.size()));
 }
+
+TEST_F(Editing, ABarCommandShowsOneBarAtATimeAndHidesItAgain)
+{
+    TkEdit &doc = newDocument();
+    auto *type = new QWidget;
+    auto *color = new QWidget;
+    EXPECT_FALSE(doc.barCommand(BarKind::Type)->isEnabled());
+    doc.registerBar(BarKind::Type, type, 4);
+    doc.registerBar(BarKind::Color, color, 6);
+    EXPECT_TRUE(doc.barCommand(BarKind::Type)->isEnabled());
+
+    doc.barCommand(BarKind::Type)->trigger();
+    EXPECT_TRUE(type->isVisible());
+    EXPECT_EQ(type->height(), main->clientHeight() / 4);
+    doc.barCommand(BarKind::Color)->trigger();
+    EXPECT_FALSE(type->isVisible());
+    EXPECT_TRUE(color->isVisible());
+    EXPECT_EQ(color->height(), main->clientHeight() / 6);
+    doc.barCommand(BarKind::Color)->trigger();
+    EXPECT_FALSE(color->isVisible());
+    EXPECT_FALSE(doc.bars()->isVisible());
+}
