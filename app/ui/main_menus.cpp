@@ -63,7 +63,6 @@ MainMenus buildMainMenus(QWidget *owner)
     m.Fontsetup = item(setup, "Fontsetup", "Screen &Font");
     setup->addSeparator();
     m.kCustomTags = item(setup, "kCustomTags", "Custom T&ags");
-    m.kCustomTags->setEnabled(false);
     setup->addSeparator();
     m.kPrefsMenu = item(setup, "kPrefsMenu", "S&ettings");
     m.kPrefsMenu->setEnabled(false);

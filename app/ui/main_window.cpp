@@ -3,6 +3,7 @@
 #include "app/core/file_filters.h"
 #include "app/ui/main_toolbar.h"
 #include "app/ui/qt_user_dialogs.h"
+#include "customtags/ui/setup_dialog.h"
 #include "document/core/file_io.h"
 
 #include <QAction>
@@ -78,6 +79,10 @@ TkMain::TkMain(const QString &programDirectory, UserDialogs *dialogs, QWidget *p
             document->FormActivate();
     });
     showMenusOf(nullptr);
+
+    m_setUpDialog =
+        new TkSetUpDialog(m_customTags, m_programDirectory.toStdString(), *m_dialogs, this);
+    connect(m.kCustomTags, &QAction::triggered, this, &TkMain::kCustomTagsClick);
 }
 
 TkMain::~TkMain() = default;
@@ -195,6 +200,12 @@ void TkMain::FontsetupClick()
 {
     if (const auto font = m_dialogs->chooseFont(m_shared.screenFont))
         m_shared.screenFont = *font;
+}
+
+void TkMain::kCustomTagsClick()
+{
+    m_setUpDialog->exec();
+    m_setUpDialog->setWindowTitle("Edit tag list");
 }
 
 void TkMain::Exit1Click()

@@ -5,6 +5,7 @@
 
 #include "app/core/shared_state.h"
 #include "app/ui/main_menus.h"
+#include "customtags/core/custom_tag_list.h"
 #include "document/ui/document_window.h"
 
 #include <QList>
@@ -14,6 +15,7 @@
 class MainToolbar;
 class QMdiArea;
 class QMdiSubWindow;
+class TkSetUpDialog;
 class UserDialogs;
 
 class TkMain : public QMainWindow
@@ -33,6 +35,9 @@ public:
     const MainMenus &menus() const { return m_menus; }
     MainToolbar *toolbar() const { return m_toolbar; }
     QMdiArea *mdiArea() const { return m_mdi; }
+    // The user's own tags as last saved; each code bar takes a copy when it opens.
+    const kivet::CustomTagList &customTags() const { return m_customTags; }
+    TkSetUpDialog *setUpDialog() const { return m_setUpDialog; }
 
     // The document windows in the order of the window list.
     QList<TkEdit *> documents() const;
@@ -45,6 +50,7 @@ public:
     void kimportRTFClick();
     void Browser1Click();
     void FontsetupClick();
+    void kCustomTagsClick();
     void Exit1Click();
 
     // Sets AlreadyOpenFlag when a document window was opened from RequestedFile, and says so.
@@ -77,5 +83,7 @@ private:
     QMdiArea *m_mdi;
     MainToolbar *m_toolbar;
     MainMenus m_menus;
+    kivet::CustomTagList m_customTags;
+    TkSetUpDialog *m_setUpDialog = nullptr;
     bool m_shown = false;
 };

@@ -1,0 +1,95 @@
+#include "customtags/ui/code_bar.h"
+
+#include "app/ui/main_window.h"
+#include "customtags/core/custom_tag_layout.h"
+#include "customtags/core/tag_split.h"
+#include "document/core/charset.h"
+
+#include <QEvent>
+#include <QListWidget>
+#include <QStyle>
+#include <QToolButton>
+
+namespace {
+
+QRect toQRect(const kivet::ControlRect &r)
+{
+    return {r.left, r.top, r.width, r.height};
+}
+
+} // namespace
+
+CodeBar::CodeBar(TkEdit *document)
+    : m_document(document), m_list(new QListWidget(this)), m_close(new QToolButton(this))
+{
+    setObjectName("kCodePanel");
+    setToolTip("Custom tags");
+    setFrameShape(QFrame::StyledPanel);
+
+    m_list->setObjectName("kCodeListBox");
+    m_list->setToolTip("Double click to paste tag");
+    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
+    // A double click on the empty part of the list counts as well.
+    m_list->viewport()->installEventFilter(this);
+
+    m_close->setObjectName("kcloseBar");
+    m_close->setToolTip("Close bar");
+    m_close->setIcon(style()->standardIcon(QStyle::SP_TitleBarCloseButton));
+    m_close->setIconSize(QSize(12, 12));
+    connect(m_close, &QToolButton::clicked, this, &CodeBar::kcloseBarClick);
+}
+
+void CodeBar::showEvent(QShowEvent *event)
+{
+    QFrame::showEvent(event);
+    // Shown again with its window (not reopened), the bar keeps its layout and its copy.
+    if (!m_open) {
+        m_open = true;
+        opened();
+    }
+}
+
+void CodeBar::hideEvent(QHideEvent *event)
+{
+    QFrame::hideEvent(event);
+    if (isHidden())
+        m_open = false;
+}
+
+void CodeBar::opened()
+{
+    const kivet::CodeBarLayout layout = kivet::codeBarLayout(width(), height());
+    m_list->setGeometry(toQRect(layout.list));
+    m_close->setGeometry(toQRect(layout.close));
+
+    m_tags = m_document->mainWindow()->customTags().tags();
+    m_list->clear();
+    for (const std::string &tag : m_tags)
+        m_list->addItem(QString::fromStdString(kivet::cp1252ToUtf8(tag)));
+}
+
+bool CodeBar::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_list->viewport() && event->type() == QEvent::MouseButtonDblClick) {
+        kCodeListBoxDblClick();
+        return true;
+    }
+    return QFrame::eventFilter(watched, event);
+}
+
+void CodeBar::kCodeListBoxDblClick()
+{
+    const QList<QListWidgetItem *> selected = m_list->selectedItems();
+    const int index = selected.isEmpty() ? 0 : m_list->row(selected.front());
+    if (index < static_cast<int>(m_tags.size()))
+        m_currentCustomTag = m_tags[static_cast<size_t>(index)];
+    if (const auto split = kivet::splitCustomTag(m_currentCustomTag))
+        m_document->WrapRememberedSelection(std::string(split->prefix), std::string(split->suffix));
+    else
+        m_document->InsertAtRememberedStart(m_currentCustomTag);
+}
+
+void CodeBar::kcloseBarClick()
+{
+    m_document->toggleBar(BarKind::Code);
+}

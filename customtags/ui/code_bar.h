@@ -1,0 +1,42 @@
+#pragma once
+
+// The code bar of a document window: the user's own tags, put into the text at the remembered
+// selection by a double click. It shows its own copy of the tag list, taken when it opens.
+
+#include <QFrame>
+#include <string>
+#include <vector>
+
+class QListWidget;
+class QToolButton;
+class TkEdit;
+
+class CodeBar : public QFrame
+{
+    Q_OBJECT
+
+public:
+    explicit CodeBar(TkEdit *document);
+
+    // The entry last taken from the list; "" until the first double click.
+    const std::string &CurrentCustomTag() const { return m_currentCustomTag; }
+
+    void kCodeListBoxDblClick();
+    void kcloseBarClick();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    // Lays the bar out for its present size and copies the main window's tag list.
+    void opened();
+
+    TkEdit *m_document;
+    QListWidget *m_list;
+    QToolButton *m_close;
+    std::vector<std::string> m_tags;
+    std::string m_currentCustomTag;
+    bool m_open = false;
+};

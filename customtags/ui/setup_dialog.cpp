@@ -1,0 +1,166 @@
+#include "customtags/ui/setup_dialog.h"
+
+#include "app/ui/user_dialogs.h"
+#include "customtags/core/custom_tag_layout.h"
+#include "document/core/charset.h"
+
+#include <QFrame>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScreen>
+
+namespace {
+
+QRect toQRect(const kivet::ControlRect &r)
+{
+    return {r.left, r.top, r.width, r.height};
+}
+
+QString shown(const std::string &tag)
+{
+    return QString::fromStdString(kivet::cp1252ToUtf8(tag));
+}
+
+} // namespace
+
+TkSetUpDialog::TkSetUpDialog(kivet::CustomTagList &tags, std::string programDirectory,
+                             UserDialogs &dialogs, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint),
+      m_tags(tags), m_programDirectory(std::move(programDirectory)), m_dialogs(dialogs),
+      m_panel(new QFrame(this)), m_editTagBox(new QLineEdit(m_panel)),
+      m_editTagListBox(new QListWidget(m_panel))
+{
+    setObjectName("kSetUpDialog");
+    setWindowTitle("Setup");
+    setModal(true);
+    setFixedSize(kClientWidth, kClientHeight);
+
+    m_panel->setObjectName("Panel1");
+    m_panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    m_panel->setGeometry(0, 0, kClientWidth, kClientHeight);
+    m_editTagBox->setObjectName("kEditTagBox");
+    m_editTagListBox->setObjectName("kEditTagListBox");
+    m_editTagListBox->setSelectionMode(QAbstractItemView::SingleSelection);
+
+    m_addTag = button("kBAddTag", "< Add Tag >", "list-add");
+    m_remove = button("kBRemove", "< Remove >", "list-remove");
+    m_save = button("kBSave", " Save ", "document-save");
+    m_cancel = button("kBCancel", "Cancel", "dialog-cancel");
+    connect(m_addTag, &QPushButton::clicked, this, &TkSetUpDialog::kBAddTagClick);
+    connect(m_remove, &QPushButton::clicked, this, &TkSetUpDialog::kBRemoveClick);
+    connect(m_save, &QPushButton::clicked, this, &TkSetUpDialog::kBSaveClick);
+    connect(m_cancel, &QPushButton::clicked, this, &TkSetUpDialog::kBCancelClick);
+    // Enter adds the typed tag; it never closes the dialog and loses the edits.
+    connect(m_editTagBox, &QLineEdit::returnPressed, this, &TkSetUpDialog::kBAddTagClick);
+
+    FormCreate();
+}
+
+QPushButton *TkSetUpDialog::button(const char *name, const char *caption, const char *icon)
+{
+    auto *b = new QPushButton(QIcon::fromTheme(icon), caption, m_panel);
+    b->setObjectName(name);
+    b->setAutoDefault(false);
+    b->setDefault(false);
+    return b;
+}
+
+void TkSetUpDialog::FormCreate()
+{
+    std::string error;
+    const std::string path = kivet::CustomTagList::filePath(m_programDirectory);
+    switch (m_tags.load(m_programDirectory, &error)) {
+    case kivet::CustomTagList::LoadResult::Read:
+    case kivet::CustomTagList::LoadResult::Created:
+        break;
+    case kivet::CustomTagList::LoadResult::CreateFailed:
+        m_dialogs.reportError("Cannot create file " + path + "\r\n" + error);
+        break;
+    case kivet::CustomTagList::LoadResult::Unreadable:
+        m_dialogs.reportError("Cannot open file " + path + "\r\n" + error);
+        break;
+    }
+}
+
+void TkSetUpDialog::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    // Filled when shown rather than on every activation, so a message box over the dialog
+    // does not throw the working copy away.
+    if (!event->spontaneous())
+        FormActivate();
+}
+
+void TkSetUpDialog::FormActivate()
+{
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+    const kivet::SetUpDialogLayout layout =
+        kivet::setUpDialogLayout({0, 0, m_panel->width(), m_panel->height()},
+                                 m_editTagBox->sizeHint().height(), m_save->sizeHint().height());
+    m_editTagBox->setGeometry(toQRect(layout.editTagBox));
+    m_editTagListBox->setGeometry(toQRect(layout.tagListBox));
+    m_addTag->setGeometry(toQRect(layout.addTag));
+    m_remove->setGeometry(toQRect(layout.remove));
+    m_save->setGeometry(toQRect(layout.save));
+    m_cancel->setGeometry(toQRect(layout.cancel));
+
+    m_editTagBox->clear();
+    m_working = m_tags;
+    m_editTagListBox->clear();
+    for (const std::string &tag : m_working.tags())
+        m_editTagListBox->addItem(shown(tag));
+    m_editTagBox->setFocus();
+}
+
+void TkSetUpDialog::kBAddTagClick()
+{
+    if (m_working.add(kivet::utf8ToCp1252(m_editTagBox->text().toStdString())))
+        m_editTagListBox->addItem(shown(m_working.tags().back()));
+}
+
+void TkSetUpDialog::kBRemoveClick()
+{
+    const QList<QListWidgetItem *> selected = m_editTagListBox->selectedItems();
+    const int index = selected.isEmpty() ? 0 : m_editTagListBox->row(selected.front());
+    if (m_working.removeAt(static_cast<size_t>(index))) {
+        delete m_editTagListBox->takeItem(index);
+        // As after any removal, no item is selected until the user picks one.
+        m_editTagListBox->clearSelection();
+    }
+}
+
+void TkSetUpDialog::kBSaveClick()
+{
+    m_tags = m_working;
+    std::string error;
+    if (!m_tags.save(m_programDirectory, &error)) {
+        // The list stays open with the edits, so they can be saved once the file can be written.
+        m_dialogs.reportError("Cannot create file " +
+                              kivet::CustomTagList::filePath(m_programDirectory) + "\r\n" + error);
+        return;
+    }
+    accept();
+}
+
+void TkSetUpDialog::kBCancelClick()
+{
+    reject();
+}
+
+void TkSetUpDialog::keyPressEvent(QKeyEvent *event)
+{
+    // There is no default button: Enter presses only the button that has the focus.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter) {
+        if (auto *focused = qobject_cast<QPushButton *>(focusWidget()))
+            focused->click();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
