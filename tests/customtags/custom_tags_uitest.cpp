@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMdiArea>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -263,6 +264,12 @@ TEST_F(CustomTags, SavedTagsReachTheCodeBarWhenItOpensAgain)
     });
     EXPECT_EQ(readFile("kcustom.txt"), "caf\xe9 &#337;\r\ncaf\xe9 &#337;\r\n");
     EXPECT_TRUE(dialogs.shown.empty());
+    EXPECT_EQ(itemsOf(codeList(doc)), (QStringList{"one", "two", "three"}));
+    // Leaving the window and coming back is no reopening of its bar.
+    newDocument();
+    main->mdiArea()->activatePreviousSubWindow();
+    settle();
+    ASSERT_EQ(main->activeDocument(), &doc);
     EXPECT_EQ(itemsOf(codeList(doc)), (QStringList{"one", "two", "three"}));
     openCodeBar(doc);
     openCodeBar(doc);
