@@ -3,21 +3,12 @@
 #include "app/ui/main_window.h"
 #include "customtags/core/custom_tag_layout.h"
 #include "customtags/core/tag_split.h"
-#include "document/core/charset.h"
+#include "customtags/ui/qt_conversions.h"
 
 #include <QEvent>
 #include <QListWidget>
 #include <QStyle>
 #include <QToolButton>
-
-namespace {
-
-QRect toQRect(const kivet::ControlRect &r)
-{
-    return {r.left, r.top, r.width, r.height};
-}
-
-} // namespace
 
 CodeBar::CodeBar(TkEdit *document)
     : m_document(document), m_list(new QListWidget(this)), m_close(new QToolButton(this))
@@ -65,7 +56,7 @@ void CodeBar::opened()
     m_tags = m_document->mainWindow()->customTags().tags();
     m_list->clear();
     for (const std::string &tag : m_tags)
-        m_list->addItem(QString::fromStdString(kivet::cp1252ToUtf8(tag)));
+        m_list->addItem(tagCaption(tag));
 }
 
 bool CodeBar::eventFilter(QObject *watched, QEvent *event)

@@ -2,6 +2,7 @@
 
 #include "app/ui/user_dialogs.h"
 #include "customtags/core/custom_tag_layout.h"
+#include "customtags/ui/qt_conversions.h"
 #include "document/core/charset.h"
 
 #include <QFrame>
@@ -12,20 +13,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
-
-namespace {
-
-QRect toQRect(const kivet::ControlRect &r)
-{
-    return {r.left, r.top, r.width, r.height};
-}
-
-QString shown(const std::string &tag)
-{
-    return QString::fromStdString(kivet::cp1252ToUtf8(tag));
-}
-
-} // namespace
 
 TkSetUpDialog::TkSetUpDialog(kivet::CustomTagList &tags, std::string programDirectory,
                              UserDialogs &dialogs, QWidget *parent)
@@ -114,14 +101,14 @@ void TkSetUpDialog::FormActivate()
     m_working = m_tags;
     m_editTagListBox->clear();
     for (const std::string &tag : m_working.tags())
-        m_editTagListBox->addItem(shown(tag));
+        m_editTagListBox->addItem(tagCaption(tag));
     m_editTagBox->setFocus();
 }
 
 void TkSetUpDialog::kBAddTagClick()
 {
     if (m_working.add(kivet::utf8ToCp1252(m_editTagBox->text().toStdString())))
-        m_editTagListBox->addItem(shown(m_working.tags().back()));
+        m_editTagListBox->addItem(tagCaption(m_working.tags().back()));
 }
 
 void TkSetUpDialog::kBRemoveClick()
