@@ -2,6 +2,7 @@
 
 #include "document/core/file_io.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
@@ -11,16 +12,19 @@ std::vector<std::string> parseCustomTags(std::string_view bytes)
 {
     bytes = bytes.substr(0, bytes.find('\0'));
     std::vector<std::string> tags;
-    std::size_t start = 0;
-    while (start < bytes.size()) {
-        const std::size_t end = bytes.find_first_of("\r\n", start);
-        if (end == std::string_view::npos) {
-            tags.emplace_back(bytes.substr(start));
-            break;
-        }
-        tags.emplace_back(bytes.substr(start, end - start));
-        start = end + (bytes.compare(end, 2, "\r\n") == 0 ? 2 : 1);
+    tags.reserve(static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1);
+    const char *line = bytes.data();
+    const char *const end = line + bytes.size();
+    for (const char *p = line; p != end; ++p) {
+        if (*p != '\r' && *p != '\n')
+            continue;
+        tags.emplace_back(line, p);
+        if (*p == '\r' && p + 1 != end && p[1] == '\n')
+            ++p;
+        line = p + 1;
     }
+    if (line != end)
+        tags.emplace_back(line, end);
     return tags;
 }
 

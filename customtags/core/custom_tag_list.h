@@ -15,8 +15,9 @@ inline constexpr std::string_view kCustomTagFileName = "kcustom.txt";
 // What a first start writes when the program directory holds no kcustom.txt.
 inline constexpr std::string_view kDefaultCustomTagFile = "<blockquote>~</blockquote>\r\n";
 
-// A tag list larger than this is no tag list; it is left untouched rather than read whole.
-inline constexpr std::size_t kMaxCustomTagFileSize = 16 * 1024 * 1024;
+// A tag list larger than this is no tag list (an empty entry costs 32 bytes of memory per byte
+// of file); it is left untouched rather than read whole.
+inline constexpr std::size_t kMaxCustomTagFileSize = 1024 * 1024;
 
 // Lines end at "\r", "\n" or "\r\n"; a last line without a break is an entry, a final break
 // adds no empty entry, and a NUL byte ends the list.

@@ -20,6 +20,7 @@ CodeBar::CodeBar(TkEdit *document)
     m_list->setObjectName("kCodeListBox");
     m_list->setToolTip("Double click to paste tag");
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_list->setUniformItemSizes(true); // a long list opens without measuring every item
     // A double click on the empty part of the list counts as well.
     m_list->viewport()->installEventFilter(this);
 
@@ -55,8 +56,7 @@ void CodeBar::opened()
 
     m_tags = m_document->mainWindow()->customTags().tags();
     m_list->clear();
-    for (const std::string &tag : m_tags)
-        m_list->addItem(tagCaption(tag));
+    m_list->addItems(tagCaptions(m_tags));
 }
 
 bool CodeBar::eventFilter(QObject *watched, QEvent *event)

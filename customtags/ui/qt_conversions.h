@@ -7,7 +7,9 @@
 
 #include <QRect>
 #include <QString>
+#include <QStringList>
 #include <string>
+#include <vector>
 
 inline QRect toQRect(const kivet::ControlRect &r)
 {
@@ -17,4 +19,13 @@ inline QRect toQRect(const kivet::ControlRect &r)
 inline QString tagCaption(const std::string &tag)
 {
     return QString::fromStdString(kivet::cp1252ToUtf8(tag));
+}
+
+inline QStringList tagCaptions(const std::vector<std::string> &tags)
+{
+    QStringList captions;
+    captions.reserve(static_cast<qsizetype>(tags.size()));
+    for (const std::string &tag : tags)
+        captions << tagCaption(tag);
+    return captions;
 }

@@ -33,6 +33,7 @@ TkSetUpDialog::TkSetUpDialog(kivet::CustomTagList &tags, std::string programDire
     m_editTagBox->setObjectName("kEditTagBox");
     m_editTagListBox->setObjectName("kEditTagListBox");
     m_editTagListBox->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_editTagListBox->setUniformItemSizes(true);
 
     m_addTag = button("kBAddTag", "< Add Tag >", "list-add");
     m_remove = button("kBRemove", "< Remove >", "list-remove");
@@ -100,8 +101,7 @@ void TkSetUpDialog::FormActivate()
     m_editTagBox->clear();
     m_working = m_tags;
     m_editTagListBox->clear();
-    for (const std::string &tag : m_working.tags())
-        m_editTagListBox->addItem(tagCaption(tag));
+    m_editTagListBox->addItems(tagCaptions(m_working.tags()));
     m_editTagBox->setFocus();
 }
 

@@ -184,7 +184,7 @@ TEST_F(TagFolder, BinaryAndLongLinesComeThroughWhole)
     for (int b = 1; b < 256; ++b)
         if (b != '\r' && b != '\n')
             bytes += static_cast<char>(b);
-    const std::string longLine(1 << 20, '~');
+    const std::string longLine(200000, '~');
     writeTagFile(bytes + "\r\n" + longLine);
     CustomTagList list;
     EXPECT_EQ(list.load(m_dir), CustomTagList::LoadResult::Read);
