@@ -101,9 +101,9 @@ constexpr ControlWord kControlWords[] = {
 
 const ControlWord *findControlWord(std::string_view name)
 {
-    const auto it =
-        std::lower_bound(std::begin(kControlWords), std::end(kControlWords), name,
-                         [](const ControlWord &word, std::string_view key) { return word.name < key; });
+    const auto it = std::lower_bound(
+        std::begin(kControlWords), std::end(kControlWords), name,
+        [](const ControlWord &word, std::string_view key) { return word.name < key; });
     return it != std::end(kControlWords) && it->name == name ? it : nullptr;
 }
 
@@ -126,8 +126,14 @@ struct Format
     }
 };
 
-bool isLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isLetter(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 int hexValue(char c)
 {
     if (isDigit(c))

@@ -73,6 +73,9 @@ std::string RTFtoHTML(const FormattedText &text)
     return html;
 }
 
-std::string RTFtoHTML(std::string_view rtfBytes) { return RTFtoHTML(readRtf(rtfBytes)); }
+std::string RTFtoHTML(std::string_view rtfBytes)
+{
+    return RTFtoHTML(readRtf(rtfBytes));
+}
 
 } // namespace kivet

@@ -2,7 +2,6 @@
 #include "converters/core/rtf_to_html.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 
 namespace kivet {
@@ -35,8 +34,11 @@ constexpr unsigned char kItalic = FormattedText::Italic;
 
 TEST(RTFtoHTML, WorkedExample)
 {
-    const FormattedText text = formatted(
-        {{"Hello ", kPlain}, {"world", kBold}, {"\r\n", kPlain}, {"Bye", kItalic}, {"\r\n", kPlain}});
+    const FormattedText text = formatted({{"Hello ", kPlain},
+                                          {"world", kBold},
+                                          {"\r\n", kPlain},
+                                          {"Bye", kItalic},
+                                          {"\r\n", kPlain}});
     EXPECT_EQ(RTFtoHTML(text),
               kHead + "Hello <strong>world</strong>\r\n<p><i>Bye</i>\r\n<p>" + kTail);
 }
@@ -145,12 +147,12 @@ TEST(RTFtoHTML, BrokenInputGivesTheTextThatCanBeRead)
 TEST(RTFtoHTML, DeepNestingKeepsTextAndFormatting)
 {
     const size_t depth = 100000;
-    const std::string deep = "{\\rtf1 " + std::string(depth, '{') + "\\b deep" +
-                             std::string(depth, '}') + " after}";
+    const std::string deep =
+        "{\\rtf1 " + std::string(depth, '{') + "\\b deep" + std::string(depth, '}') + " after}";
     EXPECT_EQ(body(deep), "<strong>deep</strong> after");
 
-    const std::string skipped = "{\\rtf1 a{\\*\\x " + std::string(depth, '{') + "hidden" +
-                                std::string(depth, '}') + "}b}";
+    const std::string skipped =
+        "{\\rtf1 a{\\*\\x " + std::string(depth, '{') + "hidden" + std::string(depth, '}') + "}b}";
     EXPECT_EQ(body(skipped), "ab");
 
     EXPECT_EQ(body("{\\rtf1 x" + std::string(depth, '{')), "x");
