@@ -3,6 +3,7 @@
 #include "app/core/file_filters.h"
 #include "app/ui/main_toolbar.h"
 #include "app/ui/qt_user_dialogs.h"
+#include "converters/ui/import_conversion.h"
 #include "document/core/file_io.h"
 
 #include <QAction>
@@ -179,6 +180,10 @@ void TkMain::runImport(ImportMode mode)
     }
     TkEdit *document = openDocument(chosen->toStdString(), mode);
     m_shared.ImportFlag = document != nullptr;
+    if (document && rtf)
+        RTFtoHTML(*document);
+    else if (document)
+        TabsToTable(*document);
     m_shared.RtfImportFlag = false;
 }
 
