@@ -81,7 +81,11 @@ TkMain::TkMain(const QString &programDirectory, UserDialogs *dialogs, QWidget *p
     showMenusOf(nullptr);
 }
 
-TkMain::~TkMain() = default;
+TkMain::~TkMain()
+{
+    // The window area reports activations while it is destroyed; the menus are gone by then.
+    m_mdi->disconnect(this);
+}
 
 QList<TkEdit *> TkMain::documents() const
 {
