@@ -8,8 +8,10 @@
 #include "document/ui/document_window.h"
 #include "document/ui/editor.h"
 
+#include <QAction>
 #include <QBoxLayout>
 #include <QComboBox>
+#include <QStyle>
 #include <QToolButton>
 #include <optional>
 

@@ -7,7 +7,6 @@
 
 #include <QWidget>
 
-class QBoxLayout;
 class QComboBox;
 class QToolButton;
 class TkEdit;

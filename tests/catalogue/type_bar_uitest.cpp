@@ -54,15 +54,6 @@ const Selection kSelections[] = {
 class TypeBarUi : public ProgramTest
 {
 protected:
-    TkEdit &documentWith(const std::string &bytes)
-    {
-        writeFile("doc.htm", bytes);
-        start();
-        TkEdit *document = main->openDocument(path("doc.htm"));
-        settle();
-        return *document;
-    }
-
     QWidget *showTypeBar(TkEdit &doc)
     {
         doc.barCommand(BarKind::Type)->trigger();
