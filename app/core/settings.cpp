@@ -1,0 +1,59 @@
+#include "app/core/settings.h"
+
+#include "app/core/settings_file.h"
+
+namespace kivet {
+namespace {
+
+constexpr const char *kVersionSection = "kivet";
+constexpr const char *kDisplay = "Display";
+constexpr const char *kBrowserSection = "BrowserPath";
+constexpr const char *kToolbarSection = "Toolbar";
+constexpr const char *kExtensionSection = "Doc Extension";
+constexpr const char *kHintsSection = "Show Hints";
+
+} // namespace
+
+std::string versionLine()
+{
+    return "kivet " KIVET_VERSION;
+}
+
+Settings readSettings(const SettingsFile &file)
+{
+    Settings settings;
+    ScreenFont &font = settings.font;
+    font.name = file.readString(kDisplay, "Font", font.name);
+    const int size = file.readInteger(kDisplay, "FontSize", font.size);
+    if (size >= kMinFontSize && size <= kMaxFontSize)
+        font.size = size;
+    font.color = file.readInteger(kDisplay, "FontColor", font.color);
+    font.bold = file.readBool(kDisplay, "FontBold", false);
+    font.italic = file.readBool(kDisplay, "FontItal", false);
+    font.underline = file.readBool(kDisplay, "FontUnder", false);
+    font.strikeOut = file.readBool(kDisplay, "FontStrike", false);
+    settings.browserPath = file.readString(kBrowserSection, "Browser", settings.browserPath);
+    settings.toolbarPosition = file.readString(kToolbarSection, "Toolbar", "");
+    settings.docExtension = file.readBool(kExtensionSection, "Default", true);
+    settings.showHints = file.readBool(kHintsSection, "Hints", true);
+    return settings;
+}
+
+void writeSettings(SettingsFile &file, const Settings &settings)
+{
+    const ScreenFont &font = settings.font;
+    file.writeString(kVersionSection, "Version", versionLine());
+    file.writeString(kDisplay, "Font", font.name);
+    file.writeInteger(kDisplay, "FontSize", font.size);
+    file.writeInteger(kDisplay, "FontColor", font.color);
+    file.writeBool(kDisplay, "FontBold", font.bold);
+    file.writeBool(kDisplay, "FontItal", font.italic);
+    file.writeBool(kDisplay, "FontUnder", font.underline);
+    file.writeBool(kDisplay, "FontStrike", font.strikeOut);
+    file.writeString(kBrowserSection, "Browser", settings.browserPath);
+    file.writeString(kToolbarSection, "Toolbar", settings.toolbarPosition);
+    file.writeBool(kExtensionSection, "Default", settings.docExtension);
+    file.writeBool(kHintsSection, "Hints", settings.showHints);
+}
+
+} // namespace kivet
