@@ -45,10 +45,11 @@ void settingsReadAtStartUp(benchmark::State &state)
     kivet::SettingsFile(typicalFile()).save(path);
     for (auto _ : state) {
         const kivet::SettingsFile file = kivet::SettingsFile::load(path);
-        kivet::Settings settings = kivet::readSettings(file);
+        kivet::SharedState shared;
+        kivet::readSettings(file, shared);
         kivet::History history;
         history.fill(file);
-        benchmark::DoNotOptimize(settings);
+        benchmark::DoNotOptimize(shared);
         benchmark::DoNotOptimize(history);
     }
     std::filesystem::remove_all(dir);
@@ -59,12 +60,13 @@ BENCHMARK(settingsReadAtStartUp);
 void settingsBuildAtExit(benchmark::State &state)
 {
     const kivet::SettingsFile loaded(typicalFile());
-    const kivet::Settings settings = kivet::readSettings(loaded);
+    kivet::SharedState shared;
+    kivet::readSettings(loaded, shared);
     kivet::History history;
     history.fill(loaded);
     for (auto _ : state) {
         kivet::SettingsFile file = loaded;
-        kivet::writeSettings(file, settings);
+        kivet::writeSettings(file, shared);
         history.push("/home/user/sites/shop/pages/closed.htm");
         history.write(file);
         benchmark::DoNotOptimize(file.bytes());
@@ -78,12 +80,13 @@ void settingsWriteAtExit(benchmark::State &state)
     const std::string dir = benchFolder();
     const std::string path = dir + "/kivet.ini";
     const kivet::SettingsFile loaded(typicalFile());
-    const kivet::Settings settings = kivet::readSettings(loaded);
+    kivet::SharedState shared;
+    kivet::readSettings(loaded, shared);
     kivet::History history;
     history.fill(loaded);
     for (auto _ : state) {
         kivet::SettingsFile file = loaded;
-        kivet::writeSettings(file, settings);
+        kivet::writeSettings(file, shared);
         history.write(file);
         if (!file.save(path))
             state.SkipWithError("cannot write the settings file");

@@ -19,10 +19,9 @@ std::string versionLine()
     return "kivet " KIVET_VERSION;
 }
 
-Settings readSettings(const SettingsFile &file)
+void readSettings(const SettingsFile &file, SharedState &state)
 {
-    Settings settings;
-    ScreenFont &font = settings.font;
+    ScreenFont &font = state.screenFont;
     font.name = file.readString(kDisplay, "Font", font.name);
     const int size = file.readInteger(kDisplay, "FontSize", font.size);
     if (size >= kMinFontSize && size <= kMaxFontSize)
@@ -32,16 +31,15 @@ Settings readSettings(const SettingsFile &file)
     font.italic = file.readBool(kDisplay, "FontItal", false);
     font.underline = file.readBool(kDisplay, "FontUnder", false);
     font.strikeOut = file.readBool(kDisplay, "FontStrike", false);
-    settings.browserPath = file.readString(kBrowserSection, "Browser", settings.browserPath);
-    settings.toolbarPosition = file.readString(kToolbarSection, "Toolbar", "");
-    settings.docExtension = file.readBool(kExtensionSection, "Default", true);
-    settings.showHints = file.readBool(kHintsSection, "Hints", true);
-    return settings;
+    state.BrowserPath = file.readString(kBrowserSection, "Browser", state.BrowserPath);
+    state.ToolbarPosition = file.readString(kToolbarSection, "Toolbar", "");
+    state.DocExtension = file.readBool(kExtensionSection, "Default", true);
+    state.ShowHints = file.readBool(kHintsSection, "Hints", true);
 }
 
-void writeSettings(SettingsFile &file, const Settings &settings)
+void writeSettings(SettingsFile &file, const SharedState &state)
 {
-    const ScreenFont &font = settings.font;
+    const ScreenFont &font = state.screenFont;
     file.writeString(kVersionSection, "Version", versionLine());
     file.writeString(kDisplay, "Font", font.name);
     file.writeInteger(kDisplay, "FontSize", font.size);
@@ -50,10 +48,10 @@ void writeSettings(SettingsFile &file, const Settings &settings)
     file.writeBool(kDisplay, "FontItal", font.italic);
     file.writeBool(kDisplay, "FontUnder", font.underline);
     file.writeBool(kDisplay, "FontStrike", font.strikeOut);
-    file.writeString(kBrowserSection, "Browser", settings.browserPath);
-    file.writeString(kToolbarSection, "Toolbar", settings.toolbarPosition);
-    file.writeBool(kExtensionSection, "Default", settings.docExtension);
-    file.writeBool(kHintsSection, "Hints", settings.showHints);
+    file.writeString(kBrowserSection, "Browser", state.BrowserPath);
+    file.writeString(kToolbarSection, "Toolbar", state.ToolbarPosition);
+    file.writeBool(kExtensionSection, "Default", state.DocExtension);
+    file.writeBool(kHintsSection, "Hints", state.ShowHints);
 }
 
 } // namespace kivet

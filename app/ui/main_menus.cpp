@@ -66,7 +66,6 @@ MainMenus buildMainMenus(QWidget *owner)
     m.kCustomTags->setEnabled(false);
     setup->addSeparator();
     m.kPrefsMenu = item(setup, "kPrefsMenu", "S&ettings");
-    m.kPrefsMenu->setEnabled(false);
     m.file->addSeparator();
     for (int n = 0; n < 8; ++n) {
         const QByteArray name = "history" + QByteArray::number(n + 1);

@@ -2,21 +2,40 @@
 #include "app/core/settings_file.h"
 
 #include <gtest/gtest.h>
+#include <tuple>
 
 using namespace kivet;
 
+namespace {
+
+// The part of the shared state that the settings file keeps.
+auto stored(const SharedState &state)
+{
+    return std::tuple(state.screenFont, state.BrowserPath, state.ToolbarPosition,
+                      state.DocExtension, state.ShowHints);
+}
+
+SharedState readFrom(const std::string &bytes)
+{
+    SharedState state;
+    readSettings(SettingsFile(bytes), state);
+    return state;
+}
+
+} // namespace
+
 TEST(Settings, AFirstRunWritesTheDefaultsInOrder)
 {
-    const Settings settings = readSettings(SettingsFile());
-    EXPECT_EQ(settings, Settings{});
-    EXPECT_EQ(settings.font.name, "MS Sans Serif");
-    EXPECT_EQ(settings.font.size, 8);
-    EXPECT_EQ(settings.font.color, -2147483640);
-    EXPECT_TRUE(settings.docExtension);
-    EXPECT_TRUE(settings.showHints);
+    const SharedState state = readFrom("");
+    EXPECT_EQ(stored(state), stored(SharedState{}));
+    EXPECT_EQ(state.screenFont.name, "MS Sans Serif");
+    EXPECT_EQ(state.screenFont.size, 8);
+    EXPECT_EQ(state.screenFont.color, -2147483640);
+    EXPECT_TRUE(state.DocExtension);
+    EXPECT_TRUE(state.ShowHints);
 
     SettingsFile file;
-    writeSettings(file, settings);
+    writeSettings(file, state);
     EXPECT_EQ(file.bytes(), "[kivet]\r\n"
                             "Version=" +
                                 versionLine() +
@@ -41,36 +60,36 @@ TEST(Settings, AFirstRunWritesTheDefaultsInOrder)
 
 TEST(Settings, EverySettingSurvivesAWriteAndARead)
 {
-    Settings settings;
-    settings.font = {"DejaVu Serif", 14, plainColor(0x12, 0x34, 0x56), true, false, true, true};
-    settings.browserPath = "/usr/bin/my browser";
-    settings.toolbarPosition = "TB";
-    settings.docExtension = false;
-    settings.showHints = false;
+    SharedState state;
+    state.screenFont = {"DejaVu Serif", 14, 0x563412, true, false, true, true};
+    state.BrowserPath = "/usr/bin/my browser";
+    state.ToolbarPosition = "TB";
+    state.DocExtension = false;
+    state.ShowHints = false;
     SettingsFile file;
-    writeSettings(file, settings);
-    EXPECT_EQ(readSettings(SettingsFile(file.bytes())), settings);
-    EXPECT_EQ(file.readString("Display", "FontColor", ""), "5649426"); // 0x563412
+    writeSettings(file, state);
+    EXPECT_EQ(stored(readFrom(file.bytes())), stored(state));
+    EXPECT_EQ(file.readString("Display", "FontColor", ""), "5649426");
 }
 
 TEST(Settings, BoldItalicFromOnesAndUnusableValuesGiveDefaults)
 {
-    const Settings settings = readSettings(SettingsFile("[Display]\n"
-                                                        "FontBold=1\n"
-                                                        "FontItal=1\n"
-                                                        "FontSize=201\n"
-                                                        "FontColor=red\n"
-                                                        "[Toolbar]\n"
-                                                        "Toolbar=l\n"
-                                                        "[Doc Extension]\n"
-                                                        "Default=0\n"));
-    EXPECT_TRUE(settings.font.bold);
-    EXPECT_TRUE(settings.font.italic);
-    EXPECT_FALSE(settings.font.underline);
-    EXPECT_EQ(settings.font.size, 8);
-    EXPECT_EQ(settings.font.color, kWindowTextColor);
-    EXPECT_EQ(settings.toolbarPosition, "l"); // kept and written back, start-up hides the bar
-    EXPECT_FALSE(settings.docExtension);
+    const SharedState state = readFrom("[Display]\n"
+                                       "FontBold=1\n"
+                                       "FontItal=1\n"
+                                       "FontSize=201\n"
+                                       "FontColor=red\n"
+                                       "[Toolbar]\n"
+                                       "Toolbar=l\n"
+                                       "[Doc Extension]\n"
+                                       "Default=0\n");
+    EXPECT_TRUE(state.screenFont.bold);
+    EXPECT_TRUE(state.screenFont.italic);
+    EXPECT_FALSE(state.screenFont.underline);
+    EXPECT_EQ(state.screenFont.size, 8);
+    EXPECT_EQ(state.screenFont.color, ScreenFont::kWindowTextColor);
+    EXPECT_EQ(state.ToolbarPosition, "l"); // kept and written back; start-up hides the bar
+    EXPECT_FALSE(state.DocExtension);
 
     for (const auto &[text, size] : {std::pair{"2", 2},
                                      {"200", 200},
@@ -79,20 +98,7 @@ TEST(Settings, BoldItalicFromOnesAndUnusableValuesGiveDefaults)
                                      {"-12", 8},
                                      {"0x10", 16},
                                      {"99999999999", 8}}) {
-        const SettingsFile file(std::string("[Display]\nFontSize=") + text + "\n");
-        EXPECT_EQ(readSettings(file).font.size, size) << text;
+        EXPECT_EQ(readFrom(std::string("[Display]\nFontSize=") + text).screenFont.size, size)
+            << text;
     }
-}
-
-TEST(Settings, ColourEncoding)
-{
-    EXPECT_TRUE(isSystemColor(kWindowTextColor));
-    EXPECT_EQ(systemColorIndex(kWindowTextColor), 8);
-    EXPECT_FALSE(isSystemColor(0));
-    EXPECT_FALSE(isSystemColor(16777215));
-    const int color = plainColor(1, 2, 3);
-    EXPECT_EQ(color, 0x030201);
-    EXPECT_EQ(colorRed(color), 1);
-    EXPECT_EQ(colorGreen(color), 2);
-    EXPECT_EQ(colorBlue(color), 3);
 }
