@@ -56,21 +56,34 @@ void settingsReadAtStartUp(benchmark::State &state)
 }
 BENCHMARK(settingsReadAtStartUp);
 
+// What the exit writes: the file as read at start, the settings and the list of the run.
+struct ExitState
+{
+    kivet::SettingsFile file{typicalFile()};
+    kivet::SharedState shared;
+    kivet::History history;
+
+    ExitState()
+    {
+        kivet::readSettings(file, shared);
+        history.fill(file);
+        history.push("/home/user/sites/shop/pages/closed.htm");
+    }
+    kivet::SettingsFile updated() const
+    {
+        kivet::SettingsFile updated = file;
+        kivet::writeSettings(updated, shared);
+        history.write(updated);
+        return updated;
+    }
+};
+
 // The exit's work without the disk: update every key and build the file's bytes.
 void settingsBuildAtExit(benchmark::State &state)
 {
-    const kivet::SettingsFile loaded(typicalFile());
-    kivet::SharedState shared;
-    kivet::readSettings(loaded, shared);
-    kivet::History history;
-    history.fill(loaded);
-    for (auto _ : state) {
-        kivet::SettingsFile file = loaded;
-        kivet::writeSettings(file, shared);
-        history.push("/home/user/sites/shop/pages/closed.htm");
-        history.write(file);
-        benchmark::DoNotOptimize(file.bytes());
-    }
+    const ExitState exit;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(exit.updated().bytes());
 }
 BENCHMARK(settingsBuildAtExit);
 
@@ -79,16 +92,9 @@ void settingsWriteAtExit(benchmark::State &state)
 {
     const std::string dir = benchFolder();
     const std::string path = dir + "/kivet.ini";
-    const kivet::SettingsFile loaded(typicalFile());
-    kivet::SharedState shared;
-    kivet::readSettings(loaded, shared);
-    kivet::History history;
-    history.fill(loaded);
+    const ExitState exit;
     for (auto _ : state) {
-        kivet::SettingsFile file = loaded;
-        kivet::writeSettings(file, shared);
-        history.write(file);
-        if (!file.save(path))
+        if (!exit.updated().save(path))
             state.SkipWithError("cannot write the settings file");
     }
     std::filesystem::remove_all(dir);

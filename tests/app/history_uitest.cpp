@@ -28,13 +28,6 @@ void openMenu(QMenu *menu)
 class History : public ProgramTest
 {
 protected:
-    TkEdit *open(const std::string &name)
-    {
-        dialogs.files.push_back(QString::fromStdString(path(name)));
-        main->Open1Click();
-        settle();
-        return main->activeDocument();
-    }
     void openAndClose(const std::string &name)
     {
         if (TkEdit *document = open(name))

@@ -1,10 +1,9 @@
 #include "app/core/settings_file.h"
 #include "document/core/file_io.h"
+#include "tests/support/file_size_limit.h"
 
-#include <csignal>
 #include <filesystem>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
 using namespace kivet;
@@ -189,17 +188,13 @@ TEST_F(SettingsFileOnDisk, SaveReplacesTheFileAndAFailureKeepsTheOld)
     ASSERT_TRUE(file.save(path));
     EXPECT_EQ(SettingsFile::load(path).readString("a", "k", ""), "1");
 
-    // A file-size limit makes the write fail for every user, root included.
     file.writeString("a", "k", std::string(200, '2'));
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit saved{};
-    getrlimit(RLIMIT_FSIZE, &saved);
-    rlimit small = saved;
-    small.rlim_cur = 64;
-    setrlimit(RLIMIT_FSIZE, &small);
     std::string error;
-    const bool written = file.save(path, &error);
-    setrlimit(RLIMIT_FSIZE, &saved);
+    bool written = false;
+    {
+        const FileSizeLimit limit(64);
+        written = file.save(path, &error);
+    }
     EXPECT_FALSE(written);
     EXPECT_FALSE(error.empty());
     EXPECT_EQ(readFileBytes(path), "[a]\r\nk=1\r\n");

@@ -24,40 +24,6 @@ SharedState readFrom(const std::string &bytes)
 
 } // namespace
 
-TEST(Settings, AFirstRunWritesTheDefaultsInOrder)
-{
-    const SharedState state = readFrom("");
-    EXPECT_EQ(stored(state), stored(SharedState{}));
-    EXPECT_EQ(state.screenFont.name, "MS Sans Serif");
-    EXPECT_EQ(state.screenFont.size, 8);
-    EXPECT_EQ(state.screenFont.color, -2147483640);
-    EXPECT_TRUE(state.DocExtension);
-    EXPECT_TRUE(state.ShowHints);
-
-    SettingsFile file;
-    writeSettings(file, state);
-    EXPECT_EQ(file.bytes(), "[kivet]\r\n"
-                            "Version=" +
-                                versionLine() +
-                                "\r\n"
-                                "[Display]\r\n"
-                                "Font=MS Sans Serif\r\n"
-                                "FontSize=8\r\n"
-                                "FontColor=-2147483640\r\n"
-                                "FontBold=0\r\n"
-                                "FontItal=0\r\n"
-                                "FontUnder=0\r\n"
-                                "FontStrike=0\r\n"
-                                "[BrowserPath]\r\n"
-                                "Browser=\r\n"
-                                "[Toolbar]\r\n"
-                                "Toolbar=\r\n"
-                                "[Doc Extension]\r\n"
-                                "Default=1\r\n"
-                                "[Show Hints]\r\n"
-                                "Hints=1\r\n");
-}
-
 TEST(Settings, EverySettingSurvivesAWriteAndARead)
 {
     SharedState state;

@@ -2,6 +2,7 @@
 
 #include "app/core/settings.h"
 #include "app/ui/main_toolbar.h"
+#include "support/file_size_limit.h"
 #include "support/program_fixture.h"
 
 #include <QAction>
@@ -15,9 +16,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QToolTip>
-#include <csignal>
 #include <functional>
-#include <sys/resource.h>
 
 namespace {
 
@@ -202,15 +201,11 @@ TEST_F(SettingsFile, AFailedWriteIsReportedAndKeepsTheOldFile)
     const std::string old = "[Display]\r\nFont=Old\r\n";
     writeFile("kivet.ini", old);
     start();
-    // A file-size limit makes the write fail for every user, root included.
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit saved{};
-    getrlimit(RLIMIT_FSIZE, &saved);
-    rlimit small = saved;
-    small.rlim_cur = old.size();
-    setrlimit(RLIMIT_FSIZE, &small);
-    const bool closed = exitProgram();
-    setrlimit(RLIMIT_FSIZE, &saved);
+    bool closed = false;
+    {
+        const FileSizeLimit limit(old.size());
+        closed = exitProgram();
+    }
     EXPECT_TRUE(closed);
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].kind, ScriptedDialogs::Shown::Error);
