@@ -41,7 +41,8 @@ public:
     // The whole file with the line break it was read with ("\r\n" for a new file).
     std::string bytes() const;
 
-    // Writes atomically: on failure the old file stays as it was and *error tells why.
+    // Writes atomically: on failure the old file stays as it was and *error tells why. Only a
+    // regular file (or a new one) is written; a folder, a device or a pipe is left alone.
     bool save(const std::string &path, std::string *error = nullptr) const;
 
 private:

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace kivet;
@@ -179,6 +180,20 @@ TEST_F(SettingsFileOnDisk, MissingOrUnreadableFilesReadAsEmpty)
     std::filesystem::remove(path);
     std::filesystem::create_symlink("/dev/zero", path);
     EXPECT_EQ(SettingsFile::load(path).bytes(), "");
+}
+
+TEST_F(SettingsFileOnDisk, OnlyARegularFileIsReplaced)
+{
+    const std::string pipe = dir / "pipe";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    std::filesystem::create_symlink(pipe, path);
+    SettingsFile file;
+    file.writeString("a", "k", "1");
+    std::string error;
+    EXPECT_FALSE(file.save(path, &error));
+    EXPECT_FALSE(error.empty());
+    EXPECT_TRUE(std::filesystem::is_fifo(pipe));
+    EXPECT_EQ(SettingsFile::load(path).bytes(), ""); // read without blocking on the pipe
 }
 
 TEST_F(SettingsFileOnDisk, SaveReplacesTheFileAndAFailureKeepsTheOld)
