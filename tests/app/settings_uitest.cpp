@@ -31,26 +31,25 @@ bool showsToolTip(QWidget *widget)
     return shown;
 }
 
-const std::string kFirstRunFile = "[kivet]\r\n"
-                                  "Version=" +
-                                  kivet::versionLine() +
-                                  "\r\n"
-                                  "[Display]\r\n"
-                                  "Font=MS Sans Serif\r\n"
-                                  "FontSize=8\r\n"
-                                  "FontColor=-2147483640\r\n"
-                                  "FontBold=0\r\n"
-                                  "FontItal=0\r\n"
-                                  "FontUnder=0\r\n"
-                                  "FontStrike=0\r\n"
-                                  "[BrowserPath]\r\n"
-                                  "Browser=\r\n"
-                                  "[Toolbar]\r\n"
-                                  "Toolbar=\r\n"
-                                  "[Doc Extension]\r\n"
-                                  "Default=1\r\n"
-                                  "[Show Hints]\r\n"
-                                  "Hints=1\r\n";
+// What a first run writes, in three parts, so that a file with lines of its own can be
+// compared with the same keys.
+const std::string kVersionPart = "[kivet]\r\nVersion=" + kivet::versionLine() + "\r\n";
+const std::string kFontKeys = "FontSize=8\r\n"
+                              "FontColor=-2147483640\r\n"
+                              "FontBold=0\r\n"
+                              "FontItal=0\r\n"
+                              "FontUnder=0\r\n"
+                              "FontStrike=0\r\n";
+const std::string kLaterSections = "[BrowserPath]\r\n"
+                                   "Browser=\r\n"
+                                   "[Toolbar]\r\n"
+                                   "Toolbar=\r\n"
+                                   "[Doc Extension]\r\n"
+                                   "Default=1\r\n"
+                                   "[Show Hints]\r\n"
+                                   "Hints=1\r\n";
+const std::string kFirstRunFile =
+    kVersionPart + "[Display]\r\nFont=MS Sans Serif\r\n" + kFontKeys + kLaterSections;
 
 } // namespace
 
@@ -169,31 +168,15 @@ TEST_F(SettingsFile, UnknownSectionsKeysAndCommentsAreKept)
     EXPECT_EQ(readFile("kivet.ini"), "; my notes\r\n"
                                      "[Display]\r\n"
                                      "Font=Courier\r\n"
-                                     "Spacing=2\r\n"
-                                     "FontSize=8\r\n"
-                                     "FontColor=-2147483640\r\n"
-                                     "FontBold=0\r\n"
-                                     "FontItal=0\r\n"
-                                     "FontUnder=0\r\n"
-                                     "FontStrike=0\r\n"
-                                     "\r\n"
-                                     "[Plugins]\r\n"
-                                     "# off for now\r\n"
-                                     "Spell=1\r\n"
-                                     "[History]\r\n"
-                                     "7=/kept/seven.htm\r\n"
-                                     "[kivet]\r\n"
-                                     "Version=" +
-                                         kivet::versionLine() +
+                                     "Spacing=2\r\n" +
+                                         kFontKeys +
                                          "\r\n"
-                                         "[BrowserPath]\r\n"
-                                         "Browser=\r\n"
-                                         "[Toolbar]\r\n"
-                                         "Toolbar=\r\n"
-                                         "[Doc Extension]\r\n"
-                                         "Default=1\r\n"
-                                         "[Show Hints]\r\n"
-                                         "Hints=1\r\n");
+                                         "[Plugins]\r\n"
+                                         "# off for now\r\n"
+                                         "Spell=1\r\n"
+                                         "[History]\r\n"
+                                         "7=/kept/seven.htm\r\n" +
+                                         kVersionPart + kLaterSections);
 }
 
 TEST_F(SettingsFile, AFailedWriteIsReportedAndKeepsTheOldFile)
