@@ -85,10 +85,8 @@ void TkPrefsDialog::FormShow()
 
 void TkPrefsDialog::kPrefsSaveClick()
 {
-    if (m_extension->checkedId() == kHtmIndex)
-        m_docExtension = true;
-    else if (m_extension->checkedId() == kHtmlIndex)
-        m_docExtension = false;
+    // Showing the dialog always chooses one of the two, so there is always a choice here.
+    m_docExtension = m_extension->checkedId() == kHtmIndex;
     accept();
     m_showHints = m_displayHints->isChecked();
     m_hints.setShown(m_showHints);
