@@ -1,7 +1,13 @@
 // Find and replace on large documents: Replace All with many matches and a find that has
 // to go through the whole text.
+#include "app/ui/main_window.h"
+#include "bench/no_dialogs.h"
 #include "document/core/find_commands.h"
+#include "document/ui/editor.h"
+#include "document/ui/find_dialogs.h"
+#include "document/ui/find_replace.h"
 
+#include <QTemporaryDir>
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <string>
@@ -20,6 +26,12 @@ std::string repeated(std::string_view piece, std::size_t times)
     return text;
 }
 
+// 5,000 lines of 100 characters, each with 20 "<br>": 100,000 matches in 500,000 characters.
+std::string brokenLines()
+{
+    return repeated(repeated("<br>x", 19) + "<br>\n", 5000);
+}
+
 void withMinMax(benchmark::internal::Benchmark *b)
 {
     b->ComputeStatistics(
@@ -32,7 +44,7 @@ void withMinMax(benchmark::internal::Benchmark *b)
 // 100,000 matches in 500,000 characters, replaced by a text of the same length.
 void BM_ReplaceAll100kMatchesIn500KB(benchmark::State &state)
 {
-    const std::string text = repeated("<br>x", 100000);
+    const std::string text = brokenLines();
     for (auto _ : state) {
         SearchFields fields{"", "<BR>", "<hr>"};
         SearchOutcome outcome = replaceAll({text, {0, 0}, LineBreak::CrLf}, fields);
@@ -42,17 +54,67 @@ void BM_ReplaceAll100kMatchesIn500KB(benchmark::State &state)
 BENCHMARK(BM_ReplaceAll100kMatchesIn500KB)->Apply(withMinMax);
 
 // A 5 MB page whose only match is its closing tag.
+std::string pageOf5MB()
+{
+    return repeated(
+               "<p>Some text of a paragraph, with <b>bold</b> and <i>italic</i> words.</p>\r\n",
+               5000000 / 77) +
+           "</HTML>";
+}
+
 void BM_FindNextThrough5MB(benchmark::State &state)
 {
-    std::string text =
-        repeated("<p>Some text of a paragraph, with <b>bold</b> and <i>italic</i> words.</p>\r\n",
-                 5000000 / 77);
-    text += "</HTML>";
+    const std::string text = pageOf5MB();
     for (auto _ : state) {
         SearchOutcome outcome = findNext({text, {0, 0}, LineBreak::CrLf}, "</html>");
         benchmark::DoNotOptimize(outcome.match->start);
     }
 }
 BENCHMARK(BM_FindNextThrough5MB)->Apply(withMinMax);
+
+// The same Replace All through the document window: the text leaves the editor control, is
+// replaced and goes back in one edit. Each run turns the tags back, so every run replaces.
+void BM_ReplaceAll100kMatchesInTheDocumentWindow(benchmark::State &state)
+{
+    NoDialogs dialogs;
+    QTemporaryDir folder;
+    TkMain main(folder.path() + "/", &dialogs);
+    TkEdit *document = main.New1Click();
+    document->editor()->loadBytes(brokenLines());
+    auto *findReplace = document->findChild<FindReplace *>();
+    auto *replaceDialog = document->findChild<ReplaceDialog *>("ReplaceDialog1");
+    bool forth = true;
+    for (auto _ : state) {
+        replaceDialog->setFindText(forth ? "<br>" : "<hr>");
+        replaceDialog->setReplaceText(forth ? "<hr>" : "<br>");
+        findReplace->DoReplaceAll();
+        forth = !forth;
+    }
+    if (document->text().compare(0, 4, forth ? "<br>" : "<hr>") != 0)
+        state.SkipWithError("nothing was replaced");
+    document->editor()->setModified(false);
+    main.close();
+}
+BENCHMARK(BM_ReplaceAll100kMatchesInTheDocumentWindow)->Apply(withMinMax);
+
+// The same find from the Find dialog of a document window, the text read out of the control.
+void BM_FindNextThrough5MBInTheDocumentWindow(benchmark::State &state)
+{
+    NoDialogs dialogs;
+    QTemporaryDir folder;
+    TkMain main(folder.path() + "/", &dialogs);
+    TkEdit *document = main.New1Click();
+    document->editor()->loadBytes(pageOf5MB());
+    auto *findReplace = document->findChild<FindReplace *>();
+    document->findChild<FindDialog *>("FindDialog1")->setFindText("</html>");
+    for (auto _ : state) {
+        document->setSelStart(0);
+        findReplace->FindDialog1Find();
+    }
+    if (document->SelLength() != 7)
+        state.SkipWithError("nothing was found");
+    main.close();
+}
+BENCHMARK(BM_FindNextThrough5MBInTheDocumentWindow)->Apply(withMinMax);
 
 } // namespace

@@ -63,9 +63,15 @@ QPushButton *SearchDialog::addButton(const QString &objectName, const QString &c
     return button;
 }
 
-QString SearchDialog::findText() const { return m_find->text(); }
+QString SearchDialog::findText() const
+{
+    return m_find->text();
+}
 
-void SearchDialog::setFindText(const QString &text) { m_find->setText(text); }
+void SearchDialog::setFindText(const QString &text)
+{
+    m_find->setText(text);
+}
 
 void SearchDialog::present()
 {
@@ -92,6 +98,12 @@ ReplaceDialog::ReplaceDialog(QWidget *parent)
             &QDialog::reject);
 }
 
-QString ReplaceDialog::replaceText() const { return m_replace->text(); }
+QString ReplaceDialog::replaceText() const
+{
+    return m_replace->text();
+}
 
-void ReplaceDialog::setReplaceText(const QString &text) { m_replace->setText(text); }
+void ReplaceDialog::setReplaceText(const QString &text)
+{
+    m_replace->setText(text);
+}

@@ -101,8 +101,7 @@ kivet::SearchDocument FindReplace::document(const std::string &text) const
 
 kivet::SearchFields FindReplace::readFields() const
 {
-    return {toDocumentBytes(m_findDialog->findText()),
-            toDocumentBytes(m_replaceDialog->findText()),
+    return {toDocumentBytes(m_findDialog->findText()), toDocumentBytes(m_replaceDialog->findText()),
             toDocumentBytes(m_replaceDialog->replaceText())};
 }
 
