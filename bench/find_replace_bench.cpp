@@ -32,6 +32,28 @@ std::string brokenLines()
     return repeated(repeated("<br>x", 19) + "<br>\n", 5000);
 }
 
+// A main window with one document window holding text, and the document's find and replace.
+struct DocumentWindow
+{
+    explicit DocumentWindow(const std::string &text)
+        : main(folder.path() + "/", &dialogs), document(main.New1Click()),
+          findReplace(document->findChild<FindReplace *>())
+    {
+        document->editor()->loadBytes(text);
+    }
+    ~DocumentWindow()
+    {
+        document->editor()->setModified(false);
+        main.close();
+    }
+
+    NoDialogs dialogs;
+    QTemporaryDir folder;
+    TkMain main;
+    TkEdit *document;
+    FindReplace *findReplace;
+};
+
 void withMinMax(benchmark::internal::Benchmark *b)
 {
     b->ComputeStatistics(
@@ -76,44 +98,31 @@ BENCHMARK(BM_FindNextThrough5MB)->Apply(withMinMax);
 // replaced and goes back in one edit. Each run turns the tags back, so every run replaces.
 void BM_ReplaceAll100kMatchesInTheDocumentWindow(benchmark::State &state)
 {
-    NoDialogs dialogs;
-    QTemporaryDir folder;
-    TkMain main(folder.path() + "/", &dialogs);
-    TkEdit *document = main.New1Click();
-    document->editor()->loadBytes(brokenLines());
-    auto *findReplace = document->findChild<FindReplace *>();
-    auto *replaceDialog = document->findChild<ReplaceDialog *>("ReplaceDialog1");
+    DocumentWindow window(brokenLines());
+    auto *replaceDialog = window.document->findChild<ReplaceDialog *>("ReplaceDialog1");
     bool forth = true;
     for (auto _ : state) {
         replaceDialog->setFindText(forth ? "<br>" : "<hr>");
         replaceDialog->setReplaceText(forth ? "<hr>" : "<br>");
-        findReplace->DoReplaceAll();
+        window.findReplace->DoReplaceAll();
         forth = !forth;
     }
-    if (document->text().compare(0, 4, forth ? "<br>" : "<hr>") != 0)
+    if (window.document->text().compare(0, 4, forth ? "<br>" : "<hr>") != 0)
         state.SkipWithError("nothing was replaced");
-    document->editor()->setModified(false);
-    main.close();
 }
 BENCHMARK(BM_ReplaceAll100kMatchesInTheDocumentWindow)->Apply(withMinMax);
 
 // The same find from the Find dialog of a document window, the text read out of the control.
 void BM_FindNextThrough5MBInTheDocumentWindow(benchmark::State &state)
 {
-    NoDialogs dialogs;
-    QTemporaryDir folder;
-    TkMain main(folder.path() + "/", &dialogs);
-    TkEdit *document = main.New1Click();
-    document->editor()->loadBytes(pageOf5MB());
-    auto *findReplace = document->findChild<FindReplace *>();
-    document->findChild<FindDialog *>("FindDialog1")->setFindText("</html>");
+    DocumentWindow window(pageOf5MB());
+    window.document->findChild<FindDialog *>("FindDialog1")->setFindText("</html>");
     for (auto _ : state) {
-        document->setSelStart(0);
-        findReplace->FindDialog1Find();
+        window.document->setSelStart(0);
+        window.findReplace->FindDialog1Find();
     }
-    if (document->SelLength() != 7)
+    if (window.document->SelLength() != 7)
         state.SkipWithError("nothing was found");
-    main.close();
 }
 BENCHMARK(BM_FindNextThrough5MBInTheDocumentWindow)->Apply(withMinMax);
 

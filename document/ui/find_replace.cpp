@@ -58,11 +58,7 @@ void FindReplace::FindDialog1Find()
 
 void FindReplace::ReplaceDialog1Find()
 {
-    const std::string text = m_window->text();
-    kivet::SearchFields fields = readFields();
-    const kivet::SearchOutcome outcome = kivet::replaceDialogFindNext(document(text), fields);
-    writeFields(fields);
-    carryOut(outcome);
+    runReplaceDialogCommand(kivet::replaceDialogFindNext);
 }
 
 void FindReplace::ReplaceDialog1Replace(bool all)
@@ -75,19 +71,20 @@ void FindReplace::ReplaceDialog1Replace(bool all)
 
 void FindReplace::DoReplace()
 {
-    const std::string text = m_window->text();
-    kivet::SearchFields fields = readFields();
-    const kivet::SearchOutcome outcome = kivet::replaceOne(document(text), fields);
-    writeFields(fields);
-    carryOut(outcome);
+    runReplaceDialogCommand(kivet::replaceOne);
 }
 
 void FindReplace::DoReplaceAll()
 {
     const BusyCursor busy;
+    runReplaceDialogCommand(kivet::replaceAll);
+}
+
+void FindReplace::runReplaceDialogCommand(ReplaceDialogCommand command)
+{
     const std::string text = m_window->text();
     kivet::SearchFields fields = readFields();
-    const kivet::SearchOutcome outcome = kivet::replaceAll(document(text), fields);
+    const kivet::SearchOutcome outcome = command(document(text), fields);
     writeFields(fields);
     carryOut(outcome);
 }

@@ -27,6 +27,10 @@ public:
     void DoReplaceAll();
 
 private:
+    using ReplaceDialogCommand = kivet::SearchOutcome (*)(const kivet::SearchDocument &,
+                                                          kivet::SearchFields &);
+    // Reads the dialogs' fields, runs the command and shows the fields it changed.
+    void runReplaceDialogCommand(ReplaceDialogCommand command);
     kivet::SearchDocument document(const std::string &text) const;
     kivet::SearchFields readFields() const;
     void writeFields(const kivet::SearchFields &fields);

@@ -16,15 +16,6 @@
 class FindReplaceUi : public ProgramTest
 {
 protected:
-    TkEdit &documentWith(const std::string &bytes)
-    {
-        writeFile("doc.htm", bytes);
-        start();
-        TkEdit *document = main->openDocument(path("doc.htm"));
-        settle();
-        return *document;
-    }
-
     QDialog *open(TkEdit &document, const char *command, const char *dialog)
     {
         find<QAction>(&document, command)->trigger();
