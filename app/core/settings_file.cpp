@@ -259,15 +259,6 @@ std::string SettingsFile::bytes() const
 
 bool SettingsFile::save(const std::string &path, std::string *error) const
 {
-    // A link to a device or a pipe (a settings file sent to /dev/null) must not be replaced
-    // by a regular file.
-    std::error_code code;
-    const auto status = std::filesystem::status(path, code);
-    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
-        if (error)
-            *error = "not a regular file";
-        return false;
-    }
     return writeFileAtomically(path, bytes(), error);
 }
 

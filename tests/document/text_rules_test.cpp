@@ -86,6 +86,15 @@ TEST_F(FileIo, ReplacingKeepsPermissionsAndFollowsLinks)
     EXPECT_EQ(st.st_mode & 0777, 0640u);
 }
 
+TEST_F(FileIo, ALinkToADeviceIsNotReplaced)
+{
+    const std::string link = dir / "null.htm";
+    std::filesystem::create_symlink("/dev/null", link);
+    EXPECT_FALSE(writeFileAtomically(link, "text"));
+    EXPECT_TRUE(std::filesystem::is_character_file("/dev/null"));
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+}
+
 TEST_F(FileIo, FailedWriteLeavesTheOldFile)
 {
     const std::string path = dir / "a.htm";

@@ -77,6 +77,16 @@ TkEdit *ProgramTest::open(const std::string &name)
     return main->activeDocument();
 }
 
+TkEdit &ProgramTest::documentWith(const std::string &bytes)
+{
+    writeFile("doc.htm", bytes);
+    if (!main)
+        start();
+    TkEdit *document = main->openDocument(path("doc.htm"));
+    settle();
+    return *document;
+}
+
 KEditor &ProgramTest::editorOf(TkEdit &document) const
 {
     return *document.editor();
