@@ -1,31 +1,15 @@
 #include "document/core/text_rules.h"
 #include "generators/core/frameset_placement.h"
 #include "generators/core/frameset_text.h"
+#include "tests/generators/frameset_example.h"
 
 #include <gtest/gtest.h>
-#include <initializer_list>
 #include <string>
 #include <string_view>
 
 using namespace kivet;
 
 namespace {
-
-std::string joinLines(std::initializer_list<std::string_view> lines)
-{
-    std::string out;
-    bool first = true;
-    for (const auto line : lines) {
-        if (!first)
-            out += "\r\n";
-        out += line;
-        first = false;
-    }
-    return out;
-}
-
-constexpr std::string_view kFrame = "   <frame scrolling=yes name=\"_blank\" marginwidth=0 "
-                                    "marginheight=0 noresize src=\"test.htm\">";
 
 // Row 1 at 20% with one frame, row 2 at 80% with two frames of 25% and 75%.
 FramesGrid exampleGrid()
@@ -59,76 +43,21 @@ std::string headLines(const FramesetBlocks &blocks)
 
 } // namespace
 
-TEST(Frameset, WorkedExampleWithComments)
+TEST(Frameset, WorkedExampleWithAndWithoutComments)
 {
     const auto blocks = framesetBlocks(exampleGrid(), "test.htm", true);
     EXPECT_EQ(blocks.head.size(), 554u);
-    EXPECT_EQ(blocks.tail.size(), 46u);
     EXPECT_EQ(blocks.tail, "\r\n\r\n<!-- noframes body ends -->\r\n</noframes>\r\n");
+    EXPECT_EQ(blocks.tail.size(), 46u);
     EXPECT_EQ(withFrameset(std::string(kNewDocumentTemplate), blocks),
-              joinLines({
-                  "<html>",
-                  "<head>",
-                  "<title></title>",
-                  "</head>",
-                  "",
-                  "<!-- frame starts -->",
-                  "<frameset rows=\"20%,80%\">",
-                  "<!-- row 1 : 1 column -->",
-                  kFrame,
-                  "<!-- row 2 : 2 columns -->",
-                  "   <frameset frameborder=yes border=0 bordercolor=\"#000000\" cols=\"25%,75%\">",
-                  kFrame,
-                  kFrame,
-                  "   </frameset>",
-                  "",
-                  "</frameset>",
-                  "<!-- frame tags end, begin noframes body -->",
-                  "<noframes>",
-                  "",
-                  "<body>",
-                  "",
-                  "</body>",
-                  "",
-                  "<!-- noframes body ends -->",
-                  "</noframes>",
-                  "",
-                  "</html>",
-              }));
-}
+              frameset_example::withComments());
 
-TEST(Frameset, WorkedExampleWithoutComments)
-{
-    const auto blocks = framesetBlocks(exampleGrid(), "test.htm", false);
-    EXPECT_EQ(blocks.head.size(), 432u);
-    EXPECT_EQ(blocks.tail, "\r\n\r\n</noframes>\r\n");
-    EXPECT_EQ(blocks.tail.size(), 17u);
-    EXPECT_EQ(withFrameset(std::string(kNewDocumentTemplate), blocks),
-              joinLines({
-                  "<html>",
-                  "<head>",
-                  "<title></title>",
-                  "</head>",
-                  "",
-                  "<frameset rows=\"20%,80%\">",
-                  kFrame,
-                  "   <frameset frameborder=yes border=0 bordercolor=\"#000000\" cols=\"25%,75%\">",
-                  kFrame,
-                  kFrame,
-                  "   </frameset>",
-                  "",
-                  "</frameset>",
-                  "",
-                  "<noframes>",
-                  "",
-                  "<body>",
-                  "",
-                  "</body>",
-                  "",
-                  "</noframes>",
-                  "",
-                  "</html>",
-              }));
+    const auto plain = framesetBlocks(exampleGrid(), "test.htm", false);
+    EXPECT_EQ(plain.head.size(), 432u);
+    EXPECT_EQ(plain.tail, "\r\n\r\n</noframes>\r\n");
+    EXPECT_EQ(plain.tail.size(), 17u);
+    EXPECT_EQ(withFrameset(std::string(kNewDocumentTemplate), plain),
+              frameset_example::withoutComments());
 }
 
 TEST(Frameset, RowsAndCellsAsTheyStand)
