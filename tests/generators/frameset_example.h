@@ -3,6 +3,8 @@
 // The frames designer's example page: the new-document template after the frameset of a
 // grid with row 1 at 20% (one frame) and row 2 at 80% (frames of 25% and 75%), test.htm.
 
+#include "tests/generators/test_lines.h"
+
 #include <string>
 #include <string_view>
 
@@ -13,19 +15,6 @@ inline constexpr std::string_view kFrame = "   <frame scrolling=yes name=\"_blan
                                            "src=\"test.htm\">";
 inline constexpr std::string_view kNested =
     "   <frameset frameborder=yes border=0 bordercolor=\"#000000\" cols=\"25%,75%\">";
-
-inline std::string joinLines(std::initializer_list<std::string_view> lines)
-{
-    std::string out;
-    bool first = true;
-    for (const auto line : lines) {
-        if (!first)
-            out += "\r\n";
-        out += line;
-        first = false;
-    }
-    return out;
-}
 
 inline std::string withComments()
 {

@@ -1,26 +1,13 @@
 #include "generators/core/table_text.h"
+#include "tests/generators/test_lines.h"
 
 #include <gtest/gtest.h>
-#include <initializer_list>
 #include <string>
 #include <string_view>
 
 using namespace kivet;
 
 namespace {
-
-std::string joinLines(std::initializer_list<std::string_view> lines)
-{
-    std::string out;
-    bool first = true;
-    for (const auto line : lines) {
-        if (!first)
-            out += "\r\n";
-        out += line;
-        first = false;
-    }
-    return out;
-}
 
 constexpr std::string_view kCell = "<td colspan=1 rowspan=1 valign=top align=left>";
 
