@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -27,10 +28,31 @@ constexpr const char *kCellUpDownNames[6][6] = {
     {"UpDownR6C1", "UpDownr6c2", "UpDownr6c3", "UpDownR6C4", "UpDownR6C5", "UpDownR6C6"},
 };
 
-constexpr const char *kRowColours = "QCheckBox { color: white; background-color: red; }";
-constexpr const char *kCellColours = "QCheckBox { color: white; background-color: navy; }";
 constexpr const char *kNoHeadMessage =
     "Unable to find </head> tag in document.\r\nCannot paste frame tags.";
+
+// White text on a coloured ground; the tick box keeps its own colours so the tick shows.
+class ColouredBox : public QCheckBox
+{
+public:
+    ColouredBox(const QString &caption, const QColor &ground, QWidget *parent)
+        : QCheckBox(caption, parent), m_ground(ground)
+    {
+        QPalette text = palette();
+        text.setColor(QPalette::WindowText, Qt::white);
+        setPalette(text);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        QPainter(this).fillRect(rect(), m_ground);
+        QCheckBox::paintEvent(event);
+    }
+
+private:
+    QColor m_ground;
+};
 
 } // namespace
 
@@ -41,10 +63,9 @@ FramesPanel::FramesPanel(TkEdit *document) : QWidget(document), m_document(docum
 
     for (int i = 1; i <= kivet::kFrameRows; ++i) {
         Control &row = m_rows[i - 1];
-        row.box = new QCheckBox(QString::fromStdString(m_grid.row(i).box.caption), this);
+        row.box = new ColouredBox(QString::fromStdString(m_grid.row(i).box.caption), Qt::red, this);
         row.box->setObjectName(QString("kRow%1").arg(i));
         row.box->setToolTip(QString("Frame row %1").arg(i));
-        row.box->setStyleSheet(kRowColours);
         // kRow1Click to kRow6Click.
         connect(row.box, &QCheckBox::clicked, this, [this, i] { rowClick(i); });
         row.upDown = new UpDown(Qt::Vertical, this);
@@ -55,10 +76,10 @@ FramesPanel::FramesPanel(TkEdit *document) : QWidget(document), m_document(docum
 
         for (int j = 1; j <= kivet::kFrameColumns; ++j) {
             Control &cell = m_cells[i - 1][j - 1];
-            cell.box = new QCheckBox(QString::fromStdString(m_grid.cell(i, j).caption), this);
+            cell.box = new ColouredBox(QString::fromStdString(m_grid.cell(i, j).caption),
+                                       QColor(0, 0, 128), this);
             cell.box->setObjectName(QString("kR%1C%2").arg(i).arg(j));
             cell.box->setToolTip(QString("Row %1 column %2").arg(i).arg(j));
-            cell.box->setStyleSheet(kCellColours);
             cell.box->hide();
             connect(cell.box, &QCheckBox::toggled, this,
                     [this, i, j](bool ticked) { m_grid.cell(i, j).ticked = ticked; });
