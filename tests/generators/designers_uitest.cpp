@@ -54,6 +54,22 @@ protected:
             click(up ? upDown->increaseButton() : upDown->decreaseButton());
     }
 
+    // Row 1 at 20% with one cell; row 2 at 80% with cells 2 and 4 at 25% and 75%, which the
+    // command's compaction moves to cells 1 and 2; test.htm.
+    void drawExampleGrid(QWidget *panel)
+    {
+        click(find<QCheckBox>(panel, "kRow1"));
+        stepTimes(panel, "UpDownR1", true, 4);
+        click(find<QCheckBox>(panel, "kR1C1"));
+        click(find<QCheckBox>(panel, "kRow2"));
+        stepTimes(panel, "UpDownR2", false, 5); // down from 0: 100, 95, 90, 85, 80
+        click(find<QCheckBox>(panel, "kR2C2"));
+        stepTimes(panel, "UpDownR2C2", true, 5);
+        click(find<QCheckBox>(panel, "kR2C4"));
+        stepTimes(panel, "UpDownR2C4", true, 15);
+        find<QLineEdit>(panel, "kFramesTest")->setText("test.htm");
+    }
+
     void setDocument(TkEdit &doc, const std::string &text)
     {
         doc.replaceWholeText(text, 0);
@@ -151,6 +167,13 @@ TEST_F(Designers, TableInsertReplacesTheSelectionMadeBeforeTheTrackBarWasUsed)
     settings.centred = true;
     EXPECT_EQ(doc.text(),
               templ.substr(0, 16) + table + kivet::tableText(settings) + templ.substr(31));
+
+    // Another document window has a designer of its own, at the start values.
+    TkEdit &other = newDocument();
+    QWidget *otherPanel = showBar(other, other.menus().Table1, "kTablePanel");
+    EXPECT_EQ(find<QLabel>(otherPanel, "kLabelCol")->text(), "1");
+    EXPECT_EQ(find<QLabel>(otherPanel, "kLabelRow")->text(), "1");
+    EXPECT_TRUE(find<QCheckBox>(otherPanel, "kTableComments")->isChecked());
 }
 
 TEST_F(Designers, FramesWorkedExampleThroughTheGrid)
@@ -159,18 +182,7 @@ TEST_F(Designers, FramesWorkedExampleThroughTheGrid)
         SCOPED_TRACE(comments ? "with comments" : "without comments");
         TkEdit &doc = newDocument();
         QWidget *panel = showBar(doc, doc.menus().Frames1, "kFramesPanel");
-        click(find<QCheckBox>(panel, "kRow1"));
-        stepTimes(panel, "UpDownR1", true, 4);
-        click(find<QCheckBox>(panel, "kR1C1"));
-        click(find<QCheckBox>(panel, "kRow2"));
-        stepTimes(panel, "UpDownR2", false, 4); // 100, 95, 90, 85
-        stepTimes(panel, "UpDownR2", false, 1);
-        // Cells 2 and 4 move to 1 and 2 when the command compacts the grid.
-        click(find<QCheckBox>(panel, "kR2C2"));
-        stepTimes(panel, "UpDownR2C2", true, 5);
-        click(find<QCheckBox>(panel, "kR2C4"));
-        stepTimes(panel, "UpDownR2C4", true, 15);
-        find<QLineEdit>(panel, "kFramesTest")->setText("test.htm");
+        drawExampleGrid(panel);
         if (!comments)
             click(find<QCheckBox>(panel, "kframescomments"));
         EXPECT_EQ(find<QCheckBox>(panel, "kRow2")->text(), "80");
@@ -265,16 +277,7 @@ TEST_F(Designers, FramesGoIntoALinuxDocumentInItsOwnLineBreaks)
     settle();
     ASSERT_NE(doc, nullptr);
     QWidget *panel = showBar(*doc, doc->menus().Frames1, "kFramesPanel");
-    click(find<QCheckBox>(panel, "kRow1"));
-    stepTimes(panel, "UpDownR1", true, 4);
-    click(find<QCheckBox>(panel, "kR1C1"));
-    click(find<QCheckBox>(panel, "kRow2"));
-    stepTimes(panel, "UpDownR2", false, 5);
-    click(find<QCheckBox>(panel, "kR2C1"));
-    stepTimes(panel, "UpDownR2C1", true, 5);
-    click(find<QCheckBox>(panel, "kR2C2"));
-    stepTimes(panel, "UpDownR2C2", true, 15);
-    find<QLineEdit>(panel, "kFramesTest")->setText("test.htm");
+    drawExampleGrid(panel);
     click(find<QPushButton>(panel, "kinsertFrames"));
     EXPECT_EQ(doc->text(),
               kivet::toDocumentBreaks(frameset_example::withComments(), kivet::LineBreak::Lf));
