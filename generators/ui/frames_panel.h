@@ -23,8 +23,6 @@ class FramesPanel : public QWidget
 public:
     explicit FramesPanel(TkEdit *document);
 
-    const kivet::FramesGrid &grid() const { return m_grid; }
-
     void kinsertFramesClick();
     void framesnocomments();
 
