@@ -1,7 +1,7 @@
 // The designers' inserts through the real document window and its Editor control, on
 // documents near the length limit.
 #include "app/ui/main_window.h"
-#include "app/ui/user_dialogs.h"
+#include "bench/no_dialogs.h"
 #include "document/core/text_rules.h"
 #include "document/ui/document_window.h"
 #include "document/ui/editor.h"
@@ -19,18 +19,6 @@
 
 namespace {
 
-// Nothing is asked during these runs; any question is answered with its default.
-class SilentDialogs : public UserDialogs
-{
-public:
-    void inform(const std::string &) override {}
-    void reportError(const std::string &) override {}
-    Answer confirm(const std::string &, bool) override { return Answer::No; }
-    std::optional<QString> chooseFileToOpen(const FileRequest &) override { return {}; }
-    std::optional<QString> chooseFileToSave(const FileRequest &) override { return {}; }
-    std::optional<kivet::ScreenFont> chooseFont(const kivet::ScreenFont &) override { return {}; }
-};
-
 // A page of that length with its head closed near the top and its body closed at the end.
 std::string page(std::size_t length)
 {
@@ -47,7 +35,7 @@ std::string page(std::size_t length)
 struct Program
 {
     QTemporaryDir folder;
-    SilentDialogs dialogs;
+    NoDialogs dialogs;
     TkMain main{folder.path() + "/", &dialogs};
     TkEdit *document = nullptr;
 
