@@ -29,6 +29,8 @@ protected:
 
     // A new document window, active, with the template text.
     TkEdit &newDocument();
+    // Open with the file of that name in the temporary folder: the active window afterwards.
+    TkEdit *open(const std::string &name);
     KEditor &editorOf(TkEdit &document) const;
     // The child of root with that objectName; fails the test when there is none.
     template <typename T> T *find(QObject *root, const char *name) const
