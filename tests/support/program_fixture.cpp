@@ -69,6 +69,14 @@ TkEdit &ProgramTest::newDocument()
     return *document;
 }
 
+TkEdit *ProgramTest::open(const std::string &name)
+{
+    dialogs.files.push_back(QString::fromStdString(path(name)));
+    main->Open1Click();
+    settle();
+    return main->activeDocument();
+}
+
 TkEdit &ProgramTest::documentWith(const std::string &bytes)
 {
     writeFile("doc.htm", bytes);
