@@ -1,6 +1,7 @@
 // Type bar buttons on a document near the length limit: each click goes through the real
 // button, the editing core and the editor control.
 #include "app/ui/main_window.h"
+#include "bench/no_dialogs.h"
 #include "document/ui/editor.h"
 
 #include <QAbstractButton>
@@ -17,12 +18,12 @@ std::string largePage()
     return text;
 }
 
-// A main window with one document holding text; it closes without questions.
+// A main window with one document holding text; nothing it could ask waits for an answer.
 class BenchDocument
 {
 public:
     explicit BenchDocument(const std::string &text)
-        : m_main(m_folder.path() + "/"), m_doc(m_main.New1Click())
+        : m_main(m_folder.path() + "/", &m_dialogs), m_doc(m_main.New1Click())
     {
         m_doc->replaceWholeText(text, 0);
     }
@@ -35,6 +36,7 @@ public:
     QAbstractButton *button(const char *name) { return m_doc->findChild<QAbstractButton *>(name); }
 
 private:
+    NoDialogs m_dialogs;
     QTemporaryDir m_folder;
     TkMain m_main;
     TkEdit *m_doc;
