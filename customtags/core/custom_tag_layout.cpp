@@ -13,7 +13,7 @@ CodeBarLayout codeBarLayout(int barWidth, int barHeight)
     return layout;
 }
 
-SetUpDialogLayout setUpDialogLayout(const ControlRect &panel, int editHeight, int buttonHeight)
+SetUpDialogLayout setUpDialogLayout(const Rect &panel, int editHeight, int buttonHeight)
 {
     const int w = panel.width;
     SetUpDialogLayout layout;

@@ -2,25 +2,14 @@
 
 // Pixel rules of the code bar and of the tag list dialog, from the size of their panel.
 
+#include "generators/core/rect.h"
+
 namespace kivet {
-
-struct ControlRect
-{
-    int left = 0;
-    int top = 0;
-    int width = 0;
-    int height = 0;
-
-    int right() const { return left + width; }
-    int bottom() const { return top + height; }
-
-    bool operator==(const ControlRect &) const = default;
-};
 
 struct CodeBarLayout
 {
-    ControlRect list;
-    ControlRect close;
+    Rect list;
+    Rect close;
 };
 
 inline constexpr int kCloseButtonSize = 16;
@@ -31,15 +20,15 @@ CodeBarLayout codeBarLayout(int barWidth, int barHeight);
 
 struct SetUpDialogLayout
 {
-    ControlRect editTagBox;
-    ControlRect tagListBox;
-    ControlRect addTag;
-    ControlRect remove;
-    ControlRect save;
-    ControlRect cancel;
+    Rect editTagBox;
+    Rect tagListBox;
+    Rect addTag;
+    Rect remove;
+    Rect save;
+    Rect cancel;
 };
 
 // The panel's own rectangle in its parent, and the heights the edit box and the buttons take.
-SetUpDialogLayout setUpDialogLayout(const ControlRect &panel, int editHeight, int buttonHeight);
+SetUpDialogLayout setUpDialogLayout(const Rect &panel, int editHeight, int buttonHeight);
 
 } // namespace kivet

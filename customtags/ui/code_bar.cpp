@@ -3,15 +3,16 @@
 #include "app/ui/main_window.h"
 #include "customtags/core/custom_tag_layout.h"
 #include "customtags/core/tag_split.h"
-#include "customtags/ui/qt_conversions.h"
+#include "customtags/ui/tag_captions.h"
+#include "generators/ui/bar_widgets.h"
 
 #include <QEvent>
 #include <QListWidget>
-#include <QStyle>
 #include <QToolButton>
 
 CodeBar::CodeBar(TkEdit *document)
-    : m_document(document), m_list(new QListWidget(this)), m_close(new QToolButton(this))
+    : m_document(document), m_list(new QListWidget(this)),
+      m_close(makeCloseButton(this, "kcloseBar", "Close bar"))
 {
     setObjectName("kCodePanel");
     setToolTip("Custom tags");
@@ -24,10 +25,6 @@ CodeBar::CodeBar(TkEdit *document)
     // A double click on the empty part of the list counts as well.
     m_list->viewport()->installEventFilter(this);
 
-    m_close->setObjectName("kcloseBar");
-    m_close->setToolTip("Close bar");
-    m_close->setIcon(style()->standardIcon(QStyle::SP_TitleBarCloseButton));
-    m_close->setIconSize(QSize(12, 12));
     connect(m_close, &QToolButton::clicked, this, &CodeBar::kcloseBarClick);
 }
 
@@ -51,8 +48,8 @@ void CodeBar::hideEvent(QHideEvent *event)
 void CodeBar::opened()
 {
     const kivet::CodeBarLayout layout = kivet::codeBarLayout(width(), height());
-    m_list->setGeometry(toQRect(layout.list));
-    m_close->setGeometry(toQRect(layout.close));
+    placeWidget(m_list, layout.list);
+    placeWidget(m_close, layout.close);
 
     m_tags = m_document->mainWindow()->customTags().tags();
     m_list->clear();

@@ -2,8 +2,9 @@
 
 #include "app/ui/user_dialogs.h"
 #include "customtags/core/custom_tag_layout.h"
-#include "customtags/ui/qt_conversions.h"
+#include "customtags/ui/tag_captions.h"
 #include "document/core/charset.h"
+#include "generators/ui/bar_widgets.h"
 
 #include <QFrame>
 #include <QGuiApplication>
@@ -91,12 +92,12 @@ void TkSetUpDialog::FormActivate()
     const kivet::SetUpDialogLayout layout =
         kivet::setUpDialogLayout({0, 0, m_panel->width(), m_panel->height()},
                                  m_editTagBox->sizeHint().height(), m_save->sizeHint().height());
-    m_editTagBox->setGeometry(toQRect(layout.editTagBox));
-    m_editTagListBox->setGeometry(toQRect(layout.tagListBox));
-    m_addTag->setGeometry(toQRect(layout.addTag));
-    m_remove->setGeometry(toQRect(layout.remove));
-    m_save->setGeometry(toQRect(layout.save));
-    m_cancel->setGeometry(toQRect(layout.cancel));
+    placeWidget(m_editTagBox, layout.editTagBox);
+    placeWidget(m_editTagListBox, layout.tagListBox);
+    placeWidget(m_addTag, layout.addTag);
+    placeWidget(m_remove, layout.remove);
+    placeWidget(m_save, layout.save);
+    placeWidget(m_cancel, layout.cancel);
 
     m_editTagBox->clear();
     m_working = m_tags;

@@ -1,9 +1,17 @@
+#include "catalogue/ui/popup_inserts.h"
+#include "catalogue/ui/type_bar.h"
 #include "customtags/ui/code_bar.h"
 #include "document/ui/document_window.h"
+#include "document/ui/find_replace.h"
+#include "generators/ui/generator_bars.h"
 
 // Each subsystem's tag bar and commands join the document window here: a bar through
 // registerBar(), a command by connecting the menu item of menus() that it serves.
 void TkEdit::buildBarsAndCommands()
 {
+    new FindReplace(this);
+    installGeneratorBars(this);
+    installTypeBar(*this);
+    appendPopupInserts(*this);
     registerBar(BarKind::Code, new CodeBar(this), 4);
 }

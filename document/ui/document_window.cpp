@@ -61,6 +61,7 @@ TkEdit::TkEdit(TkMain *main)
     connect(m.kImportTable, &QAction::triggered, m_main, &TkMain::kImportTableClick);
     connect(m.kimportRTF, &QAction::triggered, m_main, &TkMain::kimportRTFClick);
     connect(m.Exit1, &QAction::triggered, m_main, &TkMain::Exit1Click);
+    m_main->mirrorHistory(m.file, m.history, m.N2);
 
     connect(m.edit, &QMenu::aboutToShow, this, &TkEdit::Edit1Click);
     connect(m.PopupMenu1, &QMenu::aboutToShow, this, &TkEdit::Edit1Click);
@@ -114,6 +115,11 @@ void TkEdit::WrapSelection(const std::string &prefix, const std::string &suffix)
     m_editor->replaceRangeRaw(SelStart(), SelLength(),
                               kivet::toDocumentBreaks(prefix, lb) + SelText() +
                                   kivet::toDocumentBreaks(suffix, lb));
+}
+
+void TkEdit::replaceSelectionVerbatim(const std::string &documentText)
+{
+    m_editor->replaceRangeRaw(SelStart(), SelLength(), documentText);
 }
 
 void TkEdit::ReplaceRememberedSelection(const std::string &text)
@@ -188,7 +194,8 @@ bool TkEdit::LoadDocument(const std::string &path, ImportMode mode)
 {
     const auto bytes = kivet::readFileBytes(path);
     if (!bytes) {
-        dialogs().reportError("Cannot open file " + path);
+        dialogs().reportError(mode == ImportMode::RichText ? "Failed to Load Stream"
+                                                           : "Cannot open file " + path);
         return false;
     }
     m_editor->loadBytes(*bytes);

@@ -35,14 +35,6 @@ QStringList menuBarCaptions(TkMain &main)
 
 class Documents : public ProgramTest
 {
-protected:
-    TkEdit *open(const std::string &name)
-    {
-        dialogs.files.push_back(QString::fromStdString(path(name)));
-        main->Open1Click();
-        settle();
-        return main->activeDocument();
-    }
 };
 
 TEST_F(Documents, OpenThenSaveKeepsEveryByte)
@@ -313,4 +305,13 @@ TEST_F(Documents, ScreenFontReachesADocumentWhenItIsActivated)
     main->mdiArea()->activatePreviousSubWindow();
     settle();
     EXPECT_EQ(size(first), 20);
+}
+
+TEST_F(Documents, TheMainWindowCanBeDestroyedWithDocumentsOpen)
+{
+    newDocument();
+    newDocument();
+    main.reset();
+    settle();
+    EXPECT_TRUE(dialogs.shown.empty());
 }

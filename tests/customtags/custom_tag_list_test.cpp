@@ -1,12 +1,11 @@
 #include "customtags/core/custom_tag_list.h"
 #include "document/core/file_io.h"
+#include "tests/support/file_size_limit.h"
 
-#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <iterator>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 using namespace kivet;
@@ -145,16 +144,12 @@ TEST_F(TagFolder, AFailedSaveLeavesTheOldFileAsItWas)
 {
     writeTagFile("old\r\n");
     CustomTagList list({std::string(4096, 'x')});
-    // A file size limit stops the write also for root.
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit saved{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    rlimit small = saved;
-    small.rlim_cur = 100;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
     std::string error;
-    const bool written = list.save(m_dir, &error);
-    setrlimit(RLIMIT_FSIZE, &saved);
+    bool written = true;
+    {
+        const FileSizeLimit limit(100);
+        written = list.save(m_dir, &error);
+    }
     EXPECT_FALSE(written);
     EXPECT_FALSE(error.empty());
     EXPECT_EQ(readFileBytes(tagFile()), "old\r\n");

@@ -32,21 +32,21 @@ TEST(TagSplit, TheFirstTildeSplitsTheTag)
 TEST(CodeBarLayout, ListFillsTheBarWithTheCloseButtonAtItsBottomRight)
 {
     const auto layout = codeBarLayout(800, 150);
-    EXPECT_EQ(layout.list, (ControlRect{10, 4, 756, 142}));
-    EXPECT_EQ(layout.close, (ControlRect{768, 130, 16, 16}));
+    EXPECT_EQ(layout.list, (Rect{10, 4, 756, 142}));
+    EXPECT_EQ(layout.close, (Rect{768, 130, 16, 16}));
 
     const auto tiny = codeBarLayout(30, 5);
-    EXPECT_EQ(tiny.list, (ControlRect{10, 4, 0, 0}));
-    EXPECT_EQ(tiny.close, (ControlRect{12, -12, 16, 16}));
+    EXPECT_EQ(tiny.list, (Rect{10, 4, 0, 0}));
+    EXPECT_EQ(tiny.close, (Rect{12, -12, 16, 16}));
 }
 
 TEST(SetUpDialogLayout, ButtonsStandInAColumnRightOfTheList)
 {
     const auto layout = setUpDialogLayout({0, 0, 378, 293}, 21, 25);
-    EXPECT_EQ(layout.editTagBox, (ControlRect{5, 10, 189, 21}));
-    EXPECT_EQ(layout.tagListBox, (ControlRect{5, 41, 273, 242}));
-    EXPECT_EQ(layout.addTag, (ControlRect{199, 10, 89, 25}));
-    EXPECT_EQ(layout.remove, (ControlRect{283, 41, 89, 25}));
-    EXPECT_EQ(layout.cancel, (ControlRect{283, 258, 89, 25}));
-    EXPECT_EQ(layout.save, (ControlRect{283, 228, 89, 25}));
+    EXPECT_EQ(layout.editTagBox, (Rect{5, 10, 189, 21}));
+    EXPECT_EQ(layout.tagListBox, (Rect{5, 41, 273, 242}));
+    EXPECT_EQ(layout.addTag, (Rect{199, 10, 89, 25}));
+    EXPECT_EQ(layout.remove, (Rect{283, 41, 89, 25}));
+    EXPECT_EQ(layout.cancel, (Rect{283, 258, 89, 25}));
+    EXPECT_EQ(layout.save, (Rect{283, 228, 89, 25}));
 }

@@ -28,13 +28,15 @@ protected:
         return text;
     }
 
-    TkEdit &documentWith(const std::string &bytes)
+    // Selects with the focus in the text, then moves the focus to another control.
+    void selectThenLeave(TkEdit &doc, int start, int length)
     {
-        writeFile("doc.htm", bytes);
-        start();
-        TkEdit *document = main->openDocument(path("doc.htm"));
-        settle();
-        return *document;
+        auto *elsewhere = new QCheckBox("elsewhere", &doc);
+        elsewhere->show();
+        editorOf(doc).setFocus();
+        doc.setSelStart(start);
+        doc.setSelLength(length);
+        elsewhere->setFocus();
     }
 };
 
@@ -122,13 +124,7 @@ TEST_F(Editing, CommandInsertionsCannotBeUndoneAndUndoNeverCorrupts)
 TEST_F(Editing, RememberedSelectionStaysWhenTheFocusLeftTheText)
 {
     TkEdit &doc = newDocument();
-    KEditor &editor = editorOf(doc);
-    auto *elsewhere = new QCheckBox("elsewhere", &doc);
-    elsewhere->show();
-    editor.setFocus();
-    doc.setSelStart(3);
-    doc.setSelLength(3);
-    elsewhere->setFocus();
+    selectThenLeave(doc, 3, 3);
     doc.setSelStart(20);
     EXPECT_EQ(doc.RememberedStart(), 3);
     EXPECT_EQ(doc.RememberedLength(), 3);
@@ -140,13 +136,7 @@ TEST_F(Editing, RememberedSelectionStaysWhenTheFocusLeftTheText)
 TEST_F(Editing, WrapRememberedSelectionLeavesTheRememberedCharactersInPlace)
 {
     TkEdit &doc = documentWith("0123456789");
-    KEditor &editor = editorOf(doc);
-    auto *elsewhere = new QCheckBox("elsewhere", &doc);
-    elsewhere->show();
-    editor.setFocus();
-    doc.setSelStart(3);
-    doc.setSelLength(3);
-    elsewhere->setFocus();
+    selectThenLeave(doc, 3, 3);
     doc.setSelStart(9);
     doc.WrapRememberedSelection("<h1>", "</h1>");
     EXPECT_EQ(doc.text(), "012<h1>345</h1>6789");
@@ -156,23 +146,14 @@ TEST_F(Editing, WrapRememberedSelectionLeavesTheRememberedCharactersInPlace)
 TEST_F(Editing, RememberedSelectionFollowsEditsBeforeIt)
 {
     TkEdit &doc = documentWith("0123456789");
-    KEditor &editor = editorOf(doc);
-    auto *elsewhere = new QCheckBox("elsewhere", &doc);
-    elsewhere->show();
-    editor.setFocus();
-    doc.setSelStart(5);
-    doc.setSelLength(2);
-    elsewhere->setFocus();
+    selectThenLeave(doc, 5, 2);
     doc.setSelStart(0);
     doc.ReplaceSelection("ab"); // the focus is elsewhere: the remembered range moves along
     EXPECT_EQ(doc.RememberedStart(), 7);
     doc.ReplaceRememberedSelection("[56]");
     EXPECT_EQ(doc.text(), "ab01234[56]789");
 
-    editor.setFocus();
-    doc.setSelStart(doc.SelStart());
-    doc.setSelLength(0);
-    elsewhere->setFocus();
+    selectThenLeave(doc, doc.SelStart(), 0);
     doc.replaceWholeText("short", 0);
     doc.InsertAtRememberedStart("!"); // clamped to the shorter text
     EXPECT_EQ(doc.text(), "short!");
@@ -256,6 +237,22 @@ TEST_F(Editing, ControlKeysThatWouldRewriteLinesAreGone)
         QTest::keyClick(&editor, key, Qt::ControlModifier);
     QTest::keyClick(&editor, Qt::Key_Tab);
     EXPECT_EQ(doc.text(), "\tline\r\n");
+
+    main->activateWindow();
+    doc.setSelStart(1);
+    doc.setSelLength(2);
+    QTest::keyClick(&editor, Qt::Key_D, Qt::ControlModifier); // the Edit menu's Delete
+    EXPECT_EQ(doc.text(), "\tne\r\n");
+}
+
+TEST_F(Editing, EnterTypesTheDocumentsOwnBreak)
+{
+    TkEdit &doc = documentWith("a\nb\n");
+    KEditor &editor = editorOf(doc);
+    editor.setFocus();
+    doc.setSelStart(1);
+    QTest::keyClick(&editor, Qt::Key_Return);
+    EXPECT_EQ(doc.text(), "a\n\nb\n");
 }
 
 TEST_F(Editing, UpdateStampsReplaceTheSelection)
@@ -279,7 +276,6 @@ TEST_F(Editing, ABarCommandShowsOneBarAtATimeAndHidesItAgain)
     TkEdit &doc = newDocument();
     auto *type = new QWidget;
     auto *color = new QWidget;
-    EXPECT_FALSE(doc.barCommand(BarKind::Type)->isEnabled());
     doc.registerBar(BarKind::Type, type, 4);
     doc.registerBar(BarKind::Color, color, 6);
     EXPECT_TRUE(doc.barCommand(BarKind::Type)->isEnabled());

@@ -1,20 +1,13 @@
 #pragma once
 
-// Where the tag list meets Qt: layout rectangles as geometry, Windows-1252 tags as captions.
+// The tags are Windows-1252 bytes; the lists show them as Unicode captions.
 
-#include "customtags/core/custom_tag_layout.h"
 #include "document/core/charset.h"
 
-#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <string>
 #include <vector>
-
-inline QRect toQRect(const kivet::ControlRect &r)
-{
-    return {r.left, r.top, r.width, r.height};
-}
 
 inline QString tagCaption(const std::string &tag)
 {
