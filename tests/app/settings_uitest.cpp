@@ -205,9 +205,9 @@ TEST_F(SettingsFile, AProgramDirectoryThatCannotHoldTheFile)
     main->close();
     // The tag list cannot be created there either.
     EXPECT_EQ(dialogs.takeMessages(),
-              (std::vector<std::string>{
-                  "Cannot create file " + path("plain") + "/kcustom.txt\r\nNot a directory",
-                  "Unable to write to " + path("plain") + "/kivet.ini"}));
+              (std::vector<std::string>{"Cannot create file " + path("plain") +
+                                            "/kcustom.txt\r\nNot a directory",
+                                        "Unable to write to " + path("plain") + "/kivet.ini"}));
     EXPECT_EQ(readFile("plain"), "not a folder");
 }
 
