@@ -227,6 +227,10 @@ TEST_F(CustomTags, EnterAddsTheTagAndNeverClosesTheDialog)
         QTest::keyClick(list, Qt::Key_Return);
         EXPECT_TRUE(dialog.isVisible());
         EXPECT_EQ(itemsOf(list), (QStringList{"<blockquote>~</blockquote>", " <em>~</em> "}));
+        auto *remove = in<QPushButton>(dialog, "kBRemove");
+        remove->setFocus();
+        QTest::keyClick(remove, Qt::Key_Return); // a focused button is pressed by Enter
+        EXPECT_EQ(itemsOf(list), QStringList{" <em>~</em> "});
         QTest::keyClick(list, Qt::Key_Escape);
         EXPECT_FALSE(dialog.isVisible());
     });
