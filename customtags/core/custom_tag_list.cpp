@@ -83,17 +83,17 @@ CustomTagList::LoadResult CustomTagList::load(const std::string &programDirector
     // A device or a pipe under that name would never end or never answer.
     std::error_code code;
     if (!std::filesystem::is_regular_file(path, code)) {
-        fail("not a regular file");
+        fail("Not a regular file");
         return LoadResult::Unreadable;
     }
     const auto size = std::filesystem::file_size(path, code);
     if (!code && size > kMaxCustomTagFileSize) {
-        fail("the file is too large");
+        fail("The file is too large");
         return LoadResult::Unreadable;
     }
     const auto bytes = code ? std::nullopt : readFileBytes(path);
     if (!bytes) {
-        fail("the file cannot be read");
+        fail("The file cannot be read");
         return LoadResult::Unreadable;
     }
     m_tags = parseCustomTags(*bytes);

@@ -169,7 +169,7 @@ TEST_F(TagFolder, FilesThatAreNoTagListAreLeftAlone)
     const std::string huge(kMaxCustomTagFileSize + 1, '\n');
     writeTagFile(huge);
     EXPECT_EQ(list.load(m_dir, &error), CustomTagList::LoadResult::Unreadable);
-    EXPECT_EQ(error, "the file is too large");
+    EXPECT_EQ(error, "The file is too large");
     EXPECT_EQ(std::filesystem::file_size(tagFile()), huge.size());
 }
 
