@@ -137,14 +137,17 @@ std::span<const InsertRow> optionCommentRows()
 
 std::optional<std::size_t> metaInsertOffset(std::string_view text)
 {
-    const auto sameUpper = [](char a, char b) {
-        return toUpper1252(static_cast<unsigned char>(a)) == static_cast<unsigned char>(b);
-    };
-    const auto found =
-        std::search(text.begin(), text.end(), kTitleEnd.begin(), kTitleEnd.end(), sameUpper);
-    if (found == text.end())
-        return std::nullopt;
-    return static_cast<std::size_t>(found - text.begin()) + kTitleEnd.size();
+    // "<" has no other case, so a plain byte search finds the candidates.
+    for (auto at = text.find('<'); at != std::string_view::npos; at = text.find('<', at + 1)) {
+        const auto candidate = text.substr(at, kTitleEnd.size());
+        if (std::equal(candidate.begin(), candidate.end(), kTitleEnd.begin(), kTitleEnd.end(),
+                       [](char a, char b) {
+                           return toUpper1252(static_cast<unsigned char>(a)) ==
+                                  static_cast<unsigned char>(b);
+                       }))
+            return at + kTitleEnd.size();
+    }
+    return std::nullopt;
 }
 
 } // namespace kivet
