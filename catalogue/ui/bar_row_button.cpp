@@ -1,0 +1,26 @@
+#include "catalogue/ui/bar_row_button.h"
+
+#include "document/core/charset.h"
+
+#include <QToolButton>
+
+QString fromCp1252(std::string_view bytes)
+{
+    const std::string utf8 = kivet::cp1252ToUtf8(bytes);
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+QToolButton *makeRowButton(const kivet::InsertRow &row, const InsertRowHandler &handler,
+                           QWidget *parent)
+{
+    auto *button = new QToolButton(parent);
+    button->setObjectName(fromCp1252(row.objectName));
+    // Captions are shown as they stand: "&" is no mnemonic here.
+    button->setText(fromCp1252(row.caption).replace(u'&', QStringLiteral("&&")));
+    if (!row.hint.empty())
+        button->setToolTip(fromCp1252(row.hint));
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    QObject::connect(button, &QToolButton::clicked, button, [handler, &row] { handler(row); });
+    return button;
+}

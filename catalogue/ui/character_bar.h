@@ -1,0 +1,21 @@
+#pragma once
+
+// The character bar: three rows of 33 buttons that insert character references. The buttons
+// form one toggle group for their look only; every click inserts.
+
+#include "catalogue/ui/bar_row_button.h"
+
+#include <QWidget>
+
+class QButtonGroup;
+
+class CharacterBar : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit CharacterBar(const InsertRowHandler &insert, QWidget *parent = nullptr);
+
+private:
+    QButtonGroup *m_group;
+};
