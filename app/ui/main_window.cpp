@@ -1,7 +1,318 @@
 #include "app/ui/main_window.h"
 
-TkMain::TkMain(const QString &, QWidget *parent) : QMainWindow(parent)
+#include "app/core/file_filters.h"
+#include "app/ui/main_toolbar.h"
+#include "app/ui/qt_user_dialogs.h"
+#include "document/core/file_io.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QStatusBar>
+
+namespace {
+
+constexpr const char *kTabImportTitle = "Convert tab delimited text to tables";
+constexpr const char *kRtfImportTitle = "Convert Rich Text Format to html";
+
+} // namespace
+
+TkMain::TkMain(const QString &programDirectory, UserDialogs *dialogs, QWidget *parent)
+    : QMainWindow(parent), m_programDirectory(programDirectory), m_mdi(new QMdiArea),
+      m_toolbar(new MainToolbar(this)), m_menus(buildMainMenus(this))
 {
+    if (!dialogs) {
+        m_ownDialogs = std::make_unique<QtUserDialogs>(this);
+        dialogs = m_ownDialogs.get();
+    }
+    m_dialogs = dialogs;
     setObjectName("kMain");
     setWindowTitle("kivet");
+
+    m_mdi->setObjectName("kMdiArea");
+    m_mdi->setViewMode(QMdiArea::TabbedView);
+    m_mdi->setTabsClosable(true);
+    m_mdi->setTabsMovable(true);
+    m_mdi->setDocumentMode(true);
+    m_mdi->setBackground(Qt::white);
+    auto *client = new QWidget;
+    client->setObjectName("kClient");
+    auto *grid = new QGridLayout(client);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setSpacing(0);
+    grid->addWidget(m_mdi, 1, 1);
+    grid->setRowStretch(1, 1);
+    grid->setColumnStretch(1, 1);
+    setCentralWidget(client);
+
+    auto *status = new QStatusBar;
+    status->setObjectName("StatusBar1");
+    auto *line = new QLabel("kivet " KIVET_VERSION);
+    line->setFont(QFont("MS Serif", 8));
+    status->addWidget(line);
+    setStatusBar(status);
+
+    const MainMenus &m = m_menus;
+    connect(m.New1, &QAction::triggered, this, &TkMain::New1Click);
+    connect(m.Open1, &QAction::triggered, this, &TkMain::Open1Click);
+    connect(m.kImportTable, &QAction::triggered, this, &TkMain::kImportTableClick);
+    connect(m.kimportRTF, &QAction::triggered, this, &TkMain::kimportRTFClick);
+    connect(m.Browser1, &QAction::triggered, this, &TkMain::Browser1Click);
+    connect(m.Fontsetup, &QAction::triggered, this, &TkMain::FontsetupClick);
+    connect(m.Exit1, &QAction::triggered, this, &TkMain::Exit1Click);
+    for (const char *code : {"T", "L", "R", "B", "TR", "TB", "H"}) {
+        connect(m.placement(code), &QAction::triggered, this, [this, code] { placeToolbar(code); });
+    }
+    connect(m.Window1, &QMenu::aboutToShow, this, &TkMain::fillGoMenu);
+    connect(m_mdi, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow *window) {
+        auto *document = window ? qobject_cast<TkEdit *>(window->widget()) : nullptr;
+        showMenusOf(document);
+        if (document)
+            document->FormActivate();
+    });
+    showMenusOf(nullptr);
+}
+
+TkMain::~TkMain() = default;
+
+QList<TkEdit *> TkMain::documents() const
+{
+    QList<TkEdit *> result;
+    for (QMdiSubWindow *window : m_mdi->subWindowList(QMdiArea::CreationOrder)) {
+        if (auto *document = qobject_cast<TkEdit *>(window->widget()))
+            result << document;
+    }
+    return result;
+}
+
+TkEdit *TkMain::activeDocument() const
+{
+    QMdiSubWindow *window = m_mdi->activeSubWindow();
+    return window ? qobject_cast<TkEdit *>(window->widget()) : nullptr;
+}
+
+int TkMain::clientHeight() const
+{
+    return centralWidget()->height();
+}
+
+TkEdit *TkMain::New1Click()
+{
+    auto *document = new TkEdit(this);
+    QMdiSubWindow *window = m_mdi->addSubWindow(document);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    // The re-layout after a close waits until the closed window has left the window list.
+    connect(window, &QObject::destroyed, this, &TkMain::FixEditor, Qt::QueuedConnection);
+    window->showMaximized();
+    m_mdi->setActiveSubWindow(window);
+    return document;
+}
+
+void TkMain::Open1Click()
+{
+    m_shared.ImportFlag = m_shared.RtfImportFlag = m_shared.AlreadyOpenFlag = false;
+    FileRequest request;
+    request.title = "Open file";
+    request.filters = std::string(kivet::documentFilters(m_shared.DocExtension));
+    request.defaultExtension =
+        QString::fromUtf8(kivet::documentExtension(m_shared.DocExtension).data());
+    const auto chosen = m_dialogs->chooseFileToOpen(request);
+    if (!chosen)
+        return;
+    m_shared.RequestedFile = chosen->toStdString();
+    alreadyOpen();
+    if (m_shared.AlreadyOpenFlag)
+        return;
+    openDocument(m_shared.RequestedFile);
+}
+
+void TkMain::alreadyOpen()
+{
+    const QList<TkEdit *> windows = documents();
+    for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
+        if ((*it)->OpenedPath() == m_shared.RequestedFile) {
+            m_shared.AlreadyOpenFlag = true;
+            m_dialogs->inform("Unable to process request.\r\nThis file is currently open.");
+            return;
+        }
+        m_shared.AlreadyOpenFlag = false;
+    }
+}
+
+TkEdit *TkMain::openDocument(const std::string &path, ImportMode mode)
+{
+    TkEdit *document = New1Click();
+    if (!document->LoadDocument(path, mode))
+        return nullptr;
+    return document;
+}
+
+void TkMain::kImportTableClick()
+{
+    runImport(ImportMode::TabDelimited);
+}
+
+void TkMain::kimportRTFClick()
+{
+    runImport(ImportMode::RichText);
+}
+
+void TkMain::runImport(ImportMode mode)
+{
+    const bool rtf = mode == ImportMode::RichText;
+    m_shared.ImportFlag = false;
+    m_shared.RtfImportFlag = rtf;
+    FileRequest request;
+    request.title = rtf ? kRtfImportTitle : kTabImportTitle;
+    request.filters = rtf ? "Rich Text Format (*.rtf)|*.rtf" : "Tab delimited text (*.txt)|*.txt";
+    const auto chosen = m_dialogs->chooseFileToOpen(request);
+    if (!chosen) {
+        m_shared.RtfImportFlag = false;
+        return;
+    }
+    TkEdit *document = openDocument(chosen->toStdString(), mode);
+    m_shared.ImportFlag = document != nullptr;
+    m_shared.RtfImportFlag = false;
+}
+
+void TkMain::Browser1Click()
+{
+    FileRequest request;
+    request.title = "Select test browser";
+    request.filters = "test browser|*";
+    if (const auto chosen = m_dialogs->chooseFileToOpen(request))
+        m_shared.BrowserPath = chosen->toStdString();
+}
+
+void TkMain::FontsetupClick()
+{
+    if (const auto font = m_dialogs->chooseFont(m_shared.screenFont))
+        m_shared.screenFont = *font;
+}
+
+void TkMain::Exit1Click()
+{
+    close();
+}
+
+void TkMain::rebuildHistory() {}
+
+void TkMain::placeToolbar(const std::string &code)
+{
+    QAction *item = m_menus.placement(code.c_str());
+    if (!item)
+        return;
+    auto *grid = static_cast<QGridLayout *>(centralWidget()->layout());
+    if (code == "H") {
+        if (m_toolbar->isVisible()) {
+            m_toolbar->hide();
+            m_shared.ToolbarPosition = code;
+            item->setChecked(true);
+        }
+        return;
+    }
+    const bool vertical = code == "L" || code == "R" || code == "TR";
+    const bool testOnly = code == "TR" || code == "TB";
+    m_toolbar->setShape(testOnly
+                            ? MainToolbar::Shape::TestOnly
+                            : (vertical ? MainToolbar::Shape::Column : MainToolbar::Shape::Row),
+                        vertical ? Qt::Vertical : Qt::Horizontal);
+    grid->removeWidget(m_toolbar);
+    if (code == "T")
+        grid->addWidget(m_toolbar, 0, 1);
+    else if (code == "B" || code == "TB")
+        grid->addWidget(m_toolbar, 2, 1);
+    else if (code == "L")
+        grid->addWidget(m_toolbar, 1, 0);
+    else
+        grid->addWidget(m_toolbar, 1, 2);
+    m_toolbar->show();
+    item->setChecked(true);
+    m_shared.ToolbarPosition = code;
+}
+
+void TkMain::reapplyToolbarPosition()
+{
+    const std::string &code = m_shared.ToolbarPosition;
+    if (code != "H" && m_menus.placement(code.c_str()))
+        placeToolbar(code);
+}
+
+void TkMain::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (!m_shown) {
+        m_shown = true;
+        FormShow();
+    }
+}
+
+void TkMain::FormShow()
+{
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        setGeometry(screen->availableGeometry());
+    const std::string code = m_shared.ToolbarPosition;
+    if (code == "B")
+        placeToolbar("T");
+    if (code != "H" && m_menus.placement(code.c_str()))
+        placeToolbar(code);
+    else
+        placeToolbar("H");
+    if (!kivet::fileExists(m_programDirectory.toStdString() + "english.dct")) {
+        m_dialogs->inform("The file english.dct is missing from the kivet directory.\r\n"
+                          "Backup kivet.ini, kcustom.txt  and dodeziz.txt.\r\n"
+                          "Then reinstall kivet.");
+    }
+}
+
+void TkMain::closeEvent(QCloseEvent *event)
+{
+    for (QMdiSubWindow *window : m_mdi->subWindowList(QMdiArea::CreationOrder)) {
+        if (!window->close()) {
+            event->ignore();
+            return;
+        }
+    }
+    event->accept();
+}
+
+void TkMain::FixEditor()
+{
+    if (TkEdit *document = activeDocument())
+        document->SetMargins();
+}
+
+void TkMain::showMenusOf(TkEdit *document)
+{
+    QMenuBar *bar = menuBar();
+    bar->clear();
+    if (!document) {
+        bar->addActions(m_menus.entries);
+        return;
+    }
+    bar->addActions(document->menus().leadingEntries());
+    bar->addAction(m_menus.kMenuToolbar->menuAction());
+    bar->addAction(m_menus.Window1->menuAction());
+    bar->addActions(document->menus().trailingEntries());
+}
+
+void TkMain::fillGoMenu()
+{
+    m_menus.Window1->clear();
+    int number = 1;
+    for (QMdiSubWindow *window : m_mdi->subWindowList(QMdiArea::CreationOrder)) {
+        QAction *action =
+            m_menus.Window1->addAction(QString("&%1 %2").arg(number++).arg(window->windowTitle()));
+        action->setCheckable(true);
+        action->setChecked(window == m_mdi->activeSubWindow());
+        connect(action, &QAction::triggered, this,
+                [this, window] { m_mdi->setActiveSubWindow(window); });
+    }
 }

@@ -1,11 +1,81 @@
 #pragma once
 
+// The main window: the frame of all document windows, the menus shown while no document is
+// active, the main tool bar, and the state that every document window shares.
+
+#include "app/core/shared_state.h"
+#include "app/ui/main_menus.h"
+#include "document/ui/document_window.h"
+
+#include <QList>
 #include <QMainWindow>
+#include <memory>
+
+class MainToolbar;
+class QMdiArea;
+class QMdiSubWindow;
+class UserDialogs;
 
 class TkMain : public QMainWindow
 {
     Q_OBJECT
 
 public:
-    explicit TkMain(const QString &programDirectory, QWidget *parent = nullptr);
+    // programDirectory ends with a separator; it holds kivet.ini, kcustom.txt and english.dct.
+    // dialogs answers every question of the program; the Qt dialogs when none is given.
+    explicit TkMain(const QString &programDirectory, UserDialogs *dialogs = nullptr,
+                    QWidget *parent = nullptr);
+    ~TkMain() override;
+
+    kivet::SharedState &shared() { return m_shared; }
+    UserDialogs &dialogs() { return *m_dialogs; }
+    const QString &programDirectory() const { return m_programDirectory; }
+    const MainMenus &menus() const { return m_menus; }
+    MainToolbar *toolbar() const { return m_toolbar; }
+    QMdiArea *mdiArea() const { return m_mdi; }
+
+    // The document windows in the order of the window list.
+    QList<TkEdit *> documents() const;
+    TkEdit *activeDocument() const;
+    int clientHeight() const;
+
+    TkEdit *New1Click();
+    void Open1Click();
+    void kImportTableClick();
+    void kimportRTFClick();
+    void Browser1Click();
+    void FontsetupClick();
+    void Exit1Click();
+
+    // Sets AlreadyOpenFlag when a document window was opened from RequestedFile, and says so.
+    void alreadyOpen();
+    // Opens path in a new document window; the window stays a new document if it cannot load.
+    TkEdit *openDocument(const std::string &path, ImportMode mode = ImportMode::None);
+    // Puts LastOpenedFile at the top of the recent-files list.
+    void rebuildHistory();
+
+    // The tool bar placements; the re-placing after a change of the bars runs the command of
+    // the current code and places nothing for "H" or an unknown code.
+    void placeToolbar(const std::string &code);
+    void reapplyToolbarPosition();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void FormShow();
+    void FixEditor();
+    void showMenusOf(TkEdit *document);
+    void fillGoMenu();
+    void runImport(ImportMode mode);
+
+    QString m_programDirectory;
+    std::unique_ptr<UserDialogs> m_ownDialogs;
+    UserDialogs *m_dialogs;
+    kivet::SharedState m_shared;
+    QMdiArea *m_mdi;
+    MainToolbar *m_toolbar;
+    MainMenus m_menus;
+    bool m_shown = false;
 };

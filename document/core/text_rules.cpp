@@ -29,6 +29,25 @@ std::string toDocumentBreaks(std::string_view programText, LineBreak lineBreak)
     return out;
 }
 
+std::string withLineBreak(std::string_view text, LineBreak lineBreak)
+{
+    const std::string_view eol = lineBreakText(lineBreak);
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r') {
+            out += eol;
+            if (i + 1 < text.size() && text[i + 1] == '\n')
+                ++i;
+        } else if (text[i] == '\n') {
+            out += eol;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
 bool editAllowed(std::size_t currentLength, std::size_t removedLength, std::size_t insertedLength)
 {
     const std::size_t newLength = currentLength - removedLength + insertedLength;

@@ -20,6 +20,10 @@ std::string_view lineBreakText(LineBreak lineBreak);
 // The program's texts are built with "\r\n"; in a "\n" document each "\r\n" becomes "\n".
 std::string toDocumentBreaks(std::string_view programText, LineBreak lineBreak);
 
+// Every line break of an outside text ("\r\n", lone "\r", lone "\n") becomes the given one;
+// pasted text arrives with the clipboard's breaks.
+std::string withLineBreak(std::string_view text, LineBreak lineBreak);
+
 inline constexpr std::size_t kMaxDocumentLength = 500000;
 
 // An edit may make the text longer than the limit only if it does not make it longer at all.

@@ -1,10 +1,10 @@
 #include "document/core/file_io.h"
 #include "document/core/text_rules.h"
 
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <gtest/gtest.h>
-#include <csignal>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
@@ -24,6 +24,12 @@ TEST(TextRules, ProgramTextTakesTheDocumentBreak)
     EXPECT_EQ(toDocumentBreaks("<ol>\r\n<li>", LineBreak::Lf), "<ol>\n<li>");
     EXPECT_EQ(toDocumentBreaks("<ol>\r\n<li>", LineBreak::CrLf), "<ol>\r\n<li>");
     EXPECT_EQ(toDocumentBreaks("a\rb\n", LineBreak::Lf), "a\rb\n");
+}
+
+TEST(TextRules, OutsideTextTakesTheDocumentBreak)
+{
+    EXPECT_EQ(withLineBreak("a\nb\r\nc\rd", LineBreak::CrLf), "a\r\nb\r\nc\r\nd");
+    EXPECT_EQ(withLineBreak("a\nb\r\nc\rd\r", LineBreak::Lf), "a\nb\nc\nd\n");
 }
 
 TEST(TextRules, LengthLimitRefusesOnlyGrowthPastIt)
@@ -74,7 +80,9 @@ TEST_F(FileIo, ReplacingKeepsPermissionsAndFollowsLinks)
     ASSERT_TRUE(writeFileAtomically(link, "new"));
     EXPECT_TRUE(std::filesystem::is_symlink(link));
     EXPECT_EQ(readFileBytes(target), "new");
-    struct stat st {};
+    struct stat st
+    {
+    };
     stat(target.c_str(), &st);
     EXPECT_EQ(st.st_mode & 0777, 0640u);
 }
@@ -85,7 +93,7 @@ TEST_F(FileIo, FailedWriteLeavesTheOldFile)
     const std::string path = dir / "a.htm";
     ASSERT_TRUE(writeFileAtomically(path, "old"));
     std::signal(SIGXFSZ, SIG_IGN);
-    rlimit saved {};
+    rlimit saved{};
     getrlimit(RLIMIT_FSIZE, &saved);
     rlimit small = saved;
     small.rlim_cur = 16;

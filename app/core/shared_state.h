@@ -1,0 +1,41 @@
+#pragma once
+
+// The state that the main window shares with every document window for the whole run.
+
+#include <cstdint>
+#include <string>
+
+namespace kivet {
+
+// The screen font as the settings file keeps it. The colour is the platform encoding:
+// 0x00BBGGRR, or 0x80000000 plus the index of a system colour (negative as a signed number).
+struct ScreenFont
+{
+    std::string name = "MS Sans Serif";
+    int size = 8;
+    int32_t color = kWindowTextColor;
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    bool strikeOut = false;
+
+    static constexpr int32_t kWindowTextColor = -2147483640; // system colour 8
+
+    bool operator==(const ScreenFont &) const = default;
+};
+
+struct SharedState
+{
+    std::string BrowserPath;
+    std::string ToolbarPosition;
+    bool DocExtension = true;
+    bool ShowHints = true;
+    std::string RequestedFile;
+    bool AlreadyOpenFlag = false;
+    bool ImportFlag = false;
+    bool RtfImportFlag = false;
+    std::string LastOpenedFile;
+    ScreenFont screenFont;
+};
+
+} // namespace kivet

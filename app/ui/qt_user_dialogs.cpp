@@ -1,0 +1,88 @@
+#include "app/ui/qt_user_dialogs.h"
+
+#include "app/core/file_filters.h"
+#include "app/ui/font_dialog.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace {
+
+std::optional<QString> runFileDialog(QWidget *parent, const FileRequest &request,
+                                     QFileDialog::AcceptMode mode)
+{
+    QFileDialog dialog(parent, request.title);
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
+                                                       : QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::DontUseNativeDialog, false);
+    dialog.setNameFilter(qtNameFilters(request.filters));
+    dialog.setDefaultSuffix(request.defaultExtension);
+    if (!request.fileName.isEmpty())
+        dialog.selectFile(request.fileName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().first();
+}
+
+} // namespace
+
+QString messageText(const std::string &text)
+{
+    return QString::fromStdString(text).replace("\r\n", "\n");
+}
+
+QString qtNameFilters(const std::string &filters)
+{
+    QStringList list;
+    for (const auto &filter : kivet::parseFileFilters(filters)) {
+        QString patterns = QString::fromStdString(filter.pattern).replace(';', ' ');
+        if (patterns == "*.*")
+            patterns = "*";
+        list << QString::fromStdString(filter.description) + " (" + patterns + ")";
+    }
+    return list.join(";;");
+}
+
+void QtUserDialogs::inform(const std::string &text)
+{
+    QMessageBox::information(m_parent, "Information", messageText(text));
+}
+
+void QtUserDialogs::reportError(const std::string &text)
+{
+    QMessageBox::critical(m_parent, "Error", messageText(text));
+}
+
+Answer QtUserDialogs::confirm(const std::string &text, bool withCancel)
+{
+    auto buttons = QMessageBox::Yes | QMessageBox::No;
+    if (withCancel)
+        buttons |= QMessageBox::Cancel;
+    switch (QMessageBox::question(m_parent, "Confirm", messageText(text), buttons)) {
+    case QMessageBox::Yes:
+        return Answer::Yes;
+    case QMessageBox::No:
+        return Answer::No;
+    default:
+        return withCancel ? Answer::Cancel : Answer::No;
+    }
+}
+
+std::optional<QString> QtUserDialogs::chooseFileToOpen(const FileRequest &request)
+{
+    return runFileDialog(m_parent, request, QFileDialog::AcceptOpen);
+}
+
+std::optional<QString> QtUserDialogs::chooseFileToSave(const FileRequest &request)
+{
+    return runFileDialog(m_parent, request, QFileDialog::AcceptSave);
+}
+
+std::optional<kivet::ScreenFont> QtUserDialogs::chooseFont(const kivet::ScreenFont &current)
+{
+    FontDialog dialog(current, m_parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.chosenFont();
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+// The one seam through which the program asks the user anything: message boxes, questions,
+// file and font dialogs. The real implementation shows Qt dialogs; tests answer from a script.
+// Message texts are UTF-8 with the program's "\r\n" line breaks (shown as "\n"); text taken
+// from a document is converted from Windows-1252 before it goes into a message.
+
+#include "app/core/shared_state.h"
+
+#include <QString>
+#include <optional>
+#include <string>
+
+enum class Answer { Yes, No, Cancel };
+
+struct FileRequest
+{
+    QString title;
+    std::string filters;      // "description|pattern|..."
+    QString defaultExtension; // added to a name typed without one; empty adds nothing
+    QString fileName;         // preset name
+};
+
+class UserDialogs
+{
+public:
+    virtual ~UserDialogs() = default;
+
+    // An information box: caption "Information", one OK button.
+    virtual void inform(const std::string &text) = 0;
+    // A file error report.
+    virtual void reportError(const std::string &text) = 0;
+    // A confirmation box (caption "Confirm") with Yes and No, and Cancel when asked for.
+    virtual Answer confirm(const std::string &text, bool withCancel) = 0;
+
+    virtual std::optional<QString> chooseFileToOpen(const FileRequest &request) = 0;
+    // Asks before overwriting an existing file.
+    virtual std::optional<QString> chooseFileToSave(const FileRequest &request) = 0;
+    virtual std::optional<kivet::ScreenFont> chooseFont(const kivet::ScreenFont &current) = 0;
+};

@@ -1,0 +1,68 @@
+#include "document/ui/bar_host.h"
+
+BarHost::BarHost(QWidget *parent) : QWidget(parent)
+{
+    setObjectName("kBarHost");
+    QWidget::hide();
+}
+
+void BarHost::registerBar(BarKind kind, QWidget *panel, int heightDivisor)
+{
+    panel->setParent(this);
+    panel->hide();
+    m_bars[index(kind)] = {panel, heightDivisor};
+}
+
+bool BarHost::isShown(BarKind kind) const
+{
+    const QWidget *p = panel(kind);
+    return p && !p->isHidden();
+}
+
+void BarHost::show(BarKind kind, int mainClientHeight)
+{
+    QWidget *p = panel(kind);
+    if (!p)
+        return;
+    for (int i = 0; i < kBarKinds; ++i) {
+        if (i != index(kind) && m_bars[i].panel)
+            m_bars[i].panel->hide();
+    }
+    const int height = mainClientHeight / m_bars[index(kind)].heightDivisor;
+    setFixedHeight(height);
+    QWidget::show();
+    p->setGeometry(0, 0, width(), height);
+    p->show();
+    emit barsChanged();
+}
+
+void BarHost::hide(BarKind kind)
+{
+    if (QWidget *p = panel(kind))
+        p->hide();
+    bool anyShown = false;
+    for (const Bar &bar : m_bars)
+        anyShown = anyShown || (bar.panel && !bar.panel->isHidden());
+    if (!anyShown)
+        QWidget::hide();
+    emit barsChanged();
+}
+
+void BarHost::hideAll()
+{
+    for (const Bar &bar : m_bars) {
+        if (bar.panel)
+            bar.panel->hide();
+    }
+    QWidget::hide();
+    emit barsChanged();
+}
+
+void BarHost::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    for (const Bar &bar : m_bars) {
+        if (bar.panel && !bar.panel->isHidden())
+            bar.panel->resize(width(), bar.panel->height());
+    }
+}

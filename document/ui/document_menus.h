@@ -1,0 +1,68 @@
+#pragma once
+
+// The menus of a document window, in menu-bar order, with the program's names and captions.
+
+#include <QList>
+#include <array>
+
+class QAction;
+class QMenu;
+class QWidget;
+
+struct DocumentMenus
+{
+    QMenu *file = nullptr;
+    QAction *New1 = nullptr;
+    QAction *Open1 = nullptr;
+    QAction *Save1 = nullptr;
+    QAction *Saveas1 = nullptr;
+    QAction *Close1 = nullptr;
+    QAction *kImportTable = nullptr;
+    QAction *kimportRTF = nullptr;
+    QAction *Print1 = nullptr;
+    QAction *Printsetup1 = nullptr;
+    std::array<QAction *, 8> history{};
+    QAction *N2 = nullptr;
+    QAction *Exit1 = nullptr;
+
+    QMenu *edit = nullptr;
+    QAction *Undo1 = nullptr;
+    QAction *Cut1 = nullptr;
+    QAction *Copy1 = nullptr;
+    QAction *Paste1 = nullptr;
+    QAction *Delete1 = nullptr;
+    QAction *Selectall1 = nullptr;
+
+    // Menu-bar titles that act at once, without a sub-menu.
+    QAction *kType1 = nullptr;
+    QAction *kcolorbar = nullptr;
+    QAction *kISOmenu = nullptr;
+    QAction *Code1 = nullptr;
+    QAction *kfakeImage = nullptr;
+    QAction *Table1 = nullptr;
+    QAction *Frames1 = nullptr;
+    QMenu *script = nullptr;
+    QAction *kForms = nullptr;
+
+    QMenu *options = nullptr;
+    QAction *kFind = nullptr;
+    QAction *kReplace = nullptr;
+    QAction *kspellCheck = nullptr;
+    QAction *kUpdateStamp = nullptr;
+    QAction *kUpdateComment = nullptr;
+    QMenu *kMenuPasteTagOptions = nullptr;
+    QAction *kmenuPasteMeta = nullptr;
+
+    QAction *Test1 = nullptr;
+
+    QMenu *PopupMenu1 = nullptr;
+    QAction *Cut2 = nullptr;
+    QAction *Copy2 = nullptr;
+    QAction *Paste2 = nullptr;
+
+    // The entries before the main window's Toolbar and Go menus, and those after them.
+    QList<QAction *> leadingEntries() const;
+    QList<QAction *> trailingEntries() const;
+};
+
+DocumentMenus buildDocumentMenus(QWidget *owner);

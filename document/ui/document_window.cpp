@@ -1,0 +1,397 @@
+#include "document/ui/document_window.h"
+
+#include "app/core/file_filters.h"
+#include "app/ui/main_window.h"
+#include "app/ui/user_dialogs.h"
+#include "document/core/charset.h"
+#include "document/core/file_io.h"
+#include "document/ui/editor.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QDate>
+#include <QGuiApplication>
+#include <QLocale>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMimeData>
+#include <QVBoxLayout>
+
+using kivet::TextRange;
+
+namespace {
+
+bool clipboardHasText()
+{
+    const QMimeData *data = QGuiApplication::clipboard()->mimeData();
+    return data && data->hasText();
+}
+
+// Today's date in the user's short date format, as document text.
+std::string shortDate()
+{
+    const QString date = QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
+    return kivet::utf8ToCp1252(date.toStdString());
+}
+
+} // namespace
+
+TkEdit::TkEdit(TkMain *main)
+    : m_main(main), m_editor(new KEditor), m_bars(new BarHost), m_menus(buildDocumentMenus(this))
+{
+    setObjectName("TkEdit");
+    setAttribute(Qt::WA_DeleteOnClose);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_bars);
+    layout->addWidget(m_editor, 1);
+    setFocusProxy(m_editor);
+
+    m_editor->loadBytes(std::string(kivet::kNewDocumentTemplate));
+    updateCaption();
+
+    const DocumentMenus &m = m_menus;
+    connect(m.New1, &QAction::triggered, m_main, &TkMain::New1Click);
+    connect(m.Open1, &QAction::triggered, m_main, &TkMain::Open1Click);
+    connect(m.Save1, &QAction::triggered, this, &TkEdit::Save1Click);
+    connect(m.Saveas1, &QAction::triggered, this, &TkEdit::Saveas1Click);
+    connect(m.Close1, &QAction::triggered, this, &TkEdit::Close1Click);
+    connect(m.kImportTable, &QAction::triggered, m_main, &TkMain::kImportTableClick);
+    connect(m.kimportRTF, &QAction::triggered, m_main, &TkMain::kimportRTFClick);
+    connect(m.Exit1, &QAction::triggered, m_main, &TkMain::Exit1Click);
+
+    connect(m.edit, &QMenu::aboutToShow, this, &TkEdit::Edit1Click);
+    connect(m.PopupMenu1, &QMenu::aboutToShow, this, &TkEdit::Edit1Click);
+    connect(m.Undo1, &QAction::triggered, m_editor, &KEditor::undo);
+    for (QAction *cut : {m.Cut1, m.Cut2})
+        connect(cut, &QAction::triggered, m_editor, &KEditor::cut);
+    for (QAction *copy : {m.Copy1, m.Copy2})
+        connect(copy, &QAction::triggered, m_editor, &KEditor::copy);
+    for (QAction *paste : {m.Paste1, m.Paste2})
+        connect(paste, &QAction::triggered, m_editor, &KEditor::paste);
+    connect(m.Delete1, &QAction::triggered, m_editor, &KEditor::deleteSelection);
+    connect(m.Selectall1, &QAction::triggered, m_editor, &KEditor::selectAll);
+
+    const std::pair<QAction *, BarKind> barCommands[] = {
+        {m.kType1, BarKind::Type},  {m.kcolorbar, BarKind::Color}, {m.kISOmenu, BarKind::Char},
+        {m.Code1, BarKind::Code},   {m.Table1, BarKind::Table},    {m.Frames1, BarKind::Frames},
+        {m.kForms, BarKind::Forms},
+    };
+    for (const auto &[action, kind] : barCommands) {
+        connect(action, &QAction::triggered, this, [this, kind = kind] { toggleBar(kind); });
+        action->setEnabled(m_bars->panel(kind) != nullptr);
+    }
+    connect(m.kUpdateStamp, &QAction::triggered, this, &TkEdit::kUpdateStampClick);
+    connect(m.kUpdateComment, &QAction::triggered, this, &TkEdit::kUpdateCommentClick);
+
+    buildBarsAndCommands();
+
+    connect(m_editor, &KEditor::selectionChanged, this, &TkEdit::EditorSelectionChange);
+    connect(m_editor, &KEditor::textEdited, this, &TkEdit::followEdit);
+    connect(m_editor, &KEditor::contextMenuRequested, this, &TkEdit::showPopup);
+    // The Edit items follow the selection and the clipboard, so their shortcuts work at once.
+    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, &TkEdit::Edit1Click);
+    connect(m_editor, &KEditor::modifiedChanged, this, &TkEdit::Edit1Click);
+    Edit1Click();
+}
+
+UserDialogs &TkEdit::dialogs() const
+{
+    return m_main->dialogs();
+}
+
+void TkEdit::ReplaceSelection(const std::string &text)
+{
+    m_editor->replaceRange(SelStart(), SelLength(), text);
+}
+
+void TkEdit::WrapSelection(const std::string &prefix, const std::string &suffix)
+{
+    // The selection keeps its own line breaks; only the program's texts take the document's.
+    const kivet::LineBreak lb = lineBreak();
+    m_editor->replaceRangeRaw(SelStart(), SelLength(),
+                              kivet::toDocumentBreaks(prefix, lb) + SelText() +
+                                  kivet::toDocumentBreaks(suffix, lb));
+}
+
+void TkEdit::ReplaceRememberedSelection(const std::string &text)
+{
+    const TextRange range = kivet::clampedTo(m_remembered, m_editor->length());
+    m_editor->select(range.start, range.length);
+    m_editor->setFocus();
+    ReplaceSelection(text);
+}
+
+void TkEdit::WrapRememberedSelection(const std::string &prefix, const std::string &suffix)
+{
+    setSelStart(kivet::clampedTo(m_remembered, m_editor->length()).start);
+    ReplaceSelection(prefix);
+    m_editor->setFocus();
+    setSelStart(SelStart() + m_remembered.length);
+    ReplaceSelection(suffix);
+}
+
+void TkEdit::InsertAtRememberedStart(const std::string &text)
+{
+    setSelStart(kivet::clampedTo(m_remembered, m_editor->length()).start);
+    m_editor->setFocus();
+    ReplaceSelection(text);
+}
+
+void TkEdit::SetMargins()
+{
+    m_editor->setTextMargins();
+}
+
+int TkEdit::SelStart() const
+{
+    return m_editor->selStart();
+}
+int TkEdit::SelLength() const
+{
+    return m_editor->selLength();
+}
+std::string TkEdit::SelText() const
+{
+    return m_editor->selText();
+}
+void TkEdit::setSelStart(int start)
+{
+    m_editor->select(start, 0);
+}
+void TkEdit::setSelLength(int length)
+{
+    m_editor->select(SelStart(), length);
+}
+std::string TkEdit::text() const
+{
+    return m_editor->bytes();
+}
+kivet::LineBreak TkEdit::lineBreak() const
+{
+    return m_editor->lineBreak();
+}
+bool TkEdit::isModified() const
+{
+    return m_editor->isModified();
+}
+
+void TkEdit::replaceWholeText(const std::string &documentText, int caret)
+{
+    if (m_editor->replaceRangeRaw(0, m_editor->length(), documentText))
+        setSelStart(caret);
+}
+
+bool TkEdit::LoadDocument(const std::string &path, ImportMode mode)
+{
+    const auto bytes = kivet::readFileBytes(path);
+    if (!bytes) {
+        dialogs().reportError("Cannot open file " + path);
+        return false;
+    }
+    m_editor->loadBytes(*bytes);
+    m_docFileName = mode == ImportMode::None ? path : kUntitled;
+    m_openedPath = path;
+    updateCaption();
+    SetMargins();
+    return true;
+}
+
+void TkEdit::forgetFileName()
+{
+    m_docFileName = kUntitled;
+    updateCaption();
+}
+
+void TkEdit::Save1Click()
+{
+    save();
+}
+
+bool TkEdit::save()
+{
+    if (m_docFileName == kUntitled) {
+        Saveas1Click();
+        return !isModified() && m_docFileName != kUntitled;
+    }
+    std::string error;
+    if (!kivet::writeFileAtomically(m_docFileName, text(), &error)) {
+        dialogs().reportError("Cannot create file " + m_docFileName);
+        return false;
+    }
+    m_editor->setModified(false);
+    return true;
+}
+
+void TkEdit::Saveas1Click()
+{
+    const bool htm = m_main->shared().DocExtension;
+    FileRequest request;
+    request.title = "Save as";
+    request.filters = std::string(kivet::documentFilters(htm));
+    request.defaultExtension = QString::fromUtf8(kivet::documentExtension(htm).data());
+    request.fileName = QString::fromStdString(m_docFileName);
+    const auto chosen = dialogs().chooseFileToSave(request);
+    if (!chosen)
+        return;
+    m_docFileName = chosen->toStdString();
+    updateCaption();
+    if (save())
+        m_openedPath = m_docFileName;
+}
+
+void TkEdit::Close1Click()
+{
+    m_bars->hideAll();
+    SetMargins();
+    if (auto *frame = qobject_cast<QMdiSubWindow *>(parentWidget()))
+        frame->close();
+    else
+        close();
+}
+
+void TkEdit::closeEvent(QCloseEvent *event)
+{
+    if (!FormCloseQuery()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    FormClose();
+}
+
+bool TkEdit::FormCloseQuery()
+{
+    if (isModified()) {
+        const Answer answer =
+            dialogs().confirm("Save changes to \"" + m_docFileName + "\" before closing?", true);
+        if (answer == Answer::Cancel)
+            return false;
+        // A save that failed keeps the window, so the edits are not lost.
+        if (answer == Answer::Yes && !save() && m_docFileName != kUntitled)
+            return false;
+    }
+    bool closes = true;
+    if (m_docFileName == kUntitled && isModified()) {
+        closes = dialogs().confirm("\"Untitled\" file has not been saved.\r\n"
+                                   "Do you want to close it without saving it?",
+                                   false) == Answer::Yes;
+    }
+    m_main->shared().LastOpenedFile = m_docFileName;
+    m_main->rebuildHistory();
+    return closes;
+}
+
+void TkEdit::FormClose()
+{
+    kresetToolbar();
+}
+
+void TkEdit::FormActivate()
+{
+    m_editor->applyScreenFont(m_main->shared().screenFont);
+    m_editor->update();
+    m_editor->setFocus();
+}
+
+void TkEdit::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    SetMargins();
+}
+
+void TkEdit::Edit1Click()
+{
+    const DocumentMenus &m = m_menus;
+    m.Paste1->setEnabled(clipboardHasText());
+    m.Paste2->setEnabled(m.Paste1->isEnabled());
+    const bool selected = SelLength() > 0;
+    m.Cut1->setEnabled(selected);
+    m.Copy1->setEnabled(selected);
+    m.Delete1->setEnabled(selected);
+    m.Cut2->setEnabled(selected);
+    m.Copy2->setEnabled(selected);
+    m.Undo1->setEnabled(m_editor->canUndo());
+}
+
+void TkEdit::toggleBar(BarKind kind)
+{
+    if (m_bars->isShown(kind)) {
+        m_bars->hide(kind);
+        SetMargins();
+        return;
+    }
+    m_bars->show(kind, m_main->clientHeight());
+    kresetToolbar();
+    SetMargins();
+}
+
+void TkEdit::registerBar(BarKind kind, QWidget *panel, int heightDivisor)
+{
+    m_bars->registerBar(kind, panel, heightDivisor);
+    barCommand(kind)->setEnabled(true);
+}
+
+QAction *TkEdit::barCommand(BarKind kind) const
+{
+    switch (kind) {
+    case BarKind::Type:
+        return m_menus.kType1;
+    case BarKind::Color:
+        return m_menus.kcolorbar;
+    case BarKind::Char:
+        return m_menus.kISOmenu;
+    case BarKind::Code:
+        return m_menus.Code1;
+    case BarKind::Table:
+        return m_menus.Table1;
+    case BarKind::Frames:
+        return m_menus.Frames1;
+    case BarKind::Forms:
+        return m_menus.kForms;
+    }
+    return nullptr;
+}
+
+void TkEdit::kresetToolbar()
+{
+    m_main->reapplyToolbarPosition();
+}
+
+void TkEdit::kUpdateStampClick()
+{
+    ReplaceSelection("Updated: " + shortDate());
+}
+
+void TkEdit::kUpdateCommentClick()
+{
+    ReplaceSelection("<!-- Updated: " + shortDate() + " -->\r\n");
+}
+
+void TkEdit::EditorSelectionChange()
+{
+    if (focusWidget() == m_editor)
+        m_remembered = {SelStart(), SelLength()};
+    Edit1Click();
+}
+
+void TkEdit::followEdit(int position, int count)
+{
+    m_remembered = count >= 0 ? kivet::afterInsertion(m_remembered, position, count)
+                              : kivet::afterDeletion(m_remembered, position, -count);
+    m_remembered = kivet::clampedTo(m_remembered, m_editor->length());
+}
+
+void TkEdit::showPopup(const QPoint &globalPos)
+{
+    Edit1Click();
+    const QSize size = m_menus.PopupMenu1->sizeHint();
+    m_menus.PopupMenu1->popup(globalPos - QPoint(size.width() / 2, 0));
+}
+
+void TkEdit::updateCaption()
+{
+    setWindowTitle(QString::fromStdString(m_docFileName));
+}

@@ -1,0 +1,106 @@
+#pragma once
+
+// A document window: one file's text in its Editor, its tag bars and its menus, which take the
+// place of the main window's menus while it is the active document.
+
+#include "document/core/remembered_selection.h"
+#include "document/core/text_rules.h"
+#include "document/ui/bar_host.h"
+#include "document/ui/document_menus.h"
+
+#include <QWidget>
+#include <string>
+
+class KEditor;
+class TkMain;
+class UserDialogs;
+
+enum class ImportMode { None, TabDelimited, RichText };
+
+class TkEdit : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit TkEdit(TkMain *main);
+
+    static constexpr const char *kUntitled = "Untitled";
+
+    TkMain *mainWindow() const { return m_main; }
+    KEditor *editor() const { return m_editor; }
+    BarHost *bars() const { return m_bars; }
+    const DocumentMenus &menus() const { return m_menus; }
+    UserDialogs &dialogs() const;
+
+    // The editing operations through which every command changes the text. Texts are
+    // Windows-1252 bytes with "\r\n" line breaks; the document's own break replaces them.
+    void ReplaceSelection(const std::string &text);
+    void WrapSelection(const std::string &prefix, const std::string &suffix);
+    void ReplaceRememberedSelection(const std::string &text);
+    void WrapRememberedSelection(const std::string &prefix, const std::string &suffix);
+    void InsertAtRememberedStart(const std::string &text);
+    void SetMargins();
+
+    int SelStart() const;
+    int SelLength() const;
+    std::string SelText() const;
+    void setSelStart(int start);   // caret at start, nothing selected
+    void setSelLength(int length); // selects from SelStart on
+    std::string text() const;
+    kivet::LineBreak lineBreak() const;
+    // A computed change of the whole text (Replace All, an import): one edit, caret at caret.
+    void replaceWholeText(const std::string &documentText, int caret);
+
+    int RememberedStart() const { return m_remembered.start; }
+    int RememberedLength() const { return m_remembered.length; }
+
+    const std::string &DocFileName() const { return m_docFileName; }
+    const std::string &OpenedPath() const { return m_openedPath; }
+    bool isModified() const;
+
+    // Loads path into the window. An import keeps the window "Untitled"; a failed load
+    // reports the error and leaves the new document as it was. Returns whether it loaded.
+    bool LoadDocument(const std::string &path, ImportMode mode = ImportMode::None);
+    // Makes a loaded import a new document: it has no file, so Save asks for a name.
+    void forgetFileName();
+
+    void Save1Click();
+    void Saveas1Click();
+    void Close1Click();
+    void Edit1Click();
+    void toggleBar(BarKind kind);
+    void kresetToolbar();
+    void kUpdateStampClick();
+    void kUpdateCommentClick();
+
+    // Called by the main window each time this window becomes the active document.
+    void FormActivate();
+
+    // Adds a tag bar; its menu command toggles it from then on. heightDivisor: the bar is the
+    // main window's client height divided by it.
+    void registerBar(BarKind kind, QWidget *panel, int heightDivisor);
+    QAction *barCommand(BarKind kind) const;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    // Creates the window's tag bars and plugs their commands into its menus.
+    void buildBarsAndCommands();
+    bool FormCloseQuery();
+    void FormClose();
+    bool save(); // whether the text reached its file
+    void EditorSelectionChange();
+    void followEdit(int position, int count);
+    void showPopup(const QPoint &globalPos);
+    void updateCaption();
+
+    TkMain *m_main;
+    KEditor *m_editor;
+    BarHost *m_bars;
+    DocumentMenus m_menus;
+    std::string m_docFileName = kUntitled;
+    std::string m_openedPath;
+    kivet::TextRange m_remembered;
+};

@@ -1,0 +1,398 @@
+#include "document/ui/editor.h"
+
+#include "app/ui/screen_font_qt.h"
+#include "document/core/charset.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <algorithm>
+
+namespace {
+
+constexpr int kStrikeIndicator = 8; // the first indicator that belongs to the container
+constexpr int kCharIndex = QsciScintillaBase::SC_LINECHARACTERINDEX_UTF32;
+
+bool isLeadByte(char c)
+{
+    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+}
+
+int countCharacters(const char *p, BytePosition n)
+{
+    return static_cast<int>(std::count_if(p, p + n, isLeadByte));
+}
+
+// Keys that would change the text in ways no menu shows (duplicate, cut or swap lines, change
+// case); Ctrl+D is the Edit menu's Delete.
+constexpr int kRemovedKeys[] = {'D', 'L', 'T', 'U'};
+
+} // namespace
+
+KEditor::KEditor(QWidget *parent) : QsciScintillaBase(parent)
+{
+    setObjectName("Editor");
+    setAccessibleName("Document text");
+    SendScintilla(SCI_SETCODEPAGE, SC_CP_UTF8);
+    SendScintilla(SCI_SETLEXER, SCLEX_NULL);
+    SendScintilla(SCI_SETWRAPMODE, SC_WRAP_WORD);
+    SendScintilla(SCI_SETHSCROLLBAR, 0UL);
+    SendScintilla(SCI_SETVSCROLLBAR, 1UL);
+    for (unsigned long margin = 0; margin < 5; ++margin)
+        SendScintilla(SCI_SETMARGINWIDTHN, margin, 0L);
+    SendScintilla(SCI_SETUSETABS, 1UL);
+    SendScintilla(SCI_SETPASTECONVERTENDINGS, 1UL);
+    SendScintilla(SCI_USEPOPUP, 0UL);
+    SendScintilla(SCI_ALLOCATELINECHARACTERINDEX, static_cast<unsigned long>(kCharIndex));
+    SendScintilla(SCI_SETMODEVENTMASK,
+                  static_cast<unsigned long>(SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT |
+                                             SC_MOD_BEFOREDELETE | SC_MOD_INSERTCHECK));
+    SendScintilla(SCI_INDICSETSTYLE, kStrikeIndicator, INDIC_STRIKE);
+    for (const int key : kRemovedKeys) {
+        for (const int modifiers : {int(SCMOD_CTRL), SCMOD_CTRL | SCMOD_SHIFT})
+            SendScintilla(SCI_CLEARCMDKEY, static_cast<unsigned long>(key | (modifiers << 16)));
+    }
+    // Pasting goes through paste(), which converts what the code page cannot hold.
+    SendScintilla(SCI_CLEARCMDKEY, static_cast<unsigned long>(SCK_INSERT | (SCMOD_SHIFT << 16)));
+    setTextMargins();
+
+    connect(this, &QsciScintillaBase::SCN_MODIFIED, this,
+            [this](int position, int type, const char *text, int length, int, int, int, int, int,
+                   int) { onModified(position, type, text, length); });
+    connect(this, &QsciScintillaBase::SCN_UPDATEUI, this, &KEditor::onUpdateUi);
+}
+
+void KEditor::loadBytes(const std::string &bytes)
+{
+    m_lineBreak = kivet::detectLineBreak(bytes);
+    const std::string utf8 = kivet::cp1252ToUtf8(bytes);
+    m_loading = true;
+    SendScintilla(SCI_SETUNDOCOLLECTION, 0UL);
+    SendScintilla(SCI_CLEARALL);
+    SendScintilla(SCI_APPENDTEXT, utf8.size(), utf8.data());
+    SendScintilla(SCI_EMPTYUNDOBUFFER);
+    SendScintilla(SCI_SETUNDOCOLLECTION, 1UL);
+    m_loading = false;
+    m_length = static_cast<int>(bytes.size());
+    SendScintilla(SCI_SETEOLMODE, m_lineBreak == kivet::LineBreak::Lf ? SC_EOL_LF : SC_EOL_CRLF);
+    SendScintilla(SCI_GOTOPOS, 0UL);
+    fillStrikeOut(0, static_cast<BytePosition>(utf8.size()));
+    setModified(false);
+    reportSelectionIfChanged();
+}
+
+std::string KEditor::bytes() const
+{
+    const auto length = static_cast<BytePosition>(SendScintilla(SCI_GETLENGTH));
+    const auto *p = reinterpret_cast<const char *>(SendScintillaPtrResult(SCI_GETCHARACTERPOINTER));
+    return kivet::utf8ToCp1252(std::string_view(p, static_cast<size_t>(length)));
+}
+
+int KEditor::length() const
+{
+    return m_length;
+}
+
+int KEditor::selStart() const
+{
+    return toCharacter(SendScintilla(SCI_GETSELECTIONSTART));
+}
+
+int KEditor::selLength() const
+{
+    const BytePosition start = SendScintilla(SCI_GETSELECTIONSTART);
+    const BytePosition end = SendScintilla(SCI_GETSELECTIONEND);
+    return toCharacter(end) - toCharacter(start);
+}
+
+std::string KEditor::selText() const
+{
+    const BytePosition start = SendScintilla(SCI_GETSELECTIONSTART);
+    const BytePosition end = SendScintilla(SCI_GETSELECTIONEND);
+    const auto *p = reinterpret_cast<const char *>(
+        SendScintilla(SCI_GETRANGEPOINTER, static_cast<unsigned long>(start), end - start));
+    return kivet::utf8ToCp1252(std::string_view(p, static_cast<size_t>(end - start)));
+}
+
+void KEditor::select(int start, int length)
+{
+    const int total = this->length();
+    start = std::clamp(start, 0, total);
+    length = std::clamp(length, 0, total - start);
+    const BytePosition anchor = toBytePosition(start);
+    const BytePosition caret = toBytePosition(start + length);
+    SendScintilla(SCI_SETSEL, static_cast<unsigned long>(anchor), caret);
+    reportSelectionIfChanged();
+}
+
+bool KEditor::replaceRange(int start, int length, const std::string &programText)
+{
+    return replaceRangeRaw(start, length, kivet::toDocumentBreaks(programText, m_lineBreak));
+}
+
+bool KEditor::replaceRangeRaw(int start, int length, const std::string &documentText)
+{
+    const int total = this->length();
+    start = std::clamp(start, 0, total);
+    length = std::clamp(length, 0, total - start);
+    if (!kivet::editAllowed(static_cast<size_t>(total), static_cast<size_t>(length),
+                            documentText.size())) {
+        QApplication::beep();
+        return false;
+    }
+    const std::string utf8 = kivet::cp1252ToUtf8(documentText);
+    const BytePosition from = toBytePosition(start);
+    const BytePosition to = toBytePosition(start + length);
+    // Program edits cannot be undone; an undo history left behind would replay older steps at
+    // shifted offsets.
+    m_programEdit = true;
+    SendScintilla(SCI_SETUNDOCOLLECTION, 0UL);
+    SendScintilla(SCI_SETTARGETRANGE, static_cast<unsigned long>(from), to);
+    SendScintilla(SCI_REPLACETARGET, utf8.size(), utf8.data());
+    SendScintilla(SCI_EMPTYUNDOBUFFER);
+    SendScintilla(SCI_SETUNDOCOLLECTION, 1UL);
+    m_programEdit = false;
+    SendScintilla(SCI_GOTOPOS, static_cast<unsigned long>(from) + utf8.size());
+    setModified(true);
+    reportSelectionIfChanged();
+    return true;
+}
+
+void KEditor::setModified(bool modified)
+{
+    if (m_modified == modified)
+        return;
+    m_modified = modified;
+    emit modifiedChanged(modified);
+}
+
+bool KEditor::canUndo() const
+{
+    return SendScintilla(SCI_CANUNDO) != 0;
+}
+void KEditor::undo()
+{
+    SendScintilla(SCI_UNDO);
+}
+void KEditor::cut()
+{
+    SendScintilla(SCI_CUT);
+}
+void KEditor::copy()
+{
+    SendScintilla(SCI_COPY);
+}
+void KEditor::paste()
+{
+    const QMimeData *data = QGuiApplication::clipboard()->mimeData();
+    if (data && data->hasText())
+        insertUserText(data->text());
+}
+void KEditor::deleteSelection()
+{
+    SendScintilla(SCI_CLEAR);
+}
+
+void KEditor::selectAll()
+{
+    SendScintilla(SCI_SELECTALL);
+    reportSelectionIfChanged();
+}
+
+void KEditor::applyScreenFont(const kivet::ScreenFont &font)
+{
+    const QColor color = toQColor(font.color);
+    const QByteArray name = QString::fromStdString(font.name).toUtf8();
+    SendScintilla(SCI_STYLESETFONT, STYLE_DEFAULT, name.constData());
+    SendScintilla(SCI_STYLESETSIZE, STYLE_DEFAULT, static_cast<long>(font.size));
+    SendScintilla(SCI_STYLESETBOLD, STYLE_DEFAULT, static_cast<long>(font.bold));
+    SendScintilla(SCI_STYLESETITALIC, STYLE_DEFAULT, static_cast<long>(font.italic));
+    SendScintilla(SCI_STYLESETUNDERLINE, STYLE_DEFAULT, static_cast<long>(font.underline));
+    SendScintilla(SCI_STYLESETFORE, STYLE_DEFAULT, color);
+    SendScintilla(SCI_STYLESETBACK, STYLE_DEFAULT, QColor(Qt::white));
+    SendScintilla(SCI_STYLECLEARALL);
+    SendScintilla(SCI_INDICSETFORE, kStrikeIndicator, color);
+    m_strikeOut = font.strikeOut;
+    const BytePosition length = SendScintilla(SCI_GETLENGTH);
+    SendScintilla(SCI_SETINDICATORCURRENT, kStrikeIndicator);
+    SendScintilla(SCI_INDICATORCLEARRANGE, 0UL, length);
+    fillStrikeOut(0, length);
+}
+
+void KEditor::setTextMargins()
+{
+    SendScintilla(SCI_SETMARGINLEFT, 0UL, 10L);
+    SendScintilla(SCI_SETMARGINRIGHT, 0UL, 12L);
+}
+
+void KEditor::contextMenuEvent(QContextMenuEvent *event)
+{
+    emit contextMenuRequested(event->globalPos());
+}
+
+void KEditor::mousePressEvent(QMouseEvent *event)
+{
+    QsciScintillaBase::mousePressEvent(event);
+    reportSelectionIfChanged();
+}
+
+void KEditor::mouseMoveEvent(QMouseEvent *event)
+{
+    QsciScintillaBase::mouseMoveEvent(event);
+    reportSelectionIfChanged();
+}
+
+void KEditor::mouseReleaseEvent(QMouseEvent *event)
+{
+    QsciScintillaBase::mouseReleaseEvent(event);
+    reportSelectionIfChanged();
+}
+
+void KEditor::onModified(int position, int type, const char *text, BytePosition length)
+{
+    if (type & SC_MOD_INSERTCHECK) {
+        checkInsertion(length);
+        return;
+    }
+    if (m_loading)
+        return;
+    // The control reports the text of insertions only; a deletion is measured before it happens.
+    if (type & SC_MOD_BEFOREDELETE) {
+        m_pendingDeletion = toCharacter(position + length) - toCharacter(position);
+        return;
+    }
+    if (type & SC_MOD_INSERTTEXT) {
+        const int count = text ? countCharacters(text, length) : 0;
+        m_length += count;
+        fillStrikeOut(position, length);
+        emit textEdited(toCharacter(position), count);
+    } else if (type & SC_MOD_DELETETEXT) {
+        m_length -= m_pendingDeletion;
+        emit textEdited(toCharacter(position), -m_pendingDeletion);
+    } else {
+        return;
+    }
+    m_modifiedSinceReport = true;
+    setModified(true);
+}
+
+void KEditor::onUpdateUi(int updated)
+{
+    if (updated & SC_UPDATE_SELECTION)
+        reportSelectionIfChanged();
+}
+
+void KEditor::reportSelectionIfChanged()
+{
+    const BytePosition start = SendScintilla(SCI_GETSELECTIONSTART);
+    const BytePosition end = SendScintilla(SCI_GETSELECTIONEND);
+    if (start == m_reportedStart && end == m_reportedEnd && !m_modifiedSinceReport)
+        return;
+    m_reportedStart = start;
+    m_reportedEnd = end;
+    m_modifiedSinceReport = false;
+    emit selectionChanged();
+}
+
+bool KEditor::insertUserText(const QString &text)
+{
+    std::string bytes = kivet::utf8ToCp1252(text.toStdString());
+    bytes = kivet::withLineBreak(bytes, m_lineBreak);
+    if (!kivet::editAllowed(static_cast<size_t>(length()), static_cast<size_t>(selLength()),
+                            bytes.size())) {
+        QApplication::beep();
+        return false;
+    }
+    const std::string utf8 = kivet::cp1252ToUtf8(bytes);
+    m_checkedInsertion = true;
+    SendScintilla(SCI_REPLACESEL, 0UL, utf8.c_str());
+    m_checkedInsertion = false;
+    reportSelectionIfChanged();
+    return true;
+}
+
+void KEditor::keyPressEvent(QKeyEvent *event)
+{
+    const QString text = event->text();
+    const bool typesText = !text.isEmpty() && text.at(0).isPrint() &&
+                           !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+    if (typesText) {
+        insertUserText(text);
+        event->accept();
+        return;
+    }
+    QsciScintillaBase::keyPressEvent(event);
+    reportSelectionIfChanged();
+}
+
+void KEditor::inputMethodEvent(QInputMethodEvent *event)
+{
+    if (event->commitString().isEmpty() || !event->preeditString().isEmpty()) {
+        QsciScintillaBase::inputMethodEvent(event);
+        return;
+    }
+    insertUserText(event->commitString());
+    event->accept();
+}
+
+// Insertions that do not pass through insertUserText (Enter, drops) are held to the length
+// limit here; the control does not tell their text, so their bytes are an upper bound.
+void KEditor::checkInsertion(BytePosition length)
+{
+    if (m_programEdit || m_loading || m_checkedInsertion)
+        return;
+    if (!kivet::editAllowed(static_cast<size_t>(this->length()), 0, static_cast<size_t>(length))) {
+        SendScintilla(SCI_CHANGEINSERTION, 0UL, "");
+        QApplication::beep();
+    }
+}
+
+void KEditor::fillStrikeOut(BytePosition position, BytePosition length)
+{
+    if (!m_strikeOut || length <= 0)
+        return;
+    SendScintilla(SCI_SETINDICATORCURRENT, kStrikeIndicator);
+    SendScintilla(SCI_INDICATORFILLRANGE, static_cast<unsigned long>(position), length);
+}
+
+BytePosition KEditor::toBytePosition(int character) const
+{
+    const BytePosition line =
+        SendScintilla(SCI_LINEFROMINDEXPOSITION, static_cast<unsigned long>(character), kCharIndex);
+    int remaining =
+        character - static_cast<int>(SendScintilla(SCI_INDEXPOSITIONFROMLINE,
+                                                   static_cast<unsigned long>(line), kCharIndex));
+    const BytePosition lineStart =
+        SendScintilla(SCI_POSITIONFROMLINE, static_cast<unsigned long>(line));
+    const BytePosition nextLine =
+        SendScintilla(SCI_POSITIONFROMLINE, static_cast<unsigned long>(line + 1));
+    const BytePosition lineEnd = nextLine < 0 ? SendScintilla(SCI_GETLENGTH) : nextLine;
+    const auto *p = reinterpret_cast<const char *>(SendScintilla(
+        SCI_GETRANGEPOINTER, static_cast<unsigned long>(lineStart), lineEnd - lineStart));
+    BytePosition i = 0;
+    const BytePosition n = lineEnd - lineStart;
+    while (remaining > 0 && i < n) {
+        ++i;
+        while (i < n && !isLeadByte(p[i]))
+            ++i;
+        --remaining;
+    }
+    return lineStart + i;
+}
+
+int KEditor::toCharacter(BytePosition bytePosition) const
+{
+    const BytePosition line =
+        SendScintilla(SCI_LINEFROMPOSITION, static_cast<unsigned long>(bytePosition));
+    const int lineCharacter = static_cast<int>(
+        SendScintilla(SCI_INDEXPOSITIONFROMLINE, static_cast<unsigned long>(line), kCharIndex));
+    const BytePosition lineStart =
+        SendScintilla(SCI_POSITIONFROMLINE, static_cast<unsigned long>(line));
+    const auto *p = reinterpret_cast<const char *>(SendScintilla(
+        SCI_GETRANGEPOINTER, static_cast<unsigned long>(lineStart), bytePosition - lineStart));
+    return lineCharacter + countCharacters(p, bytePosition - lineStart);
+}

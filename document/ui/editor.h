@@ -1,0 +1,96 @@
+#pragma once
+
+// The document's text control. It holds the text as UTF-8 so that every Windows-1252 byte is
+// drawn as the character it stands for; outside this class everything is Windows-1252 bytes and
+// character offsets (one byte of the document is one character here).
+
+#include "app/core/shared_state.h"
+#include "document/core/text_rules.h"
+
+#include <Qsci/qsciscintillabase.h>
+#include <string>
+
+using BytePosition = long; // a position in the control's UTF-8 text
+
+class KEditor : public QsciScintillaBase
+{
+    Q_OBJECT
+
+public:
+    explicit KEditor(QWidget *parent = nullptr);
+
+    // Replaces the whole text as a load does: no undo step, not modified, caret at 0.
+    void loadBytes(const std::string &bytes);
+    std::string bytes() const;
+    int length() const; // in characters
+
+    kivet::LineBreak lineBreak() const { return m_lineBreak; }
+
+    int selStart() const;
+    int selLength() const;
+    std::string selText() const;
+    void select(int start, int length);
+
+    // Replaces characters [start, start + length) by program text (its "\r\n" become the
+    // document's break). Not undoable; the caret ends after the new text. Returns false, with a
+    // beep, when the edit would pass the length limit.
+    bool replaceRange(int start, int length, const std::string &programText);
+    // The same for a text that is already in the document's breaks (bulk changes).
+    bool replaceRangeRaw(int start, int length, const std::string &documentText);
+
+    bool isModified() const { return m_modified; }
+    void setModified(bool modified);
+
+    bool canUndo() const;
+    void undo();
+    void cut();
+    void copy();
+    void paste();
+    void deleteSelection();
+    void selectAll();
+
+    void applyScreenFont(const kivet::ScreenFont &font);
+    // Lays the text out between 10 pixels from the left and 12 from the right edge.
+    void setTextMargins();
+
+signals:
+    void selectionChanged();
+    void modifiedChanged(bool modified);
+    // Characters inserted at position (count > 0) or removed from it (count < 0).
+    void textEdited(int position, int count);
+    void contextMenuRequested(const QPoint &globalPos);
+
+protected:
+    void contextMenuEvent(QContextMenuEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void inputMethodEvent(QInputMethodEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    void onModified(int position, int type, const char *text, BytePosition length);
+    void onUpdateUi(int updated);
+    // Scintilla reports selection changes late, at the next paint; commands and the remembered
+    // selection need them at once.
+    void reportSelectionIfChanged();
+    void checkInsertion(BytePosition length);
+    // Typed and pasted text: characters outside Windows-1252 become character references, line
+    // breaks become the document's, and text that would pass the length limit is refused whole.
+    bool insertUserText(const QString &text);
+    void fillStrikeOut(BytePosition position, BytePosition length);
+    BytePosition toBytePosition(int character) const;
+    int toCharacter(BytePosition bytePosition) const;
+
+    kivet::LineBreak m_lineBreak = kivet::LineBreak::CrLf;
+    bool m_modified = false;
+    bool m_programEdit = false; // the program's own edits are checked before they are made
+    bool m_loading = false;
+    bool m_checkedInsertion = false;
+    int m_pendingDeletion = 0;
+    int m_length = 0; // in characters, kept with every change
+    bool m_strikeOut = false;
+    BytePosition m_reportedStart = -1;
+    BytePosition m_reportedEnd = -1;
+    bool m_modifiedSinceReport = false;
+};

@@ -1,0 +1,297 @@
+// The editing operations on the real Editor control: offsets, caret, undo, the remembered
+// selection and the length limit.
+
+#include "document/core/charset.h"
+#include "document/ui/editor.h"
+#include "support/program_fixture.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QTest>
+
+using kivet::kNewDocumentTemplate;
+
+class Editing : public ProgramTest
+{
+protected:
+    // A text of that many characters in lines of 100.
+    static std::string lines(size_t length)
+    {
+        std::string text;
+        while (text.size() < length)
+            text += std::string(98, 'a') + "\r\n";
+        text.resize(length);
+        return text;
+    }
+
+    TkEdit &documentWith(const std::string &bytes)
+    {
+        writeFile("doc.htm", bytes);
+        start();
+        TkEdit *document = main->openDocument(path("doc.htm"));
+        settle();
+        return *document;
+    }
+};
+
+TEST_F(Editing, NewDocumentHoldsTheTemplateUnmodifiedWithTheCaretAtTheTop)
+{
+    TkEdit &doc = newDocument();
+    EXPECT_EQ(doc.text(), kNewDocumentTemplate);
+    EXPECT_FALSE(doc.isModified());
+    EXPECT_EQ(doc.SelStart(), 0);
+    EXPECT_EQ(doc.windowTitle(), "Untitled");
+    EXPECT_EQ(doc.RememberedStart(), 0);
+    EXPECT_EQ(doc.RememberedLength(), 0);
+}
+
+TEST_F(Editing, WrapSelectionPutsTheCaretAfterTheSuffix)
+{
+    TkEdit &doc = documentWith("0123456789");
+    doc.setSelStart(5);
+    doc.WrapSelection("<h1>", "</h1>");
+    EXPECT_EQ(doc.text(), "01234<h1></h1>56789");
+    EXPECT_EQ(doc.SelStart(), 14);
+    EXPECT_EQ(doc.SelLength(), 0);
+    EXPECT_TRUE(doc.isModified());
+
+    doc.setSelStart(0);
+    doc.setSelLength(3);
+    doc.WrapSelection("<b>", "</b>");
+    EXPECT_EQ(doc.text(), "<b>012</b>34<h1></h1>56789");
+    EXPECT_EQ(doc.SelStart(), 10);
+}
+
+TEST_F(Editing, ReplaceSelectionRemovesTheSelectedWordAndKeepsBreaksOfTheSelection)
+{
+    TkEdit &doc = documentWith("one word\r\ntwo");
+    doc.setSelStart(4);
+    doc.setSelLength(4);
+    doc.ReplaceSelection("<p>");
+    EXPECT_EQ(doc.text(), "one <p>\r\ntwo");
+    EXPECT_EQ(doc.SelStart(), 7);
+
+    doc.setSelStart(0);
+    doc.setSelLength(static_cast<int>(doc.text().size()));
+    doc.WrapSelection("<ol>\r\n<li>", "\r\n</ol>\r\n");
+    EXPECT_EQ(doc.text(), "<ol>\r\n<li>one <p>\r\ntwo\r\n</ol>\r\n");
+}
+
+TEST_F(Editing, ProgramTextTakesTheBreakOfALinuxDocument)
+{
+    TkEdit &doc = documentWith("a\nb\n");
+    EXPECT_EQ(doc.lineBreak(), kivet::LineBreak::Lf);
+    doc.setSelStart(2);
+    doc.setSelLength(1);
+    doc.WrapSelection("<ul>\r\n<li>", "\r\n</ul>\r\n");
+    EXPECT_EQ(doc.text(), "a\n<ul>\n<li>b\n</ul>\n\n");
+}
+
+TEST_F(Editing, OffsetsCountWindows1252CharactersNotControlBytes)
+{
+    // Curly quotes and the euro sign are three bytes each inside the control.
+    TkEdit &doc = documentWith("\x93\x80\x94 x\r\n\xe9t\xe9");
+    doc.setSelStart(8);
+    doc.setSelLength(1);
+    EXPECT_EQ(doc.SelText(), "t");
+    doc.WrapSelection("<i>", "</i>");
+    EXPECT_EQ(doc.text(), "\x93\x80\x94 x\r\n\xe9<i>t</i>\xe9");
+    EXPECT_EQ(doc.SelStart(), 16);
+}
+
+TEST_F(Editing, CommandInsertionsCannotBeUndoneAndUndoNeverCorrupts)
+{
+    TkEdit &doc = documentWith("abc");
+    KEditor &editor = editorOf(doc);
+    editor.setFocus();
+    doc.setSelStart(3);
+    QTest::keyClicks(&editor, "de");
+    EXPECT_EQ(doc.text(), "abcde");
+    EXPECT_TRUE(editor.canUndo());
+    doc.setSelStart(0);
+    doc.ReplaceSelection("<p>");
+    EXPECT_FALSE(editor.canUndo());
+    editor.undo();
+    EXPECT_EQ(doc.text(), "<p>abcde");
+}
+
+TEST_F(Editing, RememberedSelectionStaysWhenTheFocusLeftTheText)
+{
+    TkEdit &doc = newDocument();
+    KEditor &editor = editorOf(doc);
+    auto *elsewhere = new QCheckBox("elsewhere", &doc);
+    elsewhere->show();
+    editor.setFocus();
+    doc.setSelStart(3);
+    doc.setSelLength(3);
+    elsewhere->setFocus();
+    doc.setSelStart(20);
+    EXPECT_EQ(doc.RememberedStart(), 3);
+    EXPECT_EQ(doc.RememberedLength(), 3);
+
+    doc.ReplaceRememberedSelection("X");
+    EXPECT_EQ(doc.text().substr(0, 6), "<htX\r\n");
+}
+
+TEST_F(Editing, WrapRememberedSelectionLeavesTheRememberedCharactersInPlace)
+{
+    TkEdit &doc = documentWith("0123456789");
+    KEditor &editor = editorOf(doc);
+    auto *elsewhere = new QCheckBox("elsewhere", &doc);
+    elsewhere->show();
+    editor.setFocus();
+    doc.setSelStart(3);
+    doc.setSelLength(3);
+    elsewhere->setFocus();
+    doc.setSelStart(9);
+    doc.WrapRememberedSelection("<h1>", "</h1>");
+    EXPECT_EQ(doc.text(), "012<h1>345</h1>6789");
+    EXPECT_EQ(doc.SelStart(), 15);
+}
+
+TEST_F(Editing, RememberedSelectionFollowsEditsBeforeIt)
+{
+    TkEdit &doc = documentWith("0123456789");
+    KEditor &editor = editorOf(doc);
+    auto *elsewhere = new QCheckBox("elsewhere", &doc);
+    elsewhere->show();
+    editor.setFocus();
+    doc.setSelStart(5);
+    doc.setSelLength(2);
+    elsewhere->setFocus();
+    doc.setSelStart(0);
+    doc.ReplaceSelection("ab"); // the focus is elsewhere: the remembered range moves along
+    EXPECT_EQ(doc.RememberedStart(), 7);
+    doc.ReplaceRememberedSelection("[56]");
+    EXPECT_EQ(doc.text(), "ab01234[56]789");
+
+    editor.setFocus();
+    doc.setSelStart(doc.SelStart());
+    doc.setSelLength(0);
+    elsewhere->setFocus();
+    doc.replaceWholeText("short", 0);
+    doc.InsertAtRememberedStart("!"); // clamped to the shorter text
+    EXPECT_EQ(doc.text(), "short!");
+}
+
+TEST_F(Editing, LengthLimitRefusesAnInsertionWholeButAllowsDeletion)
+{
+    TkEdit &doc = documentWith(lines(499995));
+    doc.setSelStart(10);
+    doc.ReplaceSelection("<h1></h1>");
+    EXPECT_EQ(doc.text().size(), 499995u);
+    EXPECT_FALSE(doc.isModified());
+    doc.ReplaceSelection("<p>");
+    EXPECT_EQ(doc.text().size(), 499998u);
+
+    KEditor &editor = editorOf(doc);
+    editor.setFocus();
+    QTest::keyClicks(&editor, "xyz"); // the third key would pass the limit
+    EXPECT_EQ(doc.text().size(), 500000u);
+    EXPECT_EQ(doc.text().substr(10, 5), "<p>xy");
+    doc.setSelStart(0);
+    doc.setSelLength(100);
+    editor.deleteSelection();
+    EXPECT_EQ(doc.text().size(), 499900u);
+}
+
+TEST_F(Editing, AFileLargerThanTheLimitOpensWhole)
+{
+    const std::string big = lines(600000);
+    TkEdit &doc = documentWith(big);
+    EXPECT_EQ(doc.text(), big);
+    doc.setSelStart(0);
+    doc.setSelLength(3);
+    doc.ReplaceSelection("<p>"); // as long as before: allowed
+    EXPECT_EQ(doc.text().substr(0, 4), "<p>a");
+}
+
+TEST_F(Editing, TypedCharactersOutsideTheCodePageBecomeReferences)
+{
+    TkEdit &doc = documentWith("");
+    KEditor &editor = editorOf(doc);
+    editor.setFocus();
+    QKeyEvent typed(QEvent::KeyPress, 0, Qt::NoModifier, QString::fromUtf8("\xC5\x91\xE2\x82\xAC"));
+    QApplication::sendEvent(&editor, &typed);
+    EXPECT_EQ(doc.text(), "&#337;\x80");
+}
+
+TEST_F(Editing, EditMenuFollowsSelectionAndClipboard)
+{
+    TkEdit &doc = newDocument();
+    QApplication::clipboard()->clear();
+    doc.setSelStart(2);
+    doc.Edit1Click();
+    const DocumentMenus &m = doc.menus();
+    EXPECT_FALSE(m.Cut1->isEnabled());
+    EXPECT_FALSE(m.Copy1->isEnabled());
+    EXPECT_FALSE(m.Delete1->isEnabled());
+    EXPECT_FALSE(m.Paste1->isEnabled());
+    EXPECT_FALSE(m.Undo1->isEnabled());
+    EXPECT_TRUE(m.Selectall1->isEnabled());
+
+    doc.setSelLength(3); // no menu opened: the shortcuts must work all the same
+    EXPECT_TRUE(m.Cut1->isEnabled());
+    EXPECT_TRUE(m.Cut2->isEnabled());
+    m.Copy1->trigger();
+    EXPECT_TRUE(m.Paste1->isEnabled());
+    EXPECT_EQ(QApplication::clipboard()->text(), "tml");
+    doc.setSelStart(0);
+    m.Paste1->trigger();
+    EXPECT_EQ(doc.text().substr(0, 5), "tml<h");
+    m.Selectall1->trigger();
+    EXPECT_EQ(doc.SelLength(), static_cast<int>(doc.text().size()));
+}
+
+TEST_F(Editing, ControlKeysThatWouldRewriteLinesAreGone)
+{
+    TkEdit &doc = documentWith("line\r\n");
+    KEditor &editor = editorOf(doc);
+    editor.setFocus();
+    for (const char key : {'L', 'T', 'U'})
+        QTest::keyClick(&editor, key, Qt::ControlModifier);
+    QTest::keyClick(&editor, Qt::Key_Tab);
+    EXPECT_EQ(doc.text(), "\tline\r\n");
+}
+
+TEST_F(Editing, UpdateStampsReplaceTheSelection)
+{
+    TkEdit &doc = documentWith("word");
+    doc.setSelStart(0);
+    doc.setSelLength(4);
+    doc.menus().kUpdateStamp->trigger();
+    EXPECT_EQ(doc.text().rfind("Updated: ", 0), 0u);
+    doc.setSelStart(0);
+    doc.setSelLength(static_cast<int>(doc.text().size()));
+    doc.menus().kUpdateComment->trigger();
+    const std::string text = doc.text();
+    EXPECT_EQ(text.rfind("<!-- Updated: ", 0), 0u);
+    EXPECT_EQ(text.substr(text.size() - 6), " -->\r\n");
+    EXPECT_EQ(doc.SelStart(), static_cast<int>(text.size()));
+}
+
+TEST_F(Editing, ABarCommandShowsOneBarAtATimeAndHidesItAgain)
+{
+    TkEdit &doc = newDocument();
+    auto *type = new QWidget;
+    auto *color = new QWidget;
+    EXPECT_FALSE(doc.barCommand(BarKind::Type)->isEnabled());
+    doc.registerBar(BarKind::Type, type, 4);
+    doc.registerBar(BarKind::Color, color, 6);
+    EXPECT_TRUE(doc.barCommand(BarKind::Type)->isEnabled());
+
+    doc.barCommand(BarKind::Type)->trigger();
+    EXPECT_TRUE(type->isVisible());
+    EXPECT_EQ(type->height(), main->clientHeight() / 4);
+    doc.barCommand(BarKind::Color)->trigger();
+    EXPECT_FALSE(type->isVisible());
+    EXPECT_TRUE(color->isVisible());
+    EXPECT_EQ(color->height(), main->clientHeight() / 6);
+    doc.barCommand(BarKind::Color)->trigger();
+    EXPECT_FALSE(color->isVisible());
+    EXPECT_FALSE(doc.bars()->isVisible());
+}

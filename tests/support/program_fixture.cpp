@@ -1,0 +1,83 @@
+#include "support/program_fixture.h"
+
+#include "document/core/file_io.h"
+#include "document/ui/editor.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QEvent>
+
+void ProgramTest::SetUp()
+{
+    folder = std::make_unique<QTemporaryDir>();
+    ASSERT_TRUE(folder->isValid());
+    writeFile("english.dct", "1\nword\n");
+}
+
+void ProgramTest::TearDown()
+{
+    if (main) {
+        // Whatever a test left open closes without questions.
+        for (TkEdit *document : main->documents())
+            document->editor()->setModified(false);
+        main->close();
+        main.reset();
+    }
+    settle();
+}
+
+TkMain &ProgramTest::start()
+{
+    main = std::make_unique<TkMain>(folder->path() + "/", &dialogs);
+    main->resize(900, 700);
+    main->show();
+    settle();
+    return *main;
+}
+
+bool ProgramTest::exitProgram()
+{
+    const bool closed = main->close();
+    settle();
+    if (closed)
+        main.reset();
+    settle();
+    return closed;
+}
+
+std::string ProgramTest::path(const std::string &name) const
+{
+    return folder->path().toStdString() + "/" + name;
+}
+
+void ProgramTest::writeFile(const std::string &name, const std::string &bytes) const
+{
+    ASSERT_TRUE(kivet::writeFileAtomically(path(name), bytes));
+}
+
+std::string ProgramTest::readFile(const std::string &name) const
+{
+    return kivet::readFileBytes(path(name)).value_or("<missing>");
+}
+
+TkEdit &ProgramTest::newDocument()
+{
+    if (!main)
+        start();
+    TkEdit *document = main->New1Click();
+    settle();
+    return *document;
+}
+
+KEditor &ProgramTest::editorOf(TkEdit &document) const
+{
+    return *document.editor();
+}
+
+void ProgramTest::settle()
+{
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+// A kivet main window on a temporary program directory, answered by scripted dialogs.
+
+#include "app/ui/main_window.h"
+#include "support/scripted_dialogs.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+
+class KEditor;
+
+class ProgramTest : public testing::Test
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Builds (or builds again, as a restart does) the main window on the same directory.
+    TkMain &start();
+    // Closes the main window as Exit does and deletes it; false if it refused to close.
+    bool exitProgram();
+
+    std::string path(const std::string &name) const; // inside the temporary folder
+    void writeFile(const std::string &name, const std::string &bytes) const;
+    std::string readFile(const std::string &name) const;
+
+    // A new document window, active, with the template text.
+    TkEdit &newDocument();
+    KEditor &editorOf(TkEdit &document) const;
+    // The child of root with that objectName; fails the test when there is none.
+    template <typename T> T *find(QObject *root, const char *name) const
+    {
+        T *found = root->findChild<T *>(name);
+        EXPECT_NE(found, nullptr) << "no " << name;
+        return found;
+    }
+    // Lets queued events run (deferred deletes, queued re-layouts).
+    static void settle();
+
+    ScriptedDialogs dialogs;
+    std::unique_ptr<QTemporaryDir> folder;
+    std::unique_ptr<TkMain> main;
+};

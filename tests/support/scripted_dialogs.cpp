@@ -1,0 +1,70 @@
+#include "support/scripted_dialogs.h"
+
+#include <gtest/gtest.h>
+
+std::vector<std::string> ScriptedDialogs::takeMessages()
+{
+    std::vector<std::string> texts;
+    for (const Shown &s : shown)
+        texts.push_back(s.text);
+    shown.clear();
+    return texts;
+}
+
+void ScriptedDialogs::inform(const std::string &text)
+{
+    shown.push_back({Shown::Information, text});
+}
+
+void ScriptedDialogs::reportError(const std::string &text)
+{
+    shown.push_back({Shown::Error, text});
+}
+
+Answer ScriptedDialogs::confirm(const std::string &text, bool withCancel)
+{
+    shown.push_back({Shown::Question, text});
+    if (answers.empty()) {
+        ADD_FAILURE() << "unexpected question: " << text;
+        return withCancel ? Answer::Cancel : Answer::No;
+    }
+    const Answer answer = answers.front();
+    answers.pop_front();
+    return answer;
+}
+
+std::optional<QString> ScriptedDialogs::nextFile(const FileRequest &request)
+{
+    fileRequests.push_back(request);
+    if (files.empty()) {
+        ADD_FAILURE() << "unexpected file dialog: " << request.title.toStdString();
+        return std::nullopt;
+    }
+    const bool cancelled = !files.front().has_value();
+    const QString file = files.front().value_or(QString());
+    files.pop_front();
+    if (cancelled)
+        return std::nullopt;
+    return file;
+}
+
+std::optional<QString> ScriptedDialogs::chooseFileToOpen(const FileRequest &request)
+{
+    return nextFile(request);
+}
+
+std::optional<QString> ScriptedDialogs::chooseFileToSave(const FileRequest &request)
+{
+    return nextFile(request);
+}
+
+std::optional<kivet::ScreenFont> ScriptedDialogs::chooseFont(const kivet::ScreenFont &)
+{
+    if (fonts.empty()) {
+        ADD_FAILURE() << "unexpected font dialog";
+        return std::nullopt;
+    }
+    auto font = fonts.front();
+    fonts.pop_front();
+    return font;
+}
