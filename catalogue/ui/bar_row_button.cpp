@@ -1,7 +1,9 @@
 #include "catalogue/ui/bar_row_button.h"
 
 #include "document/core/charset.h"
+#include "document/ui/document_window.h"
 
+#include <QStyle>
 #include <QToolButton>
 
 QString fromCp1252(std::string_view bytes)
@@ -23,4 +25,36 @@ QToolButton *makeRowButton(const kivet::InsertRow &row, const InsertRowHandler &
     button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     QObject::connect(button, &QToolButton::clicked, button, [handler, &row] { handler(row); });
     return button;
+}
+
+QToolButton *makeCloseButton(const QString &objectName, const QString &hint, QWidget *parent)
+{
+    auto *button = new QToolButton(parent);
+    button->setObjectName(objectName);
+    button->setToolTip(hint);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setFixedSize(16, 16);
+    button->setIcon(button->style()->standardIcon(QStyle::SP_TitleBarCloseButton));
+    button->setAutoRaise(true);
+    return button;
+}
+
+void insertRow(TkEdit &document, const kivet::InsertRow &row)
+{
+    const std::string before(row.before);
+    switch (row.shape) {
+    case kivet::InsertShape::Wrap:
+        document.WrapSelection(before, std::string(row.after));
+        break;
+    case kivet::InsertShape::Lead:
+        document.WrapSelection(before, {});
+        break;
+    case kivet::InsertShape::Fixed:
+        document.ReplaceSelection(before);
+        break;
+    case kivet::InsertShape::Mailto:
+    case kivet::InsertShape::Quote:
+        document.ReplaceSelection(kivet::insertedText(row, document.SelText()));
+        break;
+    }
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-// A bar button built from one catalogue row. Bar buttons never take the keyboard focus, so
-// the selection in the text stays what the user sees and what the button acts on.
+// Bar buttons built from catalogue rows. They never take the keyboard focus, so the selection
+// in the text stays what the user sees and what the button acts on.
 
 #include "catalogue/core/insert_shapes.h"
 
@@ -11,6 +11,7 @@
 
 class QToolButton;
 class QWidget;
+class TkEdit;
 
 using InsertRowHandler = std::function<void(const kivet::InsertRow &)>;
 
@@ -18,3 +19,9 @@ QString fromCp1252(std::string_view bytes);
 
 QToolButton *makeRowButton(const kivet::InsertRow &row, const InsertRowHandler &handler,
                            QWidget *parent);
+
+// The 16 by 16 button that closes a bar.
+QToolButton *makeCloseButton(const QString &objectName, const QString &hint, QWidget *parent);
+
+// Hands the row's text to the document's editing operations, so the caret ends after it.
+void insertRow(TkEdit &document, const kivet::InsertRow &row);

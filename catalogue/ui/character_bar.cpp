@@ -13,7 +13,8 @@ constexpr int kButtonsPerRow = 33;
 } // namespace
 
 CharacterBar::CharacterBar(const InsertRowHandler &insert, QWidget *parent)
-    : QWidget(parent), m_group(new QButtonGroup(this))
+    : QWidget(parent), m_group(new QButtonGroup(this)),
+      m_close(makeCloseButton(QStringLiteral("kcloseChar"), QStringLiteral("Close bar"), this))
 {
     setObjectName(QStringLiteral("kISOpanel"));
     setToolTip(QStringLiteral("Insert ISO character codes at cursor"));
@@ -30,6 +31,7 @@ CharacterBar::CharacterBar(const InsertRowHandler &insert, QWidget *parent)
         grid->addWidget(button, index / kButtonsPerRow, index % kButtonsPerRow);
         ++index;
     }
+    grid->addWidget(m_close, 2, kButtonsPerRow, Qt::AlignLeft | Qt::AlignTop);
     connect(m_group, &QButtonGroup::buttonToggled, this, [this](QAbstractButton *pressed, bool on) {
         if (!on)
             return;

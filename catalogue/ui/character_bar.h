@@ -8,6 +8,7 @@
 #include <QWidget>
 
 class QButtonGroup;
+class QToolButton;
 
 class CharacterBar : public QWidget
 {
@@ -16,6 +17,10 @@ class CharacterBar : public QWidget
 public:
     explicit CharacterBar(const InsertRowHandler &insert, QWidget *parent = nullptr);
 
+    // Runs the bar's command, which hides the bar.
+    QToolButton *closeButton() const { return m_close; }
+
 private:
     QButtonGroup *m_group;
+    QToolButton *m_close;
 };

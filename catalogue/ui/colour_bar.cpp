@@ -11,7 +11,9 @@ constexpr int kColoursPerRow = 8;
 
 } // namespace
 
-ColourBar::ColourBar(const InsertRowHandler &insert, QWidget *parent) : QWidget(parent)
+ColourBar::ColourBar(const InsertRowHandler &insert, QWidget *parent)
+    : QWidget(parent),
+      m_close(makeCloseButton(QStringLiteral("kcloseColor"), QStringLiteral("Close bar"), this))
 {
     setObjectName(QStringLiteral("kColorPanel"));
     setToolTip(QStringLiteral("Color tags"));
@@ -31,4 +33,5 @@ ColourBar::ColourBar(const InsertRowHandler &insert, QWidget *parent) : QWidget(
         grid->addWidget(button, 1 + index / kColoursPerRow, index % kColoursPerRow);
         ++index;
     }
+    grid->addWidget(m_close, 2, kColoursPerRow, Qt::AlignLeft | Qt::AlignTop);
 }

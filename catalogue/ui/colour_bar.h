@@ -7,10 +7,18 @@
 
 #include <QWidget>
 
+class QToolButton;
+
 class ColourBar : public QWidget
 {
     Q_OBJECT
 
 public:
     explicit ColourBar(const InsertRowHandler &insert, QWidget *parent = nullptr);
+
+    // Runs the bar's command, which hides the bar.
+    QToolButton *closeButton() const { return m_close; }
+
+private:
+    QToolButton *m_close;
 };

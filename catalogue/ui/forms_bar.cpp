@@ -22,7 +22,9 @@ constexpr Cell kCells[] = {
 
 } // namespace
 
-FormsBar::FormsBar(const InsertRowHandler &insert, QWidget *parent) : QWidget(parent)
+FormsBar::FormsBar(const InsertRowHandler &insert, QWidget *parent)
+    : QWidget(parent),
+      m_close(makeCloseButton(QStringLiteral("kformclosebut"), QStringLiteral("Close"), this))
 {
     setObjectName(QStringLiteral("kFormsPanel"));
     setToolTip(QStringLiteral("Insert form elements at cursor"));
@@ -34,4 +36,5 @@ FormsBar::FormsBar(const InsertRowHandler &insert, QWidget *parent) : QWidget(pa
         grid->addWidget(makeRowButton(rows[i], insert, this), cell.row, cell.column, 1,
                         cell.columnSpan);
     }
+    grid->addWidget(m_close, 2, 5, Qt::AlignLeft | Qt::AlignTop);
 }

@@ -6,10 +6,18 @@
 
 #include <QWidget>
 
+class QToolButton;
+
 class FormsBar : public QWidget
 {
     Q_OBJECT
 
 public:
     explicit FormsBar(const InsertRowHandler &insert, QWidget *parent = nullptr);
+
+    // Runs the bar's command, which hides the bar.
+    QToolButton *closeButton() const { return m_close; }
+
+private:
+    QToolButton *m_close;
 };

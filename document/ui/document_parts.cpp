@@ -1,5 +1,11 @@
+#include "catalogue/ui/colour_character_forms.h"
+#include "catalogue/ui/option_comments_menu.h"
 #include "document/ui/document_window.h"
 
 // Each subsystem's tag bar and commands join the document window here: a bar through
 // registerBar(), a command by connecting the menu item of menus() that it serves.
-void TkEdit::buildBarsAndCommands() {}
+void TkEdit::buildBarsAndCommands()
+{
+    installColourCharacterFormsBars(*this);
+    installOptionCommentCommands(*this);
+}
