@@ -24,6 +24,7 @@ test: build
 
 bench: build
 	$(BUILD)/bench/kivet_bench
+	bench/startup.sh $(BUILD)/kivet
 
 fuzz:
 	@scripts/install-deps --fuzz

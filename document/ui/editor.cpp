@@ -16,6 +16,9 @@ namespace {
 
 constexpr int kStrikeIndicator = 8; // the first indicator that belongs to the container
 constexpr int kCharIndex = QsciScintillaBase::SC_LINECHARACTERINDEX_UTF32;
+constexpr unsigned long kChangeReports =
+    QsciScintillaBase::SC_MOD_INSERTTEXT | QsciScintillaBase::SC_MOD_DELETETEXT |
+    QsciScintillaBase::SC_MOD_BEFOREDELETE | QsciScintillaBase::SC_MOD_INSERTCHECK;
 
 bool isLeadByte(char c)
 {
@@ -48,9 +51,7 @@ KEditor::KEditor(QWidget *parent) : QsciScintillaBase(parent)
     SendScintilla(SCI_SETPASTECONVERTENDINGS, 1UL);
     SendScintilla(SCI_USEPOPUP, 0UL);
     SendScintilla(SCI_ALLOCATELINECHARACTERINDEX, static_cast<unsigned long>(kCharIndex));
-    SendScintilla(SCI_SETMODEVENTMASK,
-                  static_cast<unsigned long>(SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT |
-                                             SC_MOD_BEFOREDELETE | SC_MOD_INSERTCHECK));
+    SendScintilla(SCI_SETMODEVENTMASK, kChangeReports);
     SendScintilla(SCI_INDICSETSTYLE, kStrikeIndicator, INDIC_STRIKE);
     for (const int key : kRemovedKeys) {
         for (const int modifiers : {int(SCMOD_CTRL), SCMOD_CTRL | SCMOD_SHIFT})
@@ -148,14 +149,26 @@ bool KEditor::replaceRangeRaw(int start, int length, const std::string &document
     const BytePosition from = toBytePosition(start);
     const BytePosition to = toBytePosition(start + length);
     // Program edits cannot be undone; an undo history left behind would replay older steps at
-    // shifted offsets.
+    // shifted offsets. The control's own change reports are switched off meanwhile: it converts
+    // each position to a character offset from the start of the text, milliseconds on a large
+    // document, and this edit is already known in full.
     m_programEdit = true;
+    SendScintilla(SCI_SETMODEVENTMASK, static_cast<unsigned long>(SC_MOD_INSERTCHECK));
     SendScintilla(SCI_SETUNDOCOLLECTION, 0UL);
     SendScintilla(SCI_SETTARGETRANGE, static_cast<unsigned long>(from), to);
     SendScintilla(SCI_REPLACETARGET, utf8.size(), utf8.data());
     SendScintilla(SCI_EMPTYUNDOBUFFER);
     SendScintilla(SCI_SETUNDOCOLLECTION, 1UL);
+    SendScintilla(SCI_SETMODEVENTMASK, kChangeReports);
     m_programEdit = false;
+    const int inserted = static_cast<int>(documentText.size());
+    m_length += inserted - length;
+    fillStrikeOut(from, static_cast<BytePosition>(utf8.size()));
+    if (length > 0)
+        emit textEdited(start, -length);
+    if (inserted > 0)
+        emit textEdited(start, inserted);
+    m_modifiedSinceReport = true;
     SendScintilla(SCI_GOTOPOS, static_cast<unsigned long>(from) + utf8.size());
     setModified(true);
     reportSelectionIfChanged();

@@ -256,6 +256,22 @@ TEST_F(Editing, ControlKeysThatWouldRewriteLinesAreGone)
         QTest::keyClick(&editor, key, Qt::ControlModifier);
     QTest::keyClick(&editor, Qt::Key_Tab);
     EXPECT_EQ(doc.text(), "\tline\r\n");
+
+    main->activateWindow();
+    doc.setSelStart(1);
+    doc.setSelLength(2);
+    QTest::keyClick(&editor, Qt::Key_D, Qt::ControlModifier); // the Edit menu's Delete
+    EXPECT_EQ(doc.text(), "\tne\r\n");
+}
+
+TEST_F(Editing, EnterTypesTheDocumentsOwnBreak)
+{
+    TkEdit &doc = documentWith("a\nb\n");
+    KEditor &editor = editorOf(doc);
+    editor.setFocus();
+    doc.setSelStart(1);
+    QTest::keyClick(&editor, Qt::Key_Return);
+    EXPECT_EQ(doc.text(), "a\n\nb\n");
 }
 
 TEST_F(Editing, UpdateStampsReplaceTheSelection)

@@ -1,0 +1,73 @@
+// Loading documents into the editor control and command insertions into a large document.
+
+#include "app/ui/main_window.h"
+#include "app/ui/user_dialogs.h"
+#include "document/ui/editor.h"
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <string>
+
+namespace {
+
+// A page of ordinary HTML lines of about 80 characters, with some Windows-1252 punctuation.
+std::string realisticHtml(size_t size)
+{
+    static const char *const lines[] = {
+        "<p>The quick brown fox jumps over the lazy dog, and the dog \x93sleeps\x94 on.</p>\r\n",
+        "<table border=0 cellpadding=2 cellspacing=0 width=100%><tr><td>cell</td></tr>\r\n",
+        "<a href=\"chapter-two.htm\">Chapter two \x96 the return</a> &nbsp; <br>\r\n",
+        "    <li>An item of a list with <strong>strong</strong> and <i>italic</i> words\r\n",
+    };
+    std::string text = "<html>\r\n<head>\r\n<title>Benchmark</title>\r\n</head>\r\n<body>\r\n";
+    for (size_t i = 0; text.size() < size; ++i)
+        text += lines[i % 4];
+    text.resize(size);
+    return text;
+}
+
+class NoDialogs : public UserDialogs
+{
+public:
+    void inform(const std::string &) override {}
+    void reportError(const std::string &) override {}
+    Answer confirm(const std::string &, bool) override { return Answer::No; }
+    std::optional<QString> chooseFileToOpen(const FileRequest &) override { return {}; }
+    std::optional<QString> chooseFileToSave(const FileRequest &) override { return {}; }
+    std::optional<kivet::ScreenFont> chooseFont(const kivet::ScreenFont &) override { return {}; }
+};
+
+void loadToFirstPaint(benchmark::State &state)
+{
+    const std::string text = realisticHtml(static_cast<size_t>(state.range(0)));
+    KEditor editor;
+    editor.resize(1000, 700);
+    editor.show();
+    for (auto _ : state) {
+        editor.loadBytes(text);
+        editor.viewport()->repaint();
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * state.range(0));
+}
+BENCHMARK(loadToFirstPaint)->Arg(500'000)->Arg(5'000'000)->Unit(benchmark::kMillisecond);
+
+void wrapSelectionIn500KB(benchmark::State &state)
+{
+    NoDialogs dialogs;
+    QTemporaryDir folder;
+    TkMain main(folder.path() + "/", &dialogs);
+    TkEdit *document = main.New1Click();
+    document->replaceWholeText(realisticHtml(480'000), 0);
+    int offset = 1000;
+    for (auto _ : state) {
+        document->setSelStart(offset);
+        document->setSelLength(5);
+        document->WrapSelection("<h1>", "</h1>");
+        offset = (offset + 7919) % 400'000;
+    }
+    main.close();
+}
+BENCHMARK(wrapSelectionIn500KB)->Unit(benchmark::kMicrosecond);
+
+} // namespace

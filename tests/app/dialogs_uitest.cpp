@@ -1,0 +1,81 @@
+// The program's own dialogs and the Go menu.
+
+#include "app/ui/font_dialog.h"
+#include "app/ui/qt_user_dialogs.h"
+#include "support/program_fixture.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QFontComboBox>
+#include <QMenu>
+#include <QSpinBox>
+
+TEST(FontDialog, OffersSizesTwoToTwoHundredAndKeepsAnUnknownFaceName)
+{
+    kivet::ScreenFont font; // "MS Sans Serif", which no Linux system has
+    FontDialog dialog(font);
+    auto *size = dialog.findChild<QSpinBox *>("kFontSize");
+    ASSERT_NE(size, nullptr);
+    EXPECT_EQ(size->minimum(), 2);
+    EXPECT_EQ(size->maximum(), 200);
+    size->setValue(300);
+    dialog.findChild<QCheckBox *>()->setChecked(true); // Bold, the first style
+    const kivet::ScreenFont chosen = dialog.chosenFont();
+    EXPECT_EQ(chosen.name, "MS Sans Serif");
+    EXPECT_EQ(chosen.size, 200);
+    EXPECT_TRUE(chosen.bold);
+    EXPECT_EQ(chosen.color, kivet::ScreenFont::kWindowTextColor);
+}
+
+TEST(QtFilters, ProgramFiltersBecomeQtNameFilters)
+{
+    EXPECT_EQ(qtNameFilters("htm document|*.htm|all files|*.*"),
+              "htm document (*.htm);;all files (*)");
+    EXPECT_EQ(messageText("one\r\ntwo"), "one\ntwo");
+}
+
+class GoMenu : public ProgramTest
+{
+};
+
+TEST_F(GoMenu, ListsTheWindowsAndActivatesTheChosenOne)
+{
+    writeFile("a.htm", "a");
+    start();
+    TkEdit *first = main->openDocument(path("a.htm"));
+    TkEdit &second = newDocument();
+    QMenu *go = main->menus().Window1;
+    emit go->aboutToShow();
+    ASSERT_EQ(go->actions().size(), 2);
+    EXPECT_EQ(go->actions()[0]->text().toStdString(), "&1 " + path("a.htm"));
+    EXPECT_TRUE(go->actions()[1]->isChecked());
+    EXPECT_EQ(main->activeDocument(), &second);
+    go->actions()[0]->trigger();
+    EXPECT_EQ(main->activeDocument(), first);
+}
+
+TEST_F(GoMenu, BrowserAndFontCommandsChangeOnlyOnOk)
+{
+    start();
+    dialogs.files = {std::nullopt, QString("/usr/bin/firefox")};
+    main->Browser1Click();
+    EXPECT_EQ(main->shared().BrowserPath, "");
+    main->Browser1Click();
+    EXPECT_EQ(main->shared().BrowserPath, "/usr/bin/firefox");
+    EXPECT_EQ(dialogs.fileRequests[0].title, "Select test browser");
+    EXPECT_EQ(dialogs.fileRequests[0].defaultExtension, "");
+    dialogs.fonts = {std::nullopt};
+    main->FontsetupClick();
+    EXPECT_EQ(main->shared().screenFont, kivet::ScreenFont{});
+}
+
+TEST_F(GoMenu, AMissingDictionaryIsReportedAtStartAndTheProgramRunsOn)
+{
+    std::remove(path("english.dct").c_str());
+    start();
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].text,
+              "The file english.dct is missing from the kivet directory.\r\n"
+              "Backup kivet.ini, kcustom.txt  and dodeziz.txt.\r\nThen reinstall kivet.");
+    EXPECT_TRUE(main->isVisible());
+}
