@@ -1,5 +1,7 @@
 #include "app/ui/main_menus.h"
 
+#include "app/ui/menu_building.h"
+
 #include <QAction>
 #include <QActionGroup>
 #include <QKeySequence>
@@ -7,22 +9,6 @@
 #include <cstring>
 
 namespace {
-
-QAction *item(QMenu *menu, const char *name, const char *caption, const QKeySequence &shortcut = {})
-{
-    QAction *action = menu->addAction(caption);
-    action->setObjectName(name);
-    action->setShortcut(shortcut);
-    return action;
-}
-
-QMenu *menu(QWidget *owner, const char *name, const char *caption)
-{
-    auto *m = new QMenu(caption, owner);
-    m->setObjectName(name);
-    m->menuAction()->setObjectName(QString(name) + "Menu");
-    return m;
-}
 
 struct Placement
 {
@@ -47,36 +33,27 @@ constexpr Placement kPlacements[] = {
 MainMenus buildMainMenus(QWidget *owner)
 {
     MainMenus m;
-    m.file = menu(owner, "File1", "&File");
-    m.New1 = item(m.file, "New1", "&New", QKeySequence::New);
-    m.Open1 = item(m.file, "Open1", "&Open ...", QKeySequence::Open);
+    m.file = newMenu(owner, "File1", "&File");
+    m.New1 = addMenuItem(m.file, "New1", "&New", QKeySequence::New);
+    m.Open1 = addMenuItem(m.file, "Open1", "&Open ...", QKeySequence::Open);
     m.file->addSeparator();
-    QMenu *import = m.file->addMenu("I&mport");
-    import->setObjectName("kImport");
-    m.kImportTable = item(import, "kImportTable", "&Tab delimited text to table");
-    import->addSeparator();
-    m.kimportRTF = item(import, "kimportRTF", "&Rich Text Format to html");
+    const ImportItems import = addImportMenu(m.file);
+    m.kImportTable = import.kImportTable;
+    m.kimportRTF = import.kimportRTF;
     m.file->addSeparator();
-    m.Browser1 = item(m.file, "Browser1", "&Browser");
+    m.Browser1 = addMenuItem(m.file, "Browser1", "&Browser");
     QMenu *setup = m.file->addMenu("S&etup ...");
     setup->setObjectName("PageSetUp1");
-    m.Fontsetup = item(setup, "Fontsetup", "Screen &Font");
+    m.Fontsetup = addMenuItem(setup, "Fontsetup", "Screen &Font");
     setup->addSeparator();
-    m.kCustomTags = item(setup, "kCustomTags", "Custom T&ags");
+    m.kCustomTags = addMenuItem(setup, "kCustomTags", "Custom T&ags");
     m.kCustomTags->setEnabled(false);
     setup->addSeparator();
-    m.kPrefsMenu = item(setup, "kPrefsMenu", "S&ettings");
+    m.kPrefsMenu = addMenuItem(setup, "kPrefsMenu", "S&ettings");
     m.kPrefsMenu->setEnabled(false);
     m.file->addSeparator();
-    for (int n = 0; n < 8; ++n) {
-        const QByteArray name = "history" + QByteArray::number(n + 1);
-        m.history[n] = item(m.file, name.constData(), "");
-        m.history[n]->setVisible(false);
-    }
-    m.N2 = m.file->addSeparator();
-    m.N2->setObjectName("N2");
-    m.N2->setVisible(false);
-    m.Exit1 = item(m.file, "Exit1", "E&xit", QKeySequence::Quit);
+    m.N2 = addHistoryItems(m.file, m.history);
+    m.Exit1 = addMenuItem(m.file, "Exit1", "E&xit", QKeySequence::Quit);
     m.entries << m.file->menuAction();
 
     // Placeholders that a document's menus of the same place replace.
@@ -95,10 +72,10 @@ MainMenus buildMainMenus(QWidget *owner)
         m.entries << action;
     }
 
-    m.kMenuToolbar = menu(owner, "kMenuToolbar", "Tool&bar");
+    m.kMenuToolbar = newMenu(owner, "kMenuToolbar", "Tool&bar");
     auto *group = new QActionGroup(owner);
     for (const Placement &p : kPlacements) {
-        QAction *action = item(m.kMenuToolbar, p.name, p.caption);
+        QAction *action = addMenuItem(m.kMenuToolbar, p.name, p.caption);
         action->setCheckable(true);
         action->setData(QString(p.code));
         group->addAction(action);
@@ -109,7 +86,7 @@ MainMenus buildMainMenus(QWidget *owner)
     m.ktbarHide->setChecked(true);
     m.entries << m.kMenuToolbar->menuAction();
 
-    m.Window1 = menu(owner, "Window1", "&Go");
+    m.Window1 = newMenu(owner, "Window1", "&Go");
     m.entries << m.Window1->menuAction();
 
     auto *fakeTest = new QAction("&Test", owner);

@@ -3,6 +3,7 @@
 #include "app/core/file_filters.h"
 #include "app/ui/main_toolbar.h"
 #include "app/ui/qt_user_dialogs.h"
+#include "converters/ui/import_conversion.h"
 #include "document/core/file_io.h"
 
 #include <QAction>
@@ -80,7 +81,11 @@ TkMain::TkMain(const QString &programDirectory, UserDialogs *dialogs, QWidget *p
     showMenusOf(nullptr);
 }
 
-TkMain::~TkMain() = default;
+TkMain::~TkMain()
+{
+    // The window area reports activations while it is destroyed; the menus are gone by then.
+    m_mdi->disconnect(this);
+}
 
 QList<TkEdit *> TkMain::documents() const
 {
@@ -179,6 +184,10 @@ void TkMain::runImport(ImportMode mode)
     }
     TkEdit *document = openDocument(chosen->toStdString(), mode);
     m_shared.ImportFlag = document != nullptr;
+    if (document && rtf)
+        RTFtoHTML(*document);
+    else if (document)
+        TabsToTable(*document);
     m_shared.RtfImportFlag = false;
 }
 

@@ -188,7 +188,8 @@ bool TkEdit::LoadDocument(const std::string &path, ImportMode mode)
 {
     const auto bytes = kivet::readFileBytes(path);
     if (!bytes) {
-        dialogs().reportError("Cannot open file " + path);
+        dialogs().reportError(mode == ImportMode::RichText ? "Failed to Load Stream"
+                                                           : "Cannot open file " + path);
         return false;
     }
     m_editor->loadBytes(*bytes);

@@ -79,11 +79,17 @@ void KEditor::loadBytes(const std::string &bytes)
     SendScintilla(SCI_SETUNDOCOLLECTION, 1UL);
     m_loading = false;
     m_length = static_cast<int>(bytes.size());
-    SendScintilla(SCI_SETEOLMODE, m_lineBreak == kivet::LineBreak::Lf ? SC_EOL_LF : SC_EOL_CRLF);
+    setLineBreak(m_lineBreak);
     SendScintilla(SCI_GOTOPOS, 0UL);
     fillStrikeOut(0, static_cast<BytePosition>(utf8.size()));
     setModified(false);
     reportSelectionIfChanged();
+}
+
+void KEditor::setLineBreak(kivet::LineBreak lineBreak)
+{
+    m_lineBreak = lineBreak;
+    SendScintilla(SCI_SETEOLMODE, m_lineBreak == kivet::LineBreak::Lf ? SC_EOL_LF : SC_EOL_CRLF);
 }
 
 std::string KEditor::bytes() const

@@ -25,6 +25,8 @@ public:
     int length() const; // in characters
 
     kivet::LineBreak lineBreak() const { return m_lineBreak; }
+    // For a conversion whose text uses another break than the loaded file (an RTF import).
+    void setLineBreak(kivet::LineBreak lineBreak);
 
     int selStart() const;
     int selLength() const;

@@ -314,3 +314,12 @@ TEST_F(Documents, ScreenFontReachesADocumentWhenItIsActivated)
     settle();
     EXPECT_EQ(size(first), 20);
 }
+
+TEST_F(Documents, TheMainWindowCanBeDestroyedWithDocumentsOpen)
+{
+    newDocument();
+    newDocument();
+    main.reset();
+    settle();
+    EXPECT_TRUE(dialogs.shown.empty());
+}

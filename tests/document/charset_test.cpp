@@ -23,10 +23,10 @@ TEST(Charset, HighControlsMapToTheirTypographicCharacters)
 
 TEST(Charset, UnrepresentableCharactersBecomeDecimalReferences)
 {
-    EXPECT_EQ(utf8ToCp1252("a\xC5\x91z"), "a&#337;z");              // o with double acute
-    EXPECT_EQ(utf8ToCp1252("\xF0\x9F\x98\x80"), "&#128512;");        // outside the BMP
-    EXPECT_EQ(utf8ToCp1252("\xE2\x82\xAC"), "\x80");                 // euro sign
-    EXPECT_EQ(utf8ToCp1252("x\xC3"), "x&#65533;");                   // truncated sequence
+    EXPECT_EQ(utf8ToCp1252("a\xC5\x91z"), "a&#337;z");        // o with double acute
+    EXPECT_EQ(utf8ToCp1252("\xF0\x9F\x98\x80"), "&#128512;"); // outside the BMP
+    EXPECT_EQ(utf8ToCp1252("\xE2\x82\xAC"), "\x80");          // euro sign
+    EXPECT_EQ(utf8ToCp1252("x\xC3"), "x&#65533;");            // truncated sequence
 }
 
 TEST(Charset, CaseMappingFollowsTheCodePageLetters)
@@ -35,7 +35,8 @@ TEST(Charset, CaseMappingFollowsTheCodePageLetters)
     EXPECT_EQ(lower1252("<H1>&NBSP;\xC9\xD7\x8A\x9F"), "<h1>&nbsp;\xE9\xD7\x9A\xFF");
     for (int b = 0; b < 256; ++b) {
         const auto c = static_cast<unsigned char>(b);
-        if (toUpper1252(c) != c)
+        if (toUpper1252(c) != c) {
             EXPECT_EQ(toLower1252(toUpper1252(c)), c) << b;
+        }
     }
 }

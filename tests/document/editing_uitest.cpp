@@ -28,6 +28,17 @@ protected:
         return text;
     }
 
+    // Selects with the focus in the text, then moves the focus to another control.
+    void selectThenLeave(TkEdit &doc, int start, int length)
+    {
+        auto *elsewhere = new QCheckBox("elsewhere", &doc);
+        elsewhere->show();
+        editorOf(doc).setFocus();
+        doc.setSelStart(start);
+        doc.setSelLength(length);
+        elsewhere->setFocus();
+    }
+
     TkEdit &documentWith(const std::string &bytes)
     {
         writeFile("doc.htm", bytes);
@@ -122,13 +133,7 @@ TEST_F(Editing, CommandInsertionsCannotBeUndoneAndUndoNeverCorrupts)
 TEST_F(Editing, RememberedSelectionStaysWhenTheFocusLeftTheText)
 {
     TkEdit &doc = newDocument();
-    KEditor &editor = editorOf(doc);
-    auto *elsewhere = new QCheckBox("elsewhere", &doc);
-    elsewhere->show();
-    editor.setFocus();
-    doc.setSelStart(3);
-    doc.setSelLength(3);
-    elsewhere->setFocus();
+    selectThenLeave(doc, 3, 3);
     doc.setSelStart(20);
     EXPECT_EQ(doc.RememberedStart(), 3);
     EXPECT_EQ(doc.RememberedLength(), 3);
@@ -140,13 +145,7 @@ TEST_F(Editing, RememberedSelectionStaysWhenTheFocusLeftTheText)
 TEST_F(Editing, WrapRememberedSelectionLeavesTheRememberedCharactersInPlace)
 {
     TkEdit &doc = documentWith("0123456789");
-    KEditor &editor = editorOf(doc);
-    auto *elsewhere = new QCheckBox("elsewhere", &doc);
-    elsewhere->show();
-    editor.setFocus();
-    doc.setSelStart(3);
-    doc.setSelLength(3);
-    elsewhere->setFocus();
+    selectThenLeave(doc, 3, 3);
     doc.setSelStart(9);
     doc.WrapRememberedSelection("<h1>", "</h1>");
     EXPECT_EQ(doc.text(), "012<h1>345</h1>6789");
@@ -156,23 +155,14 @@ TEST_F(Editing, WrapRememberedSelectionLeavesTheRememberedCharactersInPlace)
 TEST_F(Editing, RememberedSelectionFollowsEditsBeforeIt)
 {
     TkEdit &doc = documentWith("0123456789");
-    KEditor &editor = editorOf(doc);
-    auto *elsewhere = new QCheckBox("elsewhere", &doc);
-    elsewhere->show();
-    editor.setFocus();
-    doc.setSelStart(5);
-    doc.setSelLength(2);
-    elsewhere->setFocus();
+    selectThenLeave(doc, 5, 2);
     doc.setSelStart(0);
     doc.ReplaceSelection("ab"); // the focus is elsewhere: the remembered range moves along
     EXPECT_EQ(doc.RememberedStart(), 7);
     doc.ReplaceRememberedSelection("[56]");
     EXPECT_EQ(doc.text(), "ab01234[56]789");
 
-    editor.setFocus();
-    doc.setSelStart(doc.SelStart());
-    doc.setSelLength(0);
-    elsewhere->setFocus();
+    selectThenLeave(doc, doc.SelStart(), 0);
     doc.replaceWholeText("short", 0);
     doc.InsertAtRememberedStart("!"); // clamped to the shorter text
     EXPECT_EQ(doc.text(), "short!");

@@ -1,0 +1,45 @@
+#include "app/ui/menu_building.h"
+
+#include <QAction>
+#include <QMenu>
+
+QAction *addMenuItem(QMenu *menu, const char *name, const char *caption,
+                     const QKeySequence &shortcut)
+{
+    QAction *action = menu->addAction(caption);
+    action->setObjectName(name);
+    action->setShortcut(shortcut);
+    return action;
+}
+
+QMenu *newMenu(QWidget *owner, const char *name, const char *caption)
+{
+    auto *menu = new QMenu(caption, owner);
+    menu->setObjectName(name);
+    menu->menuAction()->setObjectName(QString(name) + "Menu");
+    return menu;
+}
+
+ImportItems addImportMenu(QMenu *file)
+{
+    QMenu *import = file->addMenu("I&mport");
+    import->setObjectName("kImport");
+    ImportItems items{};
+    items.kImportTable = addMenuItem(import, "kImportTable", "&Tab delimited text to table");
+    import->addSeparator();
+    items.kimportRTF = addMenuItem(import, "kimportRTF", "&Rich Text Format to html");
+    return items;
+}
+
+QAction *addHistoryItems(QMenu *file, std::array<QAction *, 8> &history)
+{
+    for (int n = 0; n < 8; ++n) {
+        const QByteArray name = "history" + QByteArray::number(n + 1);
+        history[n] = addMenuItem(file, name.constData(), "");
+        history[n]->setVisible(false);
+    }
+    QAction *separator = file->addSeparator();
+    separator->setObjectName("N2");
+    separator->setVisible(false);
+    return separator;
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+// Small builders shared by the main window's and the document window's menus.
+
+#include <QKeySequence>
+#include <array>
+
+class QAction;
+class QMenu;
+class QWidget;
+
+QAction *addMenuItem(QMenu *menu, const char *name, const char *caption,
+                     const QKeySequence &shortcut = {});
+QMenu *newMenu(QWidget *owner, const char *name, const char *caption);
+
+struct ImportItems
+{
+    QAction *kImportTable;
+    QAction *kimportRTF;
+};
+ImportItems addImportMenu(QMenu *file);
+
+// history1 to history8 and the separator N2 after them, all hidden until they have a caption.
+QAction *addHistoryItems(QMenu *file, std::array<QAction *, 8> &history);

@@ -1,0 +1,57 @@
+#include "converters/ui/import_conversion.h"
+
+#include "app/ui/user_dialogs.h"
+#include "converters/core/rtf_to_html.h"
+#include "converters/core/tabs_to_table.h"
+#include "document/core/text_rules.h"
+#include "document/ui/busy_cursor.h"
+#include "document/ui/document_window.h"
+#include "document/ui/editor.h"
+
+#include <string>
+
+namespace {
+
+constexpr const char *kTooLongMessage =
+    "The converted text would be longer than 500000 characters.\r\n"
+    "The file stays as it was read.";
+
+// Converts the loaded text and puts the result in its place in one edit, or leaves the loaded
+// text and says why. The busy cursor goes when the guard does, also on failure, and before any
+// message is shown.
+template <typename Convert>
+void convertDocument(TkEdit &document, kivet::LineBreak resultBreak, const Convert &convert)
+{
+    document.forgetFileName();
+    bool tooLong = false;
+    {
+        const BusyCursor busy;
+        const std::string converted = convert(document.text());
+        tooLong = converted.size() > kivet::kMaxDocumentLength;
+        if (!tooLong) {
+            document.editor()->setLineBreak(resultBreak);
+            document.replaceWholeText(converted, 0);
+            document.SetMargins();
+            document.editor()->setFocus();
+        }
+    }
+    if (tooLong)
+        document.dialogs().inform(kTooLongMessage);
+}
+
+} // namespace
+
+void TabsToTable(TkEdit &document)
+{
+    const kivet::LineBreak lineBreak = document.lineBreak();
+    convertDocument(document, lineBreak, [lineBreak](const std::string &text) {
+        return kivet::TabsToTable(text, lineBreak);
+    });
+}
+
+void RTFtoHTML(TkEdit &document)
+{
+    // The fragment is the program's own text, with "\r\n" whatever the file used.
+    convertDocument(document, kivet::LineBreak::CrLf,
+                    [](const std::string &text) { return kivet::RTFtoHTML(text); });
+}

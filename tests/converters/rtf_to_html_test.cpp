@@ -1,0 +1,170 @@
+#include "converters/core/rtf_reader.h"
+#include "converters/core/rtf_to_html.h"
+
+#include <gtest/gtest.h>
+#include <string>
+
+namespace kivet {
+namespace {
+
+const std::string kHead = "<!-- begin rtf import -->\r\n<p>\r\n";
+const std::string kTail = "\r\n<p>\r\n<!-- end rtf import -->";
+
+// The part between the frame's lines, where the document's own text goes.
+std::string body(const std::string &rtf)
+{
+    const std::string html = RTFtoHTML(rtf);
+    EXPECT_TRUE(html.starts_with(kHead) && html.ends_with(kTail)) << html;
+    if (html.size() < kHead.size() + kTail.size())
+        return html;
+    return html.substr(kHead.size(), html.size() - kHead.size() - kTail.size());
+}
+
+FormattedText formatted(std::initializer_list<std::pair<std::string, unsigned char>> runs)
+{
+    FormattedText text;
+    for (const auto &[chars, flags] : runs)
+        text.append(chars, flags);
+    return text;
+}
+
+constexpr unsigned char kPlain = 0;
+constexpr unsigned char kBold = FormattedText::Bold;
+constexpr unsigned char kItalic = FormattedText::Italic;
+
+TEST(RTFtoHTML, WorkedExample)
+{
+    const FormattedText text = formatted({{"Hello ", kPlain},
+                                          {"world", kBold},
+                                          {"\r\n", kPlain},
+                                          {"Bye", kItalic},
+                                          {"\r\n", kPlain}});
+    EXPECT_EQ(RTFtoHTML(text),
+              kHead + "Hello <strong>world</strong>\r\n<p><i>Bye</i>\r\n<p>" + kTail);
+}
+
+TEST(RTFtoHTML, DocumentWithoutTextIsTheFrameAroundAnEmptyLine)
+{
+    EXPECT_EQ(RTFtoHTML(std::string("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\pard\\f0\\fs20}")),
+              "<!-- begin rtf import -->\r\n<p>\r\n\r\n<p>\r\n<!-- end rtf import -->");
+}
+
+struct Case
+{
+    const char *rtf;
+    std::string html;
+};
+
+void expectBodies(std::initializer_list<Case> cases)
+{
+    for (const auto &c : cases)
+        EXPECT_EQ(body(c.rtf), c.html) << c.rtf;
+}
+
+TEST(RTFtoHTML, RunsAndParagraphs)
+{
+    expectBodies({
+        {R"({\rtf1 Hello world})", "Hello world"},
+        {R"({\rtf1 {\b ab}{\i cd}ef})", "<strong>ab<i>cd</strong>e</i>f"},
+        {R"({\rtf1 {\b\i both} x})", "<i>both</i> x"},
+        {R"({\rtf1 x{\b y}})", "x<strong>y"},
+        {R"({\rtf1 a\tab{\b b\tab c}})", "a <strong>b c"},
+        {R"({\rtf1 a\par <p>b\par <p>c})", "a\r\n<p>b\r\n<p><p>c"},
+        {R"({\rtf1 a\line b\par})", "a\r\n<p>b\r\n<p>"},
+        {R"({\rtf1\b a\pard b\plain c})", "<strong>ab</strong>c"},
+        {R"({\rtf1\b a\b0 b\i c\i0 d})", "<strong>a</strong>b<i>c</i>d"},
+        {R"({\rtf1\b a\par}b)", "<strong>a\r\n<p>"},
+        {R"({\rtf1 {\b a\par}b})", "<strong>a\r\n<p></strong>b"},
+        {"{\\rtf1 a\r\nb\\\nc}", "ab\r\n<p>c"},
+        {R"({\rtf1 <b> & </b>})", "<b> & </b>"},
+    });
+}
+
+TEST(RTFtoHTML, CharactersAndEscapes)
+{
+    expectBodies({
+        {R"({\rtf1 caf\'e9 \'93q\'94})", "caf\xe9 \x93q\x94"},
+        {R"({\rtf1 \{\}\\ \~\_})", "{}\\ \xa0-"},
+        {R"({\rtf1 \lquote a\rquote \ldblquote b\rdblquote \endash\emdash\bullet})",
+         "\x91"
+         "a\x92\x93"
+         "b\x94\x96\x97\x95"},
+        {R"({\rtf1 \u8220?x\u337?y})", "\x93x&#337;y"},
+        {R"({\rtf1 \u8220\'93x})", "\x93x"},
+        {R"({\rtf1\uc2\u8364 ab c})", "\x80 c"},
+        {R"({\rtf1\uc0\u8364 x})", "\x80x"},
+        {R"({\rtf1 {\uc0 \u233}\u233?})", "\xe9\xe9"},
+        {R"({\rtf1 \u-4064?})", "&#61472;"},
+        {R"({\rtf1 \u-10179?\u-8704?!})", "&#128512;!"},
+        {R"({\rtf1 \u-10179?x})", "&#55357;x"},
+        {R"({\rtf1 {\b \u337?}})", "<strong>&#337;"},
+        {R"({\rtf1 a\'0d\'0a\'00\u0?b})", "ab"},
+    });
+}
+
+TEST(RTFtoHTML, DestinationsWithoutTextAreSkipped)
+{
+    expectBodies({
+        {R"({\rtf1{\fonttbl{\f0\froman Times;}}{\colortbl;\red0\green0\blue0;})"
+         R"({\stylesheet{\s0 Normal;}}{\info{\title T}{\author A}}text})",
+         "text"},
+        {R"({\rtf1 a{\*\generator Writer;}{\*\unknown {x}y}b})", "ab"},
+        {R"({\rtf1 a{\pict\pngblip 89504e47{\*\blipuid 00}}b})", "ab"},
+        {R"({\rtf1 {\field{\*\fldinst HYPERLINK "x"}{\fldrslt link}}})", "link"},
+        {R"({\rtf1 a{\pict\bin3 }}}}b})", "ab"},
+        {R"({\rtf1 a\bin2 {{b})", "ab"},
+        {R"({\rtf1 {\listtext\pard\plain \'b7\tab}Item})", "\xb7 Item"},
+        {R"({\rtf1 {\header head}body})", "body"},
+    });
+}
+
+TEST(RTFtoHTML, FileThatIsNotRtfIsPlainText)
+{
+    expectBodies({
+        {"a<b>\r\nc\nd\re", "a<b>\r\n<p>c\r\n<p>d\r\n<p>e"},
+        {"\t{\\b x}", " {\\b x}"},
+        {" {\\rtf1 x}", " {\\rtf1 x}"},
+        {"", ""},
+    });
+}
+
+TEST(RTFtoHTML, BrokenInputGivesTheTextThatCanBeRead)
+{
+    expectBodies({
+        {R"({\rtf1 {\b hello)", "<strong>hello"},
+        {R"({\rtf1 a}}b})", "a"},
+        {R"({\rtf1 a\)", "a"},
+        {R"({\rtf1 a\'4)", "a"},
+        {R"({\rtf1 a\'zzb})", "azzb"},
+        {R"({\rtf1\b99999999999999999999999 x\b0 y})", "<strong>x</strong>y"},
+        {R"({\rtf1 \u99999999999999 y\uc99999999999 \u65 zz} tail)", "&#65533;A"},
+        {R"({\rtf1 a\bin99999999999999 {b}})", "a"},
+        {R"({\rtf1 a\bin-5 b})", "ab"},
+    });
+    EXPECT_EQ(body(std::string("{\\rtf1 a\0b\\'00c}", 15)), "abc");
+}
+
+TEST(RTFtoHTML, DeepNestingKeepsTextAndFormatting)
+{
+    const size_t depth = 100000;
+    const std::string deep =
+        "{\\rtf1 " + std::string(depth, '{') + "\\b deep" + std::string(depth, '}') + " after}";
+    EXPECT_EQ(body(deep), "<strong>deep</strong> after");
+
+    const std::string skipped =
+        "{\\rtf1 a{\\*\\x " + std::string(depth, '{') + "hidden" + std::string(depth, '}') + "}b}";
+    EXPECT_EQ(body(skipped), "ab");
+
+    EXPECT_EQ(body("{\\rtf1 x" + std::string(depth, '{')), "x");
+}
+
+TEST(RTFtoHTML, HugePictureIsSkipped)
+{
+    std::string rtf = "{\\rtf1 a{\\pict\\pngblip ";
+    rtf.append(50 * 1024 * 1024, '7');
+    rtf += "}b}";
+    EXPECT_EQ(body(rtf), "ab");
+}
+
+} // namespace
+} // namespace kivet
