@@ -3,7 +3,6 @@
 #include "document/core/charset.h"
 #include "document/ui/document_window.h"
 
-#include <QStyle>
 #include <QToolButton>
 
 QString fromCp1252(std::string_view bytes)
@@ -24,18 +23,6 @@ QToolButton *makeRowButton(const kivet::InsertRow &row, const InsertRowHandler &
     button->setFocusPolicy(Qt::NoFocus);
     button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     QObject::connect(button, &QToolButton::clicked, button, [handler, &row] { handler(row); });
-    return button;
-}
-
-QToolButton *makeCloseButton(const QString &objectName, const QString &hint, QWidget *parent)
-{
-    auto *button = new QToolButton(parent);
-    button->setObjectName(objectName);
-    button->setToolTip(hint);
-    button->setFocusPolicy(Qt::NoFocus);
-    button->setFixedSize(16, 16);
-    button->setIcon(button->style()->standardIcon(QStyle::SP_TitleBarCloseButton));
-    button->setAutoRaise(true);
     return button;
 }
 

@@ -20,8 +20,5 @@ QString fromCp1252(std::string_view bytes);
 QToolButton *makeRowButton(const kivet::InsertRow &row, const InsertRowHandler &handler,
                            QWidget *parent);
 
-// The 16 by 16 button that closes a bar.
-QToolButton *makeCloseButton(const QString &objectName, const QString &hint, QWidget *parent);
-
 // Hands the row's text to the document's editing operations, so the caret ends after it.
 void insertRow(TkEdit &document, const kivet::InsertRow &row);

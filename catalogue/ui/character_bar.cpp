@@ -13,11 +13,11 @@ constexpr int kButtonsPerRow = 33;
 } // namespace
 
 CharacterBar::CharacterBar(const InsertRowHandler &insert, QWidget *parent)
-    : QWidget(parent), m_group(new QButtonGroup(this)),
-      m_close(makeCloseButton(QStringLiteral("kcloseChar"), QStringLiteral("Close bar"), this))
+    : ClosableBar(QStringLiteral("kISOpanel"),
+                  QStringLiteral("Insert ISO character codes at cursor"),
+                  QStringLiteral("kcloseChar"), QStringLiteral("Close bar"), parent),
+      m_group(new QButtonGroup(this))
 {
-    setObjectName(QStringLiteral("kISOpanel"));
-    setToolTip(QStringLiteral("Insert ISO character codes at cursor"));
     // Not exclusive: a click on the pressed button releases it, which an exclusive group
     // would refuse.
     m_group->setExclusive(false);
@@ -31,7 +31,7 @@ CharacterBar::CharacterBar(const InsertRowHandler &insert, QWidget *parent)
         grid->addWidget(button, index / kButtonsPerRow, index % kButtonsPerRow);
         ++index;
     }
-    grid->addWidget(m_close, 2, kButtonsPerRow, Qt::AlignLeft | Qt::AlignTop);
+    grid->addWidget(closeButton(), 2, kButtonsPerRow, Qt::AlignLeft | Qt::AlignTop);
     connect(m_group, &QButtonGroup::buttonToggled, this, [this](QAbstractButton *pressed, bool on) {
         if (!on)
             return;

@@ -4,23 +4,17 @@
 // form one toggle group for their look only; every click inserts.
 
 #include "catalogue/ui/bar_row_button.h"
-
-#include <QWidget>
+#include "catalogue/ui/closable_bar.h"
 
 class QButtonGroup;
-class QToolButton;
 
-class CharacterBar : public QWidget
+class CharacterBar : public ClosableBar
 {
     Q_OBJECT
 
 public:
     explicit CharacterBar(const InsertRowHandler &insert, QWidget *parent = nullptr);
 
-    // Runs the bar's command, which hides the bar.
-    QToolButton *closeButton() const { return m_close; }
-
 private:
     QButtonGroup *m_group;
-    QToolButton *m_close;
 };

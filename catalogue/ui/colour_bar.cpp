@@ -12,11 +12,9 @@ constexpr int kColoursPerRow = 8;
 } // namespace
 
 ColourBar::ColourBar(const InsertRowHandler &insert, QWidget *parent)
-    : QWidget(parent),
-      m_close(makeCloseButton(QStringLiteral("kcloseColor"), QStringLiteral("Close bar"), this))
+    : ClosableBar(QStringLiteral("kColorPanel"), QStringLiteral("Color tags"),
+                  QStringLiteral("kcloseColor"), QStringLiteral("Close bar"), parent)
 {
-    setObjectName(QStringLiteral("kColorPanel"));
-    setToolTip(QStringLiteral("Color tags"));
     auto *grid = new QGridLayout(this);
     grid->setSpacing(2);
     int column = 0;
@@ -33,5 +31,5 @@ ColourBar::ColourBar(const InsertRowHandler &insert, QWidget *parent)
         grid->addWidget(button, 1 + index / kColoursPerRow, index % kColoursPerRow);
         ++index;
     }
-    grid->addWidget(m_close, 2, kColoursPerRow, Qt::AlignLeft | Qt::AlignTop);
+    grid->addWidget(closeButton(), 2, kColoursPerRow, Qt::AlignLeft | Qt::AlignTop);
 }

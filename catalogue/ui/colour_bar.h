@@ -4,21 +4,12 @@
 // drawn in its own colour.
 
 #include "catalogue/ui/bar_row_button.h"
+#include "catalogue/ui/closable_bar.h"
 
-#include <QWidget>
-
-class QToolButton;
-
-class ColourBar : public QWidget
+class ColourBar : public ClosableBar
 {
     Q_OBJECT
 
 public:
     explicit ColourBar(const InsertRowHandler &insert, QWidget *parent = nullptr);
-
-    // Runs the bar's command, which hides the bar.
-    QToolButton *closeButton() const { return m_close; }
-
-private:
-    QToolButton *m_close;
 };

@@ -23,11 +23,9 @@ constexpr Cell kCells[] = {
 } // namespace
 
 FormsBar::FormsBar(const InsertRowHandler &insert, QWidget *parent)
-    : QWidget(parent),
-      m_close(makeCloseButton(QStringLiteral("kformclosebut"), QStringLiteral("Close"), this))
+    : ClosableBar(QStringLiteral("kFormsPanel"), QStringLiteral("Insert form elements at cursor"),
+                  QStringLiteral("kformclosebut"), QStringLiteral("Close"), parent)
 {
-    setObjectName(QStringLiteral("kFormsPanel"));
-    setToolTip(QStringLiteral("Insert form elements at cursor"));
     auto *grid = new QGridLayout(this);
     grid->setSpacing(4);
     const auto rows = kivet::formsBarRows();
@@ -36,5 +34,5 @@ FormsBar::FormsBar(const InsertRowHandler &insert, QWidget *parent)
         grid->addWidget(makeRowButton(rows[i], insert, this), cell.row, cell.column, 1,
                         cell.columnSpan);
     }
-    grid->addWidget(m_close, 2, 5, Qt::AlignLeft | Qt::AlignTop);
+    grid->addWidget(closeButton(), 2, 5, Qt::AlignLeft | Qt::AlignTop);
 }
