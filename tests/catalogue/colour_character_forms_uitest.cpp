@@ -199,7 +199,7 @@ TEST_F(CatalogueBars, TemplatesTakeTheBreakOfALinuxDocument)
                           "name=\"checkbox\">checkbox caption\n\n</p>\n");
 }
 
-TEST_F(CatalogueBars, CloseButtonsHideTheirBar)
+TEST_F(CatalogueBars, BarsAreASixthOfTheWindowAndTheirCloseButtonsHideThem)
 {
     TkEdit &doc = newDocument();
     const std::pair<BarKind, const char *> closes[] = {{BarKind::Color, "kcloseColor"},
@@ -210,6 +210,7 @@ TEST_F(CatalogueBars, CloseButtonsHideTheirBar)
         auto *close = find<QToolButton>(main.get(), name);
         ASSERT_TRUE(close->isVisible()) << name;
         EXPECT_EQ(close->size(), QSize(16, 16));
+        EXPECT_EQ(doc.bars()->panel(kind)->height(), main->clientHeight() / 6) << name;
         QTest::mouseClick(close, Qt::LeftButton);
         EXPECT_FALSE(doc.bars()->isShown(kind)) << name;
         EXPECT_FALSE(doc.bars()->isVisible()) << name;
