@@ -1,8 +1,8 @@
 // Catalogue inserts into a large document through the real bar buttons and menu items.
 
 #include "app/ui/main_window.h"
+#include "bench/no_dialogs.h"
 #include "catalogue/ui/option_comments_menu.h"
-#include "document/core/file_io.h"
 #include "document/ui/editor.h"
 
 #include <QTemporaryDir>
@@ -21,32 +21,25 @@ std::string largeDocument()
     return text;
 }
 
-// A main window on a folder with a dictionary, so it asks nothing.
 struct Program
 {
     QTemporaryDir folder;
-    TkMain *main = nullptr;
-    TkEdit *document = nullptr;
+    NoDialogs dialogs;
+    TkMain main{folder.path() + "/", &dialogs};
+    TkEdit *document = main.New1Click();
 
-    Program()
-    {
-        kivet::writeFileAtomically(folder.path().toStdString() + "/english.dct", "1\nword\n");
-        main = new TkMain(folder.path() + "/");
-        document = main->New1Click();
-        document->replaceWholeText(largeDocument(), 0);
-    }
+    Program() { document->replaceWholeText(largeDocument(), 0); }
     ~Program()
     {
         document->editor()->setModified(false);
-        main->close();
-        delete main;
+        main.close();
     }
 };
 
 void formBodyButtonIn500KB(benchmark::State &state)
 {
     Program program;
-    auto *button = program.main->findChild<QToolButton *>("kFormBody");
+    auto *button = program.main.findChild<QToolButton *>("kFormBody");
     int offset = 1000;
     for (auto _ : state) {
         program.document->setSelStart(offset);

@@ -1,7 +1,7 @@
 // Loading documents into the editor control and command insertions into a large document.
 
 #include "app/ui/main_window.h"
-#include "app/ui/user_dialogs.h"
+#include "bench/no_dialogs.h"
 #include "document/ui/editor.h"
 
 #include <QCoreApplication>
@@ -26,17 +26,6 @@ std::string realisticHtml(size_t size)
     text.resize(size);
     return text;
 }
-
-class NoDialogs : public UserDialogs
-{
-public:
-    void inform(const std::string &) override {}
-    void reportError(const std::string &) override {}
-    Answer confirm(const std::string &, bool) override { return Answer::No; }
-    std::optional<QString> chooseFileToOpen(const FileRequest &) override { return {}; }
-    std::optional<QString> chooseFileToSave(const FileRequest &) override { return {}; }
-    std::optional<kivet::ScreenFont> chooseFont(const kivet::ScreenFont &) override { return {}; }
-};
 
 void loadToFirstPaint(benchmark::State &state)
 {

@@ -50,7 +50,6 @@ MainMenus buildMainMenus(QWidget *owner)
     m.kCustomTags->setEnabled(false);
     setup->addSeparator();
     m.kPrefsMenu = addMenuItem(setup, "kPrefsMenu", "S&ettings");
-    m.kPrefsMenu->setEnabled(false);
     m.file->addSeparator();
     m.N2 = addHistoryItems(m.file, m.history);
     m.Exit1 = addMenuItem(m.file, "Exit1", "E&xit", QKeySequence::Quit);

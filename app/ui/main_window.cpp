@@ -1,7 +1,12 @@
 #include "app/ui/main_window.h"
 
 #include "app/core/file_filters.h"
+#include "app/core/settings.h"
+#include "app/core/settings_file.h"
+#include "app/ui/hint_switch.h"
+#include "app/ui/history_items.h"
 #include "app/ui/main_toolbar.h"
+#include "app/ui/prefs_dialog.h"
 #include "app/ui/qt_user_dialogs.h"
 #include "converters/ui/import_conversion.h"
 #include "document/core/file_io.h"
@@ -35,6 +40,9 @@ TkMain::TkMain(const QString &programDirectory, UserDialogs *dialogs, QWidget *p
     }
     m_dialogs = dialogs;
     setObjectName("kMain");
+    const kivet::SettingsFile settings = kivet::SettingsFile::load(settingsPath());
+    kivet::readSettings(settings, m_shared);
+    m_history.fill(settings);
     setWindowTitle("kivet");
 
     m_mdi->setObjectName("kMdiArea");
@@ -67,6 +75,7 @@ TkMain::TkMain(const QString &programDirectory, UserDialogs *dialogs, QWidget *p
     connect(m.kimportRTF, &QAction::triggered, this, &TkMain::kimportRTFClick);
     connect(m.Browser1, &QAction::triggered, this, &TkMain::Browser1Click);
     connect(m.Fontsetup, &QAction::triggered, this, &TkMain::FontsetupClick);
+    connect(m.kPrefsMenu, &QAction::triggered, this, &TkMain::kPrefsMenuClick);
     connect(m.Exit1, &QAction::triggered, this, &TkMain::Exit1Click);
     for (const char *code : {"T", "L", "R", "B", "TR", "TB", "H"}) {
         connect(m.placement(code), &QAction::triggered, this, [this, code] { placeToolbar(code); });
@@ -79,6 +88,10 @@ TkMain::TkMain(const QString &programDirectory, UserDialogs *dialogs, QWidget *p
             document->FormActivate();
     });
     showMenusOf(nullptr);
+
+    m_hints = new HintSwitch(this);
+    m_historyItems = new HistoryItems(*this, m.history, m.N2);
+    m_prefsDialog = new TkPrefsDialog(m_shared.DocExtension, m_shared.ShowHints, *m_hints, this);
 }
 
 TkMain::~TkMain()
@@ -206,12 +219,47 @@ void TkMain::FontsetupClick()
         m_shared.screenFont = *font;
 }
 
+void TkMain::kPrefsMenuClick()
+{
+    m_prefsDialog->exec();
+}
+
 void TkMain::Exit1Click()
 {
     close();
 }
 
-void TkMain::rebuildHistory() {}
+void TkMain::rebuildHistory()
+{
+    m_history.push(m_shared.LastOpenedFile);
+    m_historyItems->refresh();
+}
+
+void TkMain::OpenHistory()
+{
+    m_shared.RtfImportFlag = m_shared.ImportFlag = m_shared.AlreadyOpenFlag = false;
+    const std::string file = m_shared.LastOpenedFile;
+    if (!kivet::fileExists(file)) {
+        m_dialogs->inform("File not found.");
+        return;
+    }
+    m_shared.RequestedFile = file;
+    alreadyOpen();
+    if (m_shared.AlreadyOpenFlag)
+        return;
+    openDocument(file);
+}
+
+void TkMain::mirrorHistory(QMenu *fileMenu, const std::array<QAction *, 8> &items,
+                           QAction *separator)
+{
+    new HistoryItems(*this, fileMenu, items, separator);
+}
+
+std::string TkMain::settingsPath() const
+{
+    return m_programDirectory.toStdString() + "kivet.ini";
+}
 
 void TkMain::placeToolbar(const std::string &code)
 {
@@ -274,6 +322,7 @@ void TkMain::FormShow()
         placeToolbar(code);
     else
         placeToolbar("H");
+    m_hints->setShown(m_shared.ShowHints);
     if (!kivet::fileExists(m_programDirectory.toStdString() + "english.dct")) {
         m_dialogs->inform("The file english.dct is missing from the kivet directory.\r\n"
                           "Backup kivet.ini, kcustom.txt  and dodeziz.txt.\r\n"
@@ -290,6 +339,18 @@ void TkMain::closeEvent(QCloseEvent *event)
         }
     }
     event->accept();
+    FormClose();
+}
+
+// The program ends also when the settings cannot be written: the documents are closed already.
+void TkMain::FormClose()
+{
+    const std::string path = settingsPath();
+    kivet::SettingsFile file = kivet::SettingsFile::load(path);
+    kivet::writeSettings(file, m_shared);
+    m_history.write(file);
+    if (!file.save(path))
+        m_dialogs->reportError("Unable to write to " + path);
 }
 
 void TkMain::FixEditor()

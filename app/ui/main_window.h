@@ -3,6 +3,7 @@
 // The main window: the frame of all document windows, the menus shown while no document is
 // active, the main tool bar, and the state that every document window shares.
 
+#include "app/core/history.h"
 #include "app/core/shared_state.h"
 #include "app/ui/main_menus.h"
 #include "document/ui/document_window.h"
@@ -11,9 +12,12 @@
 #include <QMainWindow>
 #include <memory>
 
+class HintSwitch;
+class HistoryItems;
 class MainToolbar;
 class QMdiArea;
 class QMdiSubWindow;
+class TkPrefsDialog;
 class UserDialogs;
 
 class TkMain : public QMainWindow
@@ -45,6 +49,7 @@ public:
     void kimportRTFClick();
     void Browser1Click();
     void FontsetupClick();
+    void kPrefsMenuClick();
     void Exit1Click();
 
     // Sets AlreadyOpenFlag when a document window was opened from RequestedFile, and says so.
@@ -53,6 +58,13 @@ public:
     TkEdit *openDocument(const std::string &path, ImportMode mode = ImportMode::None);
     // Puts LastOpenedFile at the top of the recent-files list.
     void rebuildHistory();
+    // Opens LastOpenedFile in a new document window, unless it is missing or open already.
+    void OpenHistory();
+    const kivet::History &history() const { return m_history; }
+    // Shows the list in a new document window's File menu.
+    void mirrorHistory(QMenu *fileMenu, const std::array<QAction *, 8> &items, QAction *separator);
+    // The settings file in the program directory.
+    std::string settingsPath() const;
 
     // The tool bar placements; the re-placing after a change of the bars runs the command of
     // the current code and places nothing for "H" or an unknown code.
@@ -65,6 +77,7 @@ protected:
 
 private:
     void FormShow();
+    void FormClose();
     void FixEditor();
     void showMenusOf(TkEdit *document);
     void fillGoMenu();
@@ -77,5 +90,9 @@ private:
     QMdiArea *m_mdi;
     MainToolbar *m_toolbar;
     MainMenus m_menus;
+    kivet::History m_history;
+    HintSwitch *m_hints;
+    HistoryItems *m_historyItems;
+    TkPrefsDialog *m_prefsDialog;
     bool m_shown = false;
 };

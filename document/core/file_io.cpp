@@ -16,7 +16,9 @@ std::string resolveTarget(const std::string &path)
 {
     std::string current = path;
     for (int hops = 0; hops < 40; ++hops) {
-        struct stat st {};
+        struct stat st
+        {
+        };
         if (lstat(current.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
             return current;
         char buffer[PATH_MAX];
@@ -55,7 +57,9 @@ std::optional<std::string> readFileBytes(const std::string &path)
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         return std::nullopt;
-    struct stat st {};
+    struct stat st
+    {
+    };
     if (fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
         ::close(fd);
         return std::nullopt;
@@ -82,7 +86,9 @@ std::optional<std::string> readFileBytes(const std::string &path)
 
 bool fileExists(const std::string &path)
 {
-    struct stat st {};
+    struct stat st
+    {
+    };
     return !path.empty() && stat(path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
 }
 
@@ -104,6 +110,13 @@ bool writeFileAtomically(const std::string &path, std::string_view bytes, std::s
         return false;
     };
     const std::string target = resolveTarget(path);
+    // A link to a device or a pipe must not be replaced by a regular file (as root that would
+    // replace /dev/null itself).
+    struct stat existing
+    {
+    };
+    if (stat(target.c_str(), &existing) == 0 && !S_ISREG(existing.st_mode))
+        return fail(EINVAL);
     const std::string folder = folderOf(target);
     const auto slash = target.find_last_of('/');
     const std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
@@ -112,7 +125,9 @@ bool writeFileAtomically(const std::string &path, std::string_view bytes, std::s
     if (fd < 0)
         return fail(errno);
 
-    struct stat old {};
+    struct stat old
+    {
+    };
     const bool replacing = stat(target.c_str(), &old) == 0;
     mode_t mode = 0666;
     if (replacing) {

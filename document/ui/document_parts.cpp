@@ -1,11 +1,15 @@
 #include "catalogue/ui/colour_character_forms.h"
 #include "catalogue/ui/option_comments_menu.h"
 #include "document/ui/document_window.h"
+#include "document/ui/find_replace.h"
+#include "generators/ui/generator_bars.h"
 
 // Each subsystem's tag bar and commands join the document window here: a bar through
 // registerBar(), a command by connecting the menu item of menus() that it serves.
 void TkEdit::buildBarsAndCommands()
 {
+    new FindReplace(this);
+    installGeneratorBars(this);
     installColourCharacterFormsBars(*this);
     installOptionCommentCommands(*this);
 }

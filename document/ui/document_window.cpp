@@ -61,6 +61,7 @@ TkEdit::TkEdit(TkMain *main)
     connect(m.kImportTable, &QAction::triggered, m_main, &TkMain::kImportTableClick);
     connect(m.kimportRTF, &QAction::triggered, m_main, &TkMain::kimportRTFClick);
     connect(m.Exit1, &QAction::triggered, m_main, &TkMain::Exit1Click);
+    m_main->mirrorHistory(m.file, m.history, m.N2);
 
     connect(m.edit, &QMenu::aboutToShow, this, &TkEdit::Edit1Click);
     connect(m.PopupMenu1, &QMenu::aboutToShow, this, &TkEdit::Edit1Click);

@@ -35,14 +35,6 @@ QStringList menuBarCaptions(TkMain &main)
 
 class Documents : public ProgramTest
 {
-protected:
-    TkEdit *open(const std::string &name)
-    {
-        dialogs.files.push_back(QString::fromStdString(path(name)));
-        main->Open1Click();
-        settle();
-        return main->activeDocument();
-    }
 };
 
 TEST_F(Documents, OpenThenSaveKeepsEveryByte)

@@ -38,15 +38,6 @@ protected:
         doc.setSelLength(length);
         elsewhere->setFocus();
     }
-
-    TkEdit &documentWith(const std::string &bytes)
-    {
-        writeFile("doc.htm", bytes);
-        start();
-        TkEdit *document = main->openDocument(path("doc.htm"));
-        settle();
-        return *document;
-    }
 };
 
 TEST_F(Editing, NewDocumentHoldsTheTemplateUnmodifiedWithTheCaretAtTheTop)

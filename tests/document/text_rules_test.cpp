@@ -1,11 +1,10 @@
 #include "document/core/file_io.h"
 #include "document/core/text_rules.h"
+#include "tests/support/file_size_limit.h"
 
-#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 using namespace kivet;
@@ -87,20 +86,25 @@ TEST_F(FileIo, ReplacingKeepsPermissionsAndFollowsLinks)
     EXPECT_EQ(st.st_mode & 0777, 0640u);
 }
 
+TEST_F(FileIo, ALinkToADeviceIsNotReplaced)
+{
+    const std::string link = dir / "null.htm";
+    std::filesystem::create_symlink("/dev/null", link);
+    EXPECT_FALSE(writeFileAtomically(link, "text"));
+    EXPECT_TRUE(std::filesystem::is_character_file("/dev/null"));
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+}
+
 TEST_F(FileIo, FailedWriteLeavesTheOldFile)
 {
-    // A file-size limit makes the write fail for every user, root included.
     const std::string path = dir / "a.htm";
     ASSERT_TRUE(writeFileAtomically(path, "old"));
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit saved{};
-    getrlimit(RLIMIT_FSIZE, &saved);
-    rlimit small = saved;
-    small.rlim_cur = 16;
-    setrlimit(RLIMIT_FSIZE, &small);
     std::string error;
-    const bool written = writeFileAtomically(path, std::string(100, 'n'), &error);
-    setrlimit(RLIMIT_FSIZE, &saved);
+    bool written = false;
+    {
+        const FileSizeLimit limit(16);
+        written = writeFileAtomically(path, std::string(100, 'n'), &error);
+    }
     EXPECT_FALSE(written);
     EXPECT_FALSE(error.empty());
     EXPECT_EQ(readFileBytes(path), "old");

@@ -69,6 +69,24 @@ TkEdit &ProgramTest::newDocument()
     return *document;
 }
 
+TkEdit *ProgramTest::open(const std::string &name)
+{
+    dialogs.files.push_back(QString::fromStdString(path(name)));
+    main->Open1Click();
+    settle();
+    return main->activeDocument();
+}
+
+TkEdit &ProgramTest::documentWith(const std::string &bytes)
+{
+    writeFile("doc.htm", bytes);
+    if (!main)
+        start();
+    TkEdit *document = main->openDocument(path("doc.htm"));
+    settle();
+    return *document;
+}
+
 KEditor &ProgramTest::editorOf(TkEdit &document) const
 {
     return *document.editor();

@@ -29,6 +29,10 @@ protected:
 
     // A new document window, active, with the template text.
     TkEdit &newDocument();
+    // Open with the file of that name in the temporary folder: the active window afterwards.
+    TkEdit *open(const std::string &name);
+    // A document window opened from the file doc.htm that holds bytes.
+    TkEdit &documentWith(const std::string &bytes);
     KEditor &editorOf(TkEdit &document) const;
     // The child of root with that objectName; fails the test when there is none.
     template <typename T> T *find(QObject *root, const char *name) const

@@ -1,0 +1,28 @@
+#pragma once
+
+// What kivet.ini keeps of the main window's shared state between runs: the screen font, the
+// test browser, the tool bar place, the default extension and the tool tip switch.
+
+#include "app/core/shared_state.h"
+
+#include <string>
+
+namespace kivet {
+
+class SettingsFile;
+
+inline constexpr int kMinFontSize = 2;
+inline constexpr int kMaxFontSize = 200;
+
+// The line written as "kivet"/"Version".
+std::string versionLine();
+
+// Each key read replaces its part of state; a missing key, a value that does not parse and a
+// font size that cannot be shown keep what state held (the defaults at start-up). The tool bar
+// code is not checked here: start-up hides the bar for a code it does not know.
+void readSettings(const SettingsFile &file, SharedState &state);
+
+// Every key, in the order a first run lists them in the file.
+void writeSettings(SettingsFile &file, const SharedState &state);
+
+} // namespace kivet

@@ -1,0 +1,75 @@
+#pragma once
+
+// The settings file in the common initialisation layout: "[Section]" lines and "Key=Value"
+// lines. Names are found without regard to letter case; every line the program does not
+// know (other sections, other keys, comments, stray text) is written back as it was.
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kivet {
+
+class SettingsFile
+{
+public:
+    SettingsFile() = default;
+    explicit SettingsFile(std::string_view bytes);
+
+    // A missing or unreadable file (also a folder, a device, one over kMaxFileSize) reads as
+    // an empty one, so every key takes its default.
+    static SettingsFile load(const std::string &path);
+    static constexpr std::size_t kMaxFileSize = 16 * 1024 * 1024;
+
+    // The value of the first key of that name in the first section of that name.
+    std::optional<std::string> value(std::string_view section, std::string_view key) const;
+
+    std::string readString(std::string_view section, std::string_view key,
+                           const std::string &fallback) const;
+    // Decimal or "0x"/"0X" hexadecimal; anything else, an overflow included, gives fallback.
+    int readInteger(std::string_view section, std::string_view key, int fallback) const;
+    // An integer as above: 0 is false, any other number true.
+    bool readBool(std::string_view section, std::string_view key, bool fallback) const;
+
+    // Replaces the value in place, or appends the key to its section, or appends the section.
+    void writeString(std::string_view section, std::string_view key, std::string_view value);
+    void writeInteger(std::string_view section, std::string_view key, int value);
+    void writeBool(std::string_view section, std::string_view key, bool value);
+
+    // The whole file with the line break it was read with ("\r\n" for a new file).
+    std::string bytes() const;
+
+    // Writes atomically: on failure the old file stays as it was and *error tells why. Only a
+    // regular file (or a new one) is written; a folder, a device or a pipe is left alone.
+    bool save(const std::string &path, std::string *error = nullptr) const;
+
+private:
+    struct Line
+    {
+        std::string text; // as read, or rebuilt after a write
+        bool isKey = false;
+        std::string key;
+        std::string value;
+    };
+    struct Section
+    {
+        std::string name;
+        bool hasHeader = false; // false only for the lines before the first header
+        std::vector<Line> lines;
+    };
+
+    static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+    std::size_t findSection(std::string_view name) const;
+    static std::size_t findKey(const Section &section, std::string_view key);
+
+    std::vector<Section> m_sections;
+    bool m_lfOnly = false;
+};
+
+// A decimal or "0x" hexadecimal integer as the settings file holds it; nullopt when the text
+// is no number or does not fit 32 bits (hexadecimal up to 0xFFFFFFFF, taken as its bit pattern).
+std::optional<int> parseSettingsInteger(std::string_view text);
+
+} // namespace kivet

@@ -1,0 +1,16 @@
+#pragma once
+
+// Benchmarks run the real windows; every question they would ask is answered at once.
+
+#include "app/ui/user_dialogs.h"
+
+class NoDialogs : public UserDialogs
+{
+public:
+    void inform(const std::string &) override {}
+    void reportError(const std::string &) override {}
+    Answer confirm(const std::string &, bool) override { return Answer::No; }
+    std::optional<QString> chooseFileToOpen(const FileRequest &) override { return {}; }
+    std::optional<QString> chooseFileToSave(const FileRequest &) override { return {}; }
+    std::optional<kivet::ScreenFont> chooseFont(const kivet::ScreenFont &) override { return {}; }
+};

@@ -1,0 +1,60 @@
+#pragma once
+
+// What the find and replace commands of a document window do, as functions from the document
+// and the dialogs' texts to an outcome that the window carries out.
+
+#include "document/core/text_rules.h"
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace kivet {
+
+struct Selection
+{
+    std::size_t start = 0;
+    std::size_t length = 0;
+    bool operator==(const Selection &) const = default;
+};
+
+// The texts of a window's Find and Replace dialogs, in document bytes.
+struct SearchFields
+{
+    std::string findText;        // the Find dialog's field: the window's current search text
+    std::string replaceFindText; // the Replace dialog's find field
+    std::string replaceText;     // the Replace dialog's replace field
+};
+
+struct SearchDocument
+{
+    std::string_view text;
+    Selection selection;
+    LineBreak lineBreak = LineBreak::CrLf;
+};
+
+// Carried out in this order: `match` is selected with the focus on the text; then either
+// `replacement` takes the place of the selection or the whole text becomes `newText`;
+// `refused` asks for the beep of an edit past the length limit; `message` goes into an
+// information box; last, `selectionAfter` is set.
+struct SearchOutcome
+{
+    std::optional<Selection> match;
+    std::optional<std::string> replacement;
+    std::optional<std::string> newText;
+    bool refused = false;
+    std::string message;
+    std::optional<Selection> selectionAfter;
+};
+
+// Find Next of the Find dialog: searches from SelStart + 1, so the last match is skipped.
+SearchOutcome findNext(const SearchDocument &document, std::string_view findText);
+
+// The Replace dialog's three buttons. Each first takes its search text from the dialog's own
+// find field (lowered, "^p" converted), shows it there and hands it to the Find dialog.
+SearchOutcome replaceDialogFindNext(const SearchDocument &document, SearchFields &fields);
+SearchOutcome replaceOne(const SearchDocument &document, SearchFields &fields);
+SearchOutcome replaceAll(const SearchDocument &document, SearchFields &fields);
+
+} // namespace kivet

@@ -1,0 +1,130 @@
+#include "document/ui/find_replace.h"
+
+#include "app/ui/user_dialogs.h"
+#include "document/core/charset.h"
+#include "document/ui/busy_cursor.h"
+#include "document/ui/document_window.h"
+#include "document/ui/editor.h"
+#include "document/ui/find_dialogs.h"
+
+#include <QAction>
+#include <QApplication>
+
+namespace {
+
+std::string toDocumentBytes(const QString &field)
+{
+    return kivet::utf8ToCp1252(field.toStdString());
+}
+
+QString toField(const std::string &bytes)
+{
+    return QString::fromStdString(kivet::cp1252ToUtf8(bytes));
+}
+
+} // namespace
+
+FindReplace::FindReplace(TkEdit *window)
+    : QObject(window), m_window(window), m_findDialog(new FindDialog(window)),
+      m_replaceDialog(new ReplaceDialog(window))
+{
+    const DocumentMenus &menus = window->menus();
+    menus.kFind->setEnabled(true);
+    menus.kReplace->setEnabled(true);
+    connect(menus.kFind, &QAction::triggered, this, &FindReplace::kFindClick);
+    connect(menus.kReplace, &QAction::triggered, this, &FindReplace::kReplaceClick);
+    connect(m_findDialog, &FindDialog::findNext, this, &FindReplace::FindDialog1Find);
+    connect(m_replaceDialog, &ReplaceDialog::findNext, this, &FindReplace::ReplaceDialog1Find);
+    connect(m_replaceDialog, &ReplaceDialog::replace, this, &FindReplace::ReplaceDialog1Replace);
+}
+
+void FindReplace::kFindClick()
+{
+    m_window->setSelStart(0);
+    m_findDialog->present();
+}
+
+void FindReplace::kReplaceClick()
+{
+    m_window->setSelStart(0);
+    m_replaceDialog->present();
+}
+
+void FindReplace::FindDialog1Find()
+{
+    const std::string text = m_window->text();
+    carryOut(kivet::findNext(document(text), toDocumentBytes(m_findDialog->findText())));
+}
+
+void FindReplace::ReplaceDialog1Find()
+{
+    runReplaceDialogCommand(kivet::replaceDialogFindNext);
+}
+
+void FindReplace::ReplaceDialog1Replace(bool all)
+{
+    if (all)
+        DoReplaceAll();
+    else
+        DoReplace();
+}
+
+void FindReplace::DoReplace()
+{
+    runReplaceDialogCommand(kivet::replaceOne);
+}
+
+void FindReplace::DoReplaceAll()
+{
+    const BusyCursor busy;
+    runReplaceDialogCommand(kivet::replaceAll);
+}
+
+void FindReplace::runReplaceDialogCommand(ReplaceDialogCommand command)
+{
+    const std::string text = m_window->text();
+    kivet::SearchFields fields = readFields();
+    const kivet::SearchOutcome outcome = command(document(text), fields);
+    writeFields(fields);
+    carryOut(outcome);
+}
+
+kivet::SearchDocument FindReplace::document(const std::string &text) const
+{
+    const kivet::Selection selection{static_cast<std::size_t>(m_window->SelStart()),
+                                     static_cast<std::size_t>(m_window->SelLength())};
+    return {text, selection, m_window->lineBreak()};
+}
+
+kivet::SearchFields FindReplace::readFields() const
+{
+    return {toDocumentBytes(m_findDialog->findText()), toDocumentBytes(m_replaceDialog->findText()),
+            toDocumentBytes(m_replaceDialog->replaceText())};
+}
+
+void FindReplace::writeFields(const kivet::SearchFields &fields)
+{
+    m_findDialog->setFindText(toField(fields.findText));
+    m_replaceDialog->setFindText(toField(fields.replaceFindText));
+    m_replaceDialog->setReplaceText(toField(fields.replaceText));
+}
+
+void FindReplace::carryOut(const kivet::SearchOutcome &outcome)
+{
+    if (outcome.match) {
+        m_window->editor()->setFocus();
+        m_window->editor()->select(static_cast<int>(outcome.match->start),
+                                   static_cast<int>(outcome.match->length));
+    }
+    if (outcome.replacement)
+        m_window->ReplaceSelection(*outcome.replacement);
+    if (outcome.newText)
+        m_window->replaceWholeText(*outcome.newText, 0);
+    if (outcome.refused)
+        QApplication::beep();
+    if (!outcome.message.empty())
+        m_window->dialogs().inform(kivet::cp1252ToUtf8(outcome.message));
+    if (outcome.selectionAfter)
+        m_window->editor()->select(static_cast<int>(outcome.selectionAfter->start),
+                                   static_cast<int>(outcome.selectionAfter->length));
+}

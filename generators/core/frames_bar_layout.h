@@ -1,0 +1,31 @@
+#pragma once
+
+// The frames designer's controls placed on a bar of the given size: the row boxes in a
+// column on the left, the grid of cells to their right, the insert controls at the right end.
+
+#include "generators/core/frames_grid.h"
+#include "generators/core/rect.h"
+
+#include <array>
+
+namespace kivet {
+
+struct FramesBarLayout
+{
+    std::array<Rect, kFrameRows> rowBox;    // kRow1 to kRow6
+    std::array<Rect, kFrameRows> rowUpDown; // UpDownR1 to UpDownR6
+    Rect comments, testDocument, insertFrames, close;
+};
+
+FramesBarLayout framesBarLayout(int barWidth, int barHeight);
+
+struct FrameCellPlace
+{
+    Rect box;
+    Rect upDown;
+};
+
+// The six cells of row i (1 to 6), sized from row 1's box and up-down, on the row's line.
+std::array<FrameCellPlace, kFrameColumns> frameCellPlaces(const FramesBarLayout &layout, int i);
+
+} // namespace kivet
