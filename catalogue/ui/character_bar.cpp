@@ -13,9 +13,8 @@ constexpr int kButtonsPerRow = 33;
 } // namespace
 
 CharacterBar::CharacterBar(const InsertRowHandler &insert, QWidget *parent)
-    : ClosableBar(QStringLiteral("kISOpanel"),
-                  QStringLiteral("Insert ISO character codes at cursor"),
-                  QStringLiteral("kcloseChar"), QStringLiteral("Close bar"), parent),
+    : ClosableBar("kISOpanel", "Insert ISO character codes at cursor", "kcloseChar", "Close bar",
+                  parent),
       m_group(new QButtonGroup(this))
 {
     // Not exclusive: a click on the pressed button releases it, which an exclusive group

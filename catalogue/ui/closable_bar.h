@@ -11,8 +11,8 @@ class ClosableBar : public QWidget
     Q_OBJECT
 
 public:
-    ClosableBar(const QString &panelName, const QString &hint, const QString &closeName,
-                const QString &closeHint, QWidget *parent);
+    ClosableBar(const char *panelName, const char *hint, const char *closeName,
+                const char *closeHint, QWidget *parent);
 
     // Runs the bar's command, which hides the bar.
     QToolButton *closeButton() const { return m_close; }

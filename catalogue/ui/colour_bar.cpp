@@ -12,8 +12,7 @@ constexpr int kColoursPerRow = 8;
 } // namespace
 
 ColourBar::ColourBar(const InsertRowHandler &insert, QWidget *parent)
-    : ClosableBar(QStringLiteral("kColorPanel"), QStringLiteral("Color tags"),
-                  QStringLiteral("kcloseColor"), QStringLiteral("Close bar"), parent)
+    : ClosableBar("kColorPanel", "Color tags", "kcloseColor", "Close bar", parent)
 {
     auto *grid = new QGridLayout(this);
     grid->setSpacing(2);

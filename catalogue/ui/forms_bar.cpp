@@ -23,8 +23,7 @@ constexpr Cell kCells[] = {
 } // namespace
 
 FormsBar::FormsBar(const InsertRowHandler &insert, QWidget *parent)
-    : ClosableBar(QStringLiteral("kFormsPanel"), QStringLiteral("Insert form elements at cursor"),
-                  QStringLiteral("kformclosebut"), QStringLiteral("Close"), parent)
+    : ClosableBar("kFormsPanel", "Insert form elements at cursor", "kformclosebut", "Close", parent)
 {
     auto *grid = new QGridLayout(this);
     grid->setSpacing(4);
