@@ -3,6 +3,7 @@
 #include "catalogue/ui/character_bar.h"
 #include "catalogue/ui/colour_bar.h"
 #include "catalogue/ui/forms_bar.h"
+#include "catalogue/ui/insert_command.h"
 #include "document/ui/document_window.h"
 #include "document/ui/editor.h"
 
@@ -26,14 +27,14 @@ void addBar(TkEdit &document, BarKind kind, QWidget *panel, QToolButton *close)
 void installColourCharacterFormsBars(TkEdit &document)
 {
     const InsertRowHandler insert = [&document](const kivet::InsertRow &row) {
-        insertRow(document, row);
+        runInsert(document, row);
     };
     auto *colour = new ColourBar(insert);
     addBar(document, BarKind::Color, colour, colour->closeButton());
 
     // Typing goes on at the caret after a character is put in.
     auto *character = new CharacterBar([&document](const kivet::InsertRow &row) {
-        insertRow(document, row);
+        runInsert(document, row);
         document.editor()->setFocus();
     });
     addBar(document, BarKind::Char, character, character->closeButton());

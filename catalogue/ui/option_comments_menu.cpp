@@ -2,7 +2,7 @@
 
 #include "app/ui/user_dialogs.h"
 #include "catalogue/core/option_comments.h"
-#include "catalogue/ui/bar_row_button.h"
+#include "catalogue/ui/insert_command.h"
 #include "document/ui/document_window.h"
 
 #include <QAction>
@@ -13,10 +13,10 @@ void installOptionCommentCommands(TkEdit &document)
     const DocumentMenus &menus = document.menus();
     QMenu *options = menus.kMenuPasteTagOptions;
     for (const auto &row : kivet::optionCommentRows()) {
-        QAction *item = options->addAction(fromCp1252(row.caption));
-        item->setObjectName(fromCp1252(row.objectName));
+        QAction *item = options->addAction(catalogueText(row.caption));
+        item->setObjectName(catalogueText(row.objectName));
         QObject::connect(item, &QAction::triggered, &document,
-                         [&document, &row] { insertRow(document, row); });
+                         [&document, &row] { runInsert(document, row); });
     }
     options->menuAction()->setEnabled(true);
     menus.kmenuPasteMeta->setEnabled(true);

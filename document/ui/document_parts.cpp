@@ -1,5 +1,7 @@
 #include "catalogue/ui/colour_character_forms.h"
 #include "catalogue/ui/option_comments_menu.h"
+#include "catalogue/ui/popup_inserts.h"
+#include "catalogue/ui/type_bar.h"
 #include "document/ui/document_window.h"
 #include "document/ui/find_replace.h"
 #include "generators/ui/generator_bars.h"
@@ -10,6 +12,8 @@ void TkEdit::buildBarsAndCommands()
 {
     new FindReplace(this);
     installGeneratorBars(this);
+    installTypeBar(*this);
+    appendPopupInserts(*this);
     installColourCharacterFormsBars(*this);
     installOptionCommentCommands(*this);
 }

@@ -117,6 +117,11 @@ void TkEdit::WrapSelection(const std::string &prefix, const std::string &suffix)
                                   kivet::toDocumentBreaks(suffix, lb));
 }
 
+void TkEdit::replaceSelectionVerbatim(const std::string &documentText)
+{
+    m_editor->replaceRangeRaw(SelStart(), SelLength(), documentText);
+}
+
 void TkEdit::ReplaceRememberedSelection(const std::string &text)
 {
     const TextRange range = kivet::clampedTo(m_remembered, m_editor->length());

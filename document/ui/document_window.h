@@ -36,6 +36,9 @@ public:
     // Windows-1252 bytes with "\r\n" line breaks; the document's own break replaces them.
     void ReplaceSelection(const std::string &text);
     void WrapSelection(const std::string &prefix, const std::string &suffix);
+    // ReplaceSelection of a text built from the selection itself (a case change): its line
+    // breaks are the document's already and stay as they are.
+    void replaceSelectionVerbatim(const std::string &documentText);
     void ReplaceRememberedSelection(const std::string &text);
     void WrapRememberedSelection(const std::string &prefix, const std::string &suffix);
     void InsertAtRememberedStart(const std::string &text);

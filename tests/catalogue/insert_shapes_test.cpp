@@ -13,7 +13,8 @@ TEST(InsertShapes, EachShapeBuildsItsText)
     };
     const Case cases[] = {
         {InsertShape::Wrap, "<h1>", "</h1>", "", "<h1></h1>"},
-        {InsertShape::Wrap, "<ol>\r\n<li>", "\r\n</ol>\r\n", "a\r\nb", "<ol>\r\n<li>a\r\nb\r\n</ol>\r\n"},
+        {InsertShape::Wrap, "<ol>\r\n<li>", "\r\n</ol>\r\n", "a\r\nb",
+         "<ol>\r\n<li>a\r\nb\r\n</ol>\r\n"},
         {InsertShape::Lead, "<p align=center>", "", "word", "<p align=center>word"},
         {InsertShape::Fixed, "<hr>", "", "word", "<hr>"},
         {InsertShape::Mailto, "", "", "", "<a href=\"mailto:\"></a>"},

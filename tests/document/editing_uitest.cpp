@@ -276,7 +276,6 @@ TEST_F(Editing, ABarCommandShowsOneBarAtATimeAndHidesItAgain)
     TkEdit &doc = newDocument();
     auto *type = new QWidget;
     auto *color = new QWidget;
-    EXPECT_FALSE(doc.barCommand(BarKind::Type)->isEnabled());
     doc.registerBar(BarKind::Type, type, 4);
     doc.registerBar(BarKind::Color, color, 6);
     EXPECT_TRUE(doc.barCommand(BarKind::Type)->isEnabled());

@@ -1,0 +1,135 @@
+#include "catalogue/ui/type_bar.h"
+
+#include "catalogue/core/type_bar_table.h"
+#include "catalogue/core/typefaces.h"
+#include "catalogue/ui/insert_command.h"
+#include "document/core/charset.h"
+#include "document/ui/busy_cursor.h"
+#include "document/ui/document_window.h"
+#include "document/ui/editor.h"
+
+#include <QAction>
+#include <QBoxLayout>
+#include <QComboBox>
+#include <QStyle>
+#include <QToolButton>
+#include <optional>
+
+namespace {
+
+// The controls of the bar's four rows, left to right; "|" is a wider gap between groups.
+constexpr const char *kRows[] = {
+    "ktypeh1 ktypeh2 ktypeh3 ktypeh4 | ktypefminus1 ktypef1 ktypef2 ktypef3 ktypef4 | "
+    "ktypeStrong ktypeItalic ktypepleft ktypepcenter ktypepright",
+    "ktypeblockquote ktypepre ktypecite ktypekbd ktypevar ktypecode ktypett | ktypeol ktypeli "
+    "ktypeul",
+    "ktypelowcase ktypeupcase ktypetitle ktypespace ktypehrefanchor ktypeAName ktypemailto",
+    "ktypeface ktypefaceCombo | ktypespacerh ktypespacerv ktypemulticol | kcloseType",
+};
+
+constexpr int kGroupGap = 6;
+constexpr int kButtonGap = 2;
+
+} // namespace
+
+TypeBar::TypeBar(TkEdit &edit) : m_edit(edit)
+{
+    setObjectName("kTypePanel");
+    setToolTip("Insert tags at cursor");
+    setAutoFillBackground(true);
+
+    for (const kivet::InsertRow &row : kivet::typeBarRows()) {
+        QToolButton *button = addButton(row.objectName, row.caption, row.hint);
+        connect(button, &QToolButton::clicked, this, [this, &row] { runInsert(m_edit, row); });
+    }
+    for (const kivet::CaseButton &row : kivet::caseButtons()) {
+        QToolButton *button = addButton(row.objectName, row.caption, row.hint);
+        connect(button, &QToolButton::clicked, this,
+                [this, command = row.command] { changeCase(command); });
+    }
+    buildTypefaceList();
+    QToolButton *close = addButton("kcloseType", "", "Close bar");
+    close->setFixedSize(16, 16);
+    close->setIcon(style()->standardIcon(QStyle::SP_TitleBarCloseButton));
+    connect(close, &QToolButton::clicked, this,
+            [this] { m_edit.barCommand(BarKind::Type)->trigger(); });
+    arrangeRows();
+}
+
+QToolButton *TypeBar::addButton(std::string_view objectName, std::string_view caption,
+                                std::string_view hint)
+{
+    auto *button = new QToolButton(this);
+    button->setObjectName(catalogueText(objectName));
+    button->setText(catalogueText(caption));
+    button->setToolTip(catalogueText(hint));
+    // The text keeps the keyboard focus, so the caret stays where the insert put it.
+    button->setFocusPolicy(Qt::NoFocus);
+    return button;
+}
+
+void TypeBar::buildTypefaceList()
+{
+    QToolButton *face = addButton(kivet::kTypefaceButtonName, kivet::kTypefaceButtonCaption,
+                                  kivet::kTypefaceButtonHint);
+    connect(face, &QToolButton::clicked, this, &TypeBar::ktypefaceClick);
+
+    m_faces = new QComboBox(this);
+    m_faces->setObjectName(catalogueText(kivet::kTypefaceComboName));
+    m_faces->setToolTip(catalogueText(kivet::kTypefaceComboHint));
+    m_faces->setEditable(true);
+    // The list is fixed: a typed name must not become a new entry.
+    m_faces->setInsertPolicy(QComboBox::NoInsert);
+    for (const kivet::Typeface &typeface : kivet::typefaces())
+        m_faces->addItem(catalogueText(typeface.familyName));
+    m_faces->setEditText(catalogueText(kivet::kTypefaceComboInitialText));
+    m_faces->setMinimumContentsLength(18);
+}
+
+void TypeBar::arrangeRows()
+{
+    auto *rows = new QVBoxLayout(this);
+    rows->setContentsMargins(7, 5, 7, 5);
+    rows->setSpacing(4);
+    for (const char *rowNames : kRows) {
+        auto *row = new QHBoxLayout;
+        row->setSpacing(kButtonGap);
+        for (const QString &name : QString(rowNames).split(' ', Qt::SkipEmptyParts)) {
+            if (name == "|")
+                row->addSpacing(kGroupGap);
+            else
+                row->addWidget(findChild<QWidget *>(name));
+        }
+        row->addStretch();
+        rows->addLayout(row);
+    }
+    rows->addStretch();
+}
+
+void TypeBar::changeCase(kivet::CaseCommand command)
+{
+    const bool title = command == kivet::CaseCommand::Title;
+    std::string changed;
+    {
+        std::optional<BusyCursor> busy;
+        if (title)
+            busy.emplace();
+        changed = kivet::changedCase(command, m_edit.SelText(), m_edit.lineBreak());
+    }
+    if (title)
+        m_edit.editor()->setFocus();
+    m_edit.replaceSelectionVerbatim(changed);
+}
+
+void TypeBar::ktypefaceClick()
+{
+    const std::string typed = kivet::utf8ToCp1252(m_faces->currentText().toStdString());
+    const std::string family = kivet::strippedTypefaceText(typed);
+    m_faces->setEditText(catalogueText(family));
+    m_edit.ReplaceSelection(std::string(kivet::faceAttribute(family)));
+}
+
+void installTypeBar(TkEdit &edit)
+{
+    edit.registerBar(BarKind::Type, new TypeBar(edit), 4);
+}
