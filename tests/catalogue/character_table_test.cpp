@@ -70,8 +70,9 @@ TEST(CharacterTable, NoButtonForCode160AndNoOtherNamedEntity)
     std::set<std::string_view> texts;
     for (const auto &row : characterBarRows()) {
         EXPECT_NE(row.before, "&#160;");
-        if (row.before[1] != '#')
+        if (row.before[1] != '#') {
             EXPECT_TRUE(row.before == "&lt;" || row.before == "&gt;") << row.before;
+        }
         texts.insert(row.before);
     }
     EXPECT_EQ(texts.size(), 99u);
