@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 namespace kivet {
 namespace {
@@ -97,6 +98,23 @@ char32_t decodeUtf8(std::string_view s, size_t &i)
     return cp;
 }
 
+// The length of the run of ASCII bytes at the start of s, eight bytes at a time: documents are
+// mostly ASCII, and both conversions copy such runs whole.
+size_t asciiRun(std::string_view s)
+{
+    size_t i = 0;
+    while (i + 8 <= s.size()) {
+        uint64_t word;
+        std::memcpy(&word, s.data() + i, 8);
+        if (word & 0x8080808080808080ull)
+            break;
+        i += 8;
+    }
+    while (i < s.size() && static_cast<unsigned char>(s[i]) < 0x80)
+        ++i;
+    return i;
+}
+
 } // namespace
 
 char32_t cp1252ToUnicode(unsigned char byte)
@@ -121,12 +139,13 @@ std::string cp1252ToUtf8(std::string_view bytes)
 {
     std::string out;
     out.reserve(bytes.size() + bytes.size() / 8);
-    for (const char c : bytes) {
-        const auto b = static_cast<unsigned char>(c);
-        if (b < 0x80)
-            out += c;
-        else
-            appendUtf8(out, cp1252ToUnicode(b));
+    size_t i = 0;
+    while (i < bytes.size()) {
+        const size_t run = asciiRun(bytes.substr(i));
+        out.append(bytes.data() + i, run);
+        i += run;
+        if (i < bytes.size())
+            appendUtf8(out, cp1252ToUnicode(static_cast<unsigned char>(bytes[i++])));
     }
     return out;
 }
@@ -137,11 +156,11 @@ std::string utf8ToCp1252(std::string_view utf8)
     out.reserve(utf8.size());
     size_t i = 0;
     while (i < utf8.size()) {
-        const auto b = static_cast<unsigned char>(utf8[i]);
-        if (b < 0x80) {
-            out += utf8[i++];
-            continue;
-        }
+        const size_t run = asciiRun(utf8.substr(i));
+        out.append(utf8.data() + i, run);
+        i += run;
+        if (i == utf8.size())
+            break;
         const char32_t cp = decodeUtf8(utf8, i);
         const int mapped = unicodeToCp1252(cp);
         if (mapped >= 0)

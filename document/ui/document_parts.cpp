@@ -1,3 +1,5 @@
+#include "catalogue/ui/colour_character_forms.h"
+#include "catalogue/ui/option_comments_menu.h"
 #include "catalogue/ui/popup_inserts.h"
 #include "catalogue/ui/type_bar.h"
 #include "customtags/ui/code_bar.h"
@@ -13,5 +15,7 @@ void TkEdit::buildBarsAndCommands()
     installGeneratorBars(this);
     installTypeBar(*this);
     appendPopupInserts(*this);
+    installColourCharacterFormsBars(*this);
+    installOptionCommentCommands(*this);
     registerBar(BarKind::Code, new CodeBar(this), 4);
 }

@@ -36,16 +36,19 @@ TableBarLayout tableBarLayout(int barWidth, int barHeight)
     l.trackWidth = {l.trackCol.left, barHeight - 2 - kTrackThickness, lying, kTrackThickness};
     l.trackHeight = {l.trackCol.right() + 2, 2, upright, l.trackRow.height};
 
-    // Four name/value pairs share the room between the columns and width track bars.
-    const int labelsTop = (l.trackCol.bottom() + l.trackWidth.top) / 2 - kLabelHeight / 2;
+    // Four name/value pairs share the room between the columns and width track bars, two on a
+    // line, so that each name is wide enough to read.
+    const int labelsTop = (l.trackCol.bottom() + l.trackWidth.top) / 2 - kLabelHeight - 2;
+    const int pairWidth = lying / 2;
     Rect *const pairs[4][2] = {{&l.idCol, &l.labelCol},
                                {&l.idRow, &l.labelRow},
                                {&l.idWidth, &l.labelWidth},
                                {&l.idHeight, &l.labelHeight}};
     for (int k = 0; k < 4; ++k) {
-        *pairs[k][0] = {l.trackCol.left + k * small, labelsTop, small - kValueLabelWidth,
-                        kLabelHeight};
-        *pairs[k][1] = {pairs[k][0]->right(), labelsTop, kValueLabelWidth, kLabelHeight};
+        const int top = labelsTop + (k / 2) * (kLabelHeight + 4);
+        *pairs[k][0] = {l.trackCol.left + (k % 2) * pairWidth, top,
+                        pairWidth - kValueLabelWidth, kLabelHeight};
+        *pairs[k][1] = {pairs[k][0]->right(), top, kValueLabelWidth, kLabelHeight};
     }
 
     l.trackPad = {l.trackHeight.right() + 4, 2, small, kTrackThickness};

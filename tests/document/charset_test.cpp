@@ -12,6 +12,18 @@ TEST(Charset, EveryByteRoundTripsThroughUtf8)
     EXPECT_EQ(utf8ToCp1252(cp1252ToUtf8(all)), all);
 }
 
+TEST(Charset, AsciiRunsOfEveryLengthAroundOtherCharacters)
+{
+    for (size_t at = 0; at < 20; ++at) {
+        std::string text(20, 'a');
+        text[at] = '\x93';
+        const std::string utf8 = cp1252ToUtf8(text);
+        EXPECT_EQ(utf8.size(), 22u);
+        EXPECT_EQ(utf8.substr(at, 3), "\xE2\x80\x9C");
+        EXPECT_EQ(utf8ToCp1252(utf8), text);
+    }
+}
+
 TEST(Charset, HighControlsMapToTheirTypographicCharacters)
 {
     EXPECT_EQ(cp1252ToUnicode(0x80), U'\u20AC');

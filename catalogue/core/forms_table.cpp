@@ -1,0 +1,141 @@
+#include "catalogue/core/forms_table.h"
+
+namespace kivet {
+namespace {
+
+using enum InsertShape;
+
+constexpr std::string_view kFormBodyBefore = "\r\n"
+                                             "<!-- begin form -->\r\n"
+                                             "<form method=\"post\" action=\"\">\r\n"
+                                             "<!-- form contents begins -->\r\n";
+
+constexpr std::string_view kFormBodyAfter =
+    "\r\n"
+    "<!-- form contents ends -->\r\n"
+    "<!-- hidden input box sends user to new page after submit -->\r\n"
+    "<!-- value=\"insert url here\" -->\r\n"
+    "<input type=hidden input type=radio name=nexturl value=\"\" checked>\r\n"
+    "<p>\r\n"
+    "<!-- submit form button, reset form button -->\r\n"
+    "<input type=submit value=\"submit button caption\">\r\n"
+    "<input type=reset value=\"reset button caption\">\r\n"
+    "<!-- end form -->\r\n"
+    "</form>\r\n";
+
+constexpr std::string_view kTextLine = "\r\n"
+                                       "<!-- user text input box, single line -->\r\n"
+                                       "Text Input Caption:\r\n"
+                                       "<br>\r\n"
+                                       "<input size=\"30\" name=\"text\" value=\"default text "
+                                       "optional\">\r\n";
+
+constexpr std::string_view kTextBox = "\r\n"
+                                      "<!-- user text input box, muti-line -->\r\n"
+                                      "Text Input Box Caption:\r\n"
+                                      "<br>\r\n"
+                                      "<textarea name=\"textbox\" rows=\"5\" cols=\"50\">\r\n"
+                                      "default text optional\r\n"
+                                      "</textarea>\r\n";
+
+// Two blanks in "radio2  caption", as the program has always written it.
+constexpr std::string_view kRadioTemplate =
+    "\r\n"
+    "<!-- radio buttons, single selection -->\r\n"
+    "<!-- one button should include checked in tag -->\r\n"
+    "<br>\r\n"
+    "<input type=\"radio\" name=\"rname\" value=\"value1\">radio1 caption\r\n"
+    "<br>\r\n"
+    "<input type=\"radio\" name=\"rname\" value=\"value2\" checked>radio2  caption\r\n"
+    "<br>\r\n"
+    "<input type=\"radio\" name=\"rname\" value=\"value3\">radio3 caption\r\n";
+
+constexpr std::string_view kRadio =
+    "\r\n"
+    "<br>\r\n"
+    "<input type=\"radio\" name=\"radioname\" value=\"radiovalue\">radio caption\r\n"
+    "<br>\r\n";
+
+constexpr std::string_view kCheckTemplate =
+    "\r\n"
+    "<!-- checkboxes, multiple selection -->\r\n"
+    "<!-- checked after name=\"\" preselects box, multiples allowed -->\r\n"
+    "<input type=\"checkbox\" name=\"check1\" checked>check1 caption\r\n"
+    "<br>\r\n"
+    "<input type=\"checkbox\" name=\"check2\">check2 caption\r\n"
+    "<br>\r\n"
+    "<input type=\"checkbox\" name=\"check3\">check3 caption\r\n";
+
+constexpr std::string_view kCheck =
+    "\r\n"
+    "<input type=\"checkbox\" name=\"checkbox\">checkbox caption\r\n";
+
+// The hint says three options; the list has always held four.
+constexpr std::string_view kListSingle = "\r\n"
+                                         "<!-- list box, single selection -->\r\n"
+                                         "<select name=\"option selected\">\r\n"
+                                         "<option>option1\r\n"
+                                         "<option>option2\r\n"
+                                         "<option selected>option default\r\n"
+                                         "<option>option3\r\n"
+                                         "</select>\r\n";
+
+constexpr std::string_view kListMultiple =
+    "\r\n"
+    "<!-- list box, multiple selection -->\r\n"
+    "<!-- multiple size= options visible without scrolling -->\r\n"
+    "<!-- selected after option preselects option, multiples allowed-->\r\n"
+    "<select name=\"selections\" multiple size=\"3\">\r\n"
+    "<option>option1\r\n"
+    "<option>option2\r\n"
+    "<option>option3\r\n"
+    "<option selected>option pre-selected\r\n"
+    "<option>option4\r\n"
+    "<option>option5\r\n"
+    "</select>\r\n";
+
+constexpr std::string_view kRadioChecked =
+    "\r\n"
+    "<input type=\"radio\" name=\"radioname\" value=\"radiovalue\" checked>radio caption\r\n";
+
+constexpr std::string_view kCheckChecked =
+    "\r\n"
+    "<input type=\"checkbox\" name=\"checkbox\" checked>checkbox caption\r\n";
+
+// In the order of the bar's columns, top to bottom.
+constexpr InsertRow kFormsRows[] = {
+    {"kFormBody", "<form> </form>", "<form>~</form>", "kFormBodyClick", Wrap, kFormBodyBefore,
+     kFormBodyAfter},
+    {"kFormTextLine", "text: line input",
+     "<input size=\"30\" name=\"text\" value=\"default text optional\">", "kFormTextLineClick",
+     Fixed, kTextLine, ""},
+    {"kFormTextBox", "text: box input", "<textarea name=\"textbox\" ...></textarea>",
+     "kFormTextBoxClick", Fixed, kTextBox, ""},
+    {"kFormRadioT", "radio buttons template", "Three radio buttons, one checked",
+     "kFormRadioTClick", Fixed, kRadioTemplate, ""},
+    {"kFormRadio", "<radio>", "<input type=\"radio\" ...>", "kFormRadioClick", Fixed, kRadio, ""},
+    {"kFormRadioChecked", "<radio checked>", "<input type=\"radio\"... checked>",
+     "kFormRadioCheckedClick", Fixed, kRadioChecked, ""},
+    {"kFormCheckT", "checkboxes template", "Three checkboxes, one checked", "kFormCheckTClick",
+     Fixed, kCheckTemplate, ""},
+    {"kFormCheck", "<checkbox>", "<input type=\"checkbox\" name=\"checkbox\">", "kFormCheckClick",
+     Fixed, kCheck, ""},
+    {"kFormCheckChecked", "<checkbox checked>", "<input type=\"checkbox\" ... checked>",
+     "kFormCheckCheckedClick", Fixed, kCheckChecked, ""},
+    {"kFormListSingle", "list box: single selection", "Three options, one selected",
+     "kFormListSingleClick", Fixed, kListSingle, ""},
+    {"kFormListMultiple", "list box: multiple selections", "Six options, one selected",
+     "kFormListMultipleClick", Fixed, kListMultiple, ""},
+    {"kFormOptionSelected", "<option selected>", "<option selected>~", "kFormOptionSelectedClick",
+     Lead, "\r\n<option selected>", ""},
+    {"kFormOption", "<option>", "<option>~", "kFormOptionClick", Lead, "\r\n<option>", ""},
+};
+
+} // namespace
+
+std::span<const InsertRow> formsBarRows()
+{
+    return kFormsRows;
+}
+
+} // namespace kivet

@@ -1,0 +1,37 @@
+#include "catalogue/ui/option_comments_menu.h"
+
+#include "app/ui/user_dialogs.h"
+#include "catalogue/core/option_comments.h"
+#include "catalogue/ui/insert_command.h"
+#include "document/ui/document_window.h"
+
+#include <QAction>
+#include <QMenu>
+
+void installOptionCommentCommands(TkEdit &document)
+{
+    const DocumentMenus &menus = document.menus();
+    QMenu *options = menus.kMenuPasteTagOptions;
+    for (const auto &row : kivet::optionCommentRows()) {
+        QAction *item = options->addAction(catalogueText(row.caption));
+        item->setObjectName(catalogueText(row.objectName));
+        QObject::connect(item, &QAction::triggered, &document,
+                         [&document, &row] { runInsert(document, row); });
+    }
+    options->menuAction()->setEnabled(true);
+    menus.kmenuPasteMeta->setEnabled(true);
+    QObject::connect(menus.kmenuPasteMeta, &QAction::triggered, &document,
+                     [&document] { kmenuPasteMetaClick(document); });
+}
+
+void kmenuPasteMetaClick(TkEdit &document)
+{
+    document.setSelStart(0);
+    const auto offset = kivet::metaInsertOffset(document.text());
+    if (!offset) {
+        document.dialogs().inform(std::string(kivet::kNoTitleMessage));
+        return;
+    }
+    document.setSelStart(static_cast<int>(*offset));
+    document.ReplaceSelection(std::string(kivet::kMetaTags));
+}
