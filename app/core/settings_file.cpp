@@ -64,17 +64,6 @@ std::string encodedValue(std::string_view value)
     return needsQuotes ? '"' + text + '"' : text;
 }
 
-int digitValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
 } // namespace
 
 std::optional<int> parseSettingsInteger(std::string_view text)
@@ -83,7 +72,7 @@ std::optional<int> parseSettingsInteger(std::string_view text)
     if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
         std::uint64_t value = 0;
         for (const char c : text.substr(2)) {
-            const int digit = digitValue(c);
+            const int digit = hexDigitValue(c);
             if (digit < 0)
                 return std::nullopt;
             value = value * 16 + static_cast<std::uint64_t>(digit);

@@ -64,7 +64,7 @@ TkMain::TkMain(const QString &programDirectory, UserDialogs *dialogs, QWidget *p
 
     auto *status = new QStatusBar;
     status->setObjectName("StatusBar1");
-    auto *line = new QLabel("kivet " KIVET_VERSION);
+    auto *line = new QLabel(QString::fromStdString(kivet::versionLine()));
     line->setFont(QFont("MS Serif", 8));
     status->addWidget(line);
     setStatusBar(status);

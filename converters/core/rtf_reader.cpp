@@ -134,16 +134,6 @@ bool isDigit(char c)
 {
     return c >= '0' && c <= '9';
 }
-int hexValue(char c)
-{
-    if (isDigit(c))
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
 
 class RtfReader
 {
@@ -244,8 +234,8 @@ private:
 
     void hexEscape()
     {
-        const int high = m_pos < m_in.size() ? hexValue(m_in[m_pos]) : -1;
-        const int low = m_pos + 1 < m_in.size() ? hexValue(m_in[m_pos + 1]) : -1;
+        const int high = m_pos < m_in.size() ? hexDigitValue(m_in[m_pos]) : -1;
+        const int low = m_pos + 1 < m_in.size() ? hexDigitValue(m_in[m_pos + 1]) : -1;
         if (high < 0 || low < 0) {
             m_pos += high < 0 ? 0 : 1;
             return;

@@ -171,8 +171,14 @@ std::string utf8ToCp1252(std::string_view utf8)
     return out;
 }
 
-unsigned char toLower1252(unsigned char byte) { return kCase.lower[byte]; }
-unsigned char toUpper1252(unsigned char byte) { return kCase.upper[byte]; }
+unsigned char toLower1252(unsigned char byte)
+{
+    return kCase.lower[byte];
+}
+unsigned char toUpper1252(unsigned char byte)
+{
+    return kCase.upper[byte];
+}
 
 std::string lower1252(std::string_view text)
 {
@@ -188,6 +194,17 @@ std::string upper1252(std::string_view text)
     for (char &c : out)
         c = static_cast<char>(kCase.upper[static_cast<unsigned char>(c)]);
     return out;
+}
+
+int hexDigitValue(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
 }
 
 } // namespace kivet

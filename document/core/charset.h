@@ -28,4 +28,7 @@ unsigned char toUpper1252(unsigned char byte);
 std::string lower1252(std::string_view text);
 std::string upper1252(std::string_view text);
 
+// The value of a hexadecimal digit of either case, or -1 for any other character.
+int hexDigitValue(char c);
+
 } // namespace kivet
