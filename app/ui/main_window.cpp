@@ -47,6 +47,7 @@ TkMain::TkMain(const QString &programDirectory, UserDialogs *dialogs, QWidget *p
     setWindowTitle("kivet");
 
     m_mdi->setObjectName("kMdiArea");
+    m_mdi->setAccessibleName("Documents");
     m_mdi->setViewMode(QMdiArea::TabbedView);
     m_mdi->setTabsClosable(true);
     m_mdi->setTabsMovable(true);

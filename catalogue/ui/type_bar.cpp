@@ -77,6 +77,7 @@ void TypeBar::buildTypefaceList()
     m_faces = new QComboBox(this);
     m_faces->setObjectName(catalogueText(kivet::kTypefaceComboName));
     m_faces->setToolTip(catalogueText(kivet::kTypefaceComboHint));
+    m_faces->setAccessibleName("Typeface list");
     m_faces->setEditable(true);
     // The list is fixed: a typed name must not become a new entry.
     m_faces->setInsertPolicy(QComboBox::NoInsert);

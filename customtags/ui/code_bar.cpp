@@ -20,6 +20,7 @@ CodeBar::CodeBar(TkEdit *document)
 
     m_list->setObjectName("kCodeListBox");
     m_list->setToolTip("Double click to paste tag");
+    m_list->setAccessibleName("Custom tags");
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     m_list->setUniformItemSizes(true); // a long list opens without measuring every item
     // A double click on the empty part of the list counts as well.

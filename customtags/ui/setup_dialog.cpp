@@ -32,7 +32,9 @@ TkSetUpDialog::TkSetUpDialog(kivet::CustomTagList &tags, std::string programDire
     m_panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     m_panel->setGeometry(0, 0, kClientWidth, kClientHeight);
     m_editTagBox->setObjectName("kEditTagBox");
+    m_editTagBox->setAccessibleName("New tag");
     m_editTagListBox->setObjectName("kEditTagListBox");
+    m_editTagListBox->setAccessibleName("Tag list");
     m_editTagListBox->setSelectionMode(QAbstractItemView::SingleSelection);
     m_editTagListBox->setUniformItemSizes(true);
 

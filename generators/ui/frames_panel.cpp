@@ -71,6 +71,7 @@ FramesPanel::FramesPanel(TkEdit *document) : QWidget(document), m_document(docum
         row.upDown = new UpDown(Qt::Vertical, this);
         row.upDown->setObjectName(QString("UpDownR%1").arg(i));
         row.upDown->setToolTip(QString("Set height of row %1").arg(i));
+        row.upDown->setAccessibleName(row.upDown->toolTip());
         connect(row.upDown, &UpDown::stepped, this,
                 [this, i, box = row.box](bool up) { step(m_grid.row(i).box, box, up); });
 
@@ -86,6 +87,7 @@ FramesPanel::FramesPanel(TkEdit *document) : QWidget(document), m_document(docum
             cell.upDown = new UpDown(Qt::Horizontal, this);
             cell.upDown->setObjectName(kCellUpDownNames[i - 1][j - 1]);
             cell.upDown->setToolTip(QString("Set width of row %1 column %2").arg(i).arg(j));
+            cell.upDown->setAccessibleName(cell.upDown->toolTip());
             cell.upDown->hide();
             connect(cell.upDown, &UpDown::stepped, this,
                     [this, i, j, box = cell.box](bool up) { step(m_grid.cell(i, j), box, up); });
@@ -100,6 +102,7 @@ FramesPanel::FramesPanel(TkEdit *document) : QWidget(document), m_document(docum
     m_test = new QLineEdit(QString::fromUtf8(kivet::kFramesTestStartText), this);
     m_test->setObjectName("kFramesTest");
     m_test->setToolTip("Enter test document path and file name.");
+    m_test->setAccessibleName("Test document");
 
     m_insert = new QPushButton("<insert frames>", this);
     m_insert->setObjectName("kinsertFrames");

@@ -68,6 +68,7 @@ TablePanel::TablePanel(TkEdit *document) : QWidget(document), m_document(documen
         auto *track = new QSlider(row.orientation, this);
         track->setObjectName(row.track);
         track->setToolTip(row.hint);
+        track->setAccessibleName(row.hint);
         track->setRange(row.minimum, row.maximum);
         track->setSingleStep(1);
         track->setPageStep(row.pageStep);

@@ -79,3 +79,24 @@ TEST_F(GoMenu, AMissingDictionaryIsReportedAtStartAndTheProgramRunsOn)
               "Backup kivet.ini, kcustom.txt  and dodeziz.txt.\r\nThen reinstall kivet.");
     EXPECT_TRUE(main->isVisible());
 }
+
+TEST_F(GoMenu, ControlsWithoutACaptionHaveAnAccessibleName)
+{
+    TkEdit &doc = newDocument();
+    for (const BarKind kind : {BarKind::Table, BarKind::Frames, BarKind::Code, BarKind::Type})
+        doc.barCommand(kind)->trigger();
+    int named = 0;
+    for (QWidget *widget : main->findChildren<QWidget *>()) {
+        const bool captionless = widget->inherits("QAbstractSlider") ||
+                                 widget->inherits("QAbstractItemView") ||
+                                 widget->inherits("QComboBox") || widget->inherits("UpDown") ||
+                                 widget->inherits("QsciScintillaBase");
+        if (!captionless || widget->objectName().isEmpty()) // Qt's own parts name themselves
+            continue;
+        EXPECT_FALSE(widget->accessibleName().isEmpty())
+            << widget->metaObject()->className() << " " << widget->objectName().toStdString()
+            << " in " << widget->parentWidget()->metaObject()->className();
+        ++named;
+    }
+    EXPECT_GT(named, 40);
+}
