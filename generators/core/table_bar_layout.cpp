@@ -46,8 +46,8 @@ TableBarLayout tableBarLayout(int barWidth, int barHeight)
                                {&l.idHeight, &l.labelHeight}};
     for (int k = 0; k < 4; ++k) {
         const int top = labelsTop + (k / 2) * (kLabelHeight + 4);
-        *pairs[k][0] = {l.trackCol.left + (k % 2) * pairWidth, top,
-                        pairWidth - kValueLabelWidth, kLabelHeight};
+        *pairs[k][0] = {l.trackCol.left + (k % 2) * pairWidth, top, pairWidth - kValueLabelWidth,
+                        kLabelHeight};
         *pairs[k][1] = {pairs[k][0]->right(), top, kValueLabelWidth, kLabelHeight};
     }
 
