@@ -271,6 +271,14 @@ void KEditor::mouseReleaseEvent(QMouseEvent *event)
     reportSelectionIfChanged();
 }
 
+QByteArray KEditor::fromMimeData(const QMimeData *source, bool &rectangular) const
+{
+    const QByteArray utf8 = QsciScintillaBase::fromMimeData(source, rectangular);
+    const std::string bytes =
+        kivet::utf8ToCp1252(std::string_view(utf8.constData(), static_cast<size_t>(utf8.size())));
+    return QByteArray::fromStdString(kivet::cp1252ToUtf8(bytes));
+}
+
 void KEditor::onModified(int position, int type, const char *text, BytePosition length)
 {
     if (type & SC_MOD_INSERTCHECK) {

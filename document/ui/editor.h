@@ -69,6 +69,9 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    // Dropped text arrives here, not through paste(): characters outside
+    // Windows-1252 become character references, as typed ones do.
+    QByteArray fromMimeData(const QMimeData *source, bool &rectangular) const override;
 
 private:
     void onModified(int position, int type, const char *text, BytePosition length);

@@ -11,6 +11,7 @@
 #include <QClipboard>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMimeData>
 #include <QTest>
 
 using kivet::kNewDocumentTemplate;
@@ -199,6 +200,24 @@ TEST_F(Editing, TypedCharactersOutsideTheCodePageBecomeReferences)
     QKeyEvent typed(QEvent::KeyPress, 0, Qt::NoModifier, QString::fromUtf8("\xC5\x91\xE2\x82\xAC"));
     QApplication::sendEvent(&editor, &typed);
     EXPECT_EQ(doc.text(), "&#337;\x80");
+}
+
+TEST_F(Editing, DroppedTextIsConvertedLikePastedText)
+{
+    TkEdit &doc = documentWith("ab\r\ncd");
+    KEditor &editor = editorOf(doc);
+    QMimeData data;
+    data.setText(QString::fromUtf8("\xC5\x91-\n-"));
+    const QPoint at(12, 3); // before the first character
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(editor.viewport(), &enter);
+    QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(editor.viewport(), &move);
+    QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(editor.viewport(), &drop);
+    EXPECT_EQ(doc.text(), "&#337;-\r\n-ab\r\ncd");
+    // The offsets of the control and of the text agree, so later commands hit the right place.
+    EXPECT_EQ(editor.length(), static_cast<int>(doc.text().size()));
 }
 
 TEST_F(Editing, EditMenuFollowsSelectionAndClipboard)
