@@ -69,6 +69,15 @@ TEST_F(FileIo, WriteThenReadGivesTheSameBytes)
     EXPECT_FALSE(readFileBytes(dir).has_value());
 }
 
+TEST_F(FileIo, APipeOrADeviceIsNotReadAsAFile)
+{
+    // Reading either would never end: a pipe waits for a writer, /dev/zero never runs dry.
+    const std::string fifo = dir / "pipe.htm";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    EXPECT_FALSE(readFileBytes(fifo).has_value());
+    EXPECT_FALSE(readFileBytes("/dev/zero").has_value());
+}
+
 TEST_F(FileIo, ReplacingKeepsPermissionsAndFollowsLinks)
 {
     const std::string target = dir / "target.htm";
