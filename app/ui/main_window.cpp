@@ -131,6 +131,13 @@ TkEdit *TkMain::New1Click()
     auto *document = new TkEdit(this);
     QMdiSubWindow *window = m_mdi->addSubWindow(document);
     window->setAttribute(Qt::WA_DeleteOnClose);
+    // The frame's own Close item also claims Ctrl+W, which left the key to neither; it belongs
+    // to the document's File, Close.
+    for (QAction *action : window->systemMenu()->actions()) {
+        QList<QKeySequence> keys = action->shortcuts();
+        keys.removeAll(QKeySequence(Qt::CTRL | Qt::Key_W));
+        action->setShortcuts(keys);
+    }
     // The re-layout after a close waits until the closed window has left the window list.
     connect(window, &QObject::destroyed, this, &TkMain::FixEditor, Qt::QueuedConnection);
     window->showMaximized();

@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QMdiArea>
 #include <QMenuBar>
+#include <QTest>
 #include <QToolButton>
 #include <filesystem>
 #include <sys/stat.h>
@@ -173,6 +174,27 @@ TEST_F(Documents, SaveWritesThroughALinkAndKeepsPermissions)
     };
     stat(path("target.htm").c_str(), &st);
     EXPECT_EQ(st.st_mode & 0777, 0640u);
+}
+
+TEST_F(Documents, FileShortcutsReachTheActiveDocument)
+{
+    TkEdit &doc = newDocument();
+    main->activateWindow();
+    editorOf(doc).setFocus();
+    dialogs.files = {std::nullopt, std::nullopt};
+    QTest::keyClick(&editorOf(doc), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(&editorOf(doc), Qt::Key_O, Qt::ControlModifier);
+    ASSERT_EQ(dialogs.fileRequests.size(), 2u);
+    EXPECT_EQ(dialogs.fileRequests[0].title, "Save as");
+    EXPECT_EQ(dialogs.fileRequests[1].title, "Open file");
+
+    QTest::keyClick(&editorOf(doc), Qt::Key_N, Qt::ControlModifier);
+    settle();
+    ASSERT_EQ(main->documents().size(), 2);
+    TkEdit *second = main->activeDocument();
+    QTest::keyClick(&editorOf(*second), Qt::Key_W, Qt::ControlModifier);
+    settle();
+    EXPECT_EQ(main->documents(), QList<TkEdit *>{&doc});
 }
 
 TEST_F(Documents, ClosingAnUnchangedNewDocumentAsksNothing)
