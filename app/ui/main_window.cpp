@@ -396,8 +396,8 @@ void TkMain::fillGoMenu()
     m_menus.Window1->clear();
     int number = 1;
     for (QMdiSubWindow *window : m_mdi->subWindowList(QMdiArea::CreationOrder)) {
-        QAction *action =
-            m_menus.Window1->addAction(QString("&%1 %2").arg(number++).arg(window->windowTitle()));
+        const QString caption = window->windowTitle().replace('&', "&&");
+        QAction *action = m_menus.Window1->addAction(QString("&%1 %2").arg(number++).arg(caption));
         action->setCheckable(true);
         action->setChecked(window == m_mdi->activeSubWindow());
         connect(action, &QAction::triggered, this,

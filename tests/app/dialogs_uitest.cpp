@@ -40,14 +40,15 @@ class GoMenu : public ProgramTest
 
 TEST_F(GoMenu, ListsTheWindowsAndActivatesTheChosenOne)
 {
-    writeFile("a.htm", "a");
+    writeFile("R&D.htm", "a");
     start();
-    TkEdit *first = main->openDocument(path("a.htm"));
+    TkEdit *first = main->openDocument(path("R&D.htm"));
     TkEdit &second = newDocument();
     QMenu *go = main->menus().Window1;
     emit go->aboutToShow();
     ASSERT_EQ(go->actions().size(), 2);
-    EXPECT_EQ(go->actions()[0]->text().toStdString(), "&1 " + path("a.htm"));
+    // The "&" of the path is shown, not taken as a mnemonic.
+    EXPECT_EQ(go->actions()[0]->text().toStdString(), "&1 " + path("R&&D.htm"));
     EXPECT_TRUE(go->actions()[1]->isChecked());
     EXPECT_EQ(main->activeDocument(), &second);
     go->actions()[0]->trigger();
