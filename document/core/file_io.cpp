@@ -116,8 +116,13 @@ bool writeFileAtomically(const std::string &path, std::string_view bytes, std::s
     struct stat existing
     {
     };
-    if (stat(target.c_str(), &existing) == 0 && !S_ISREG(existing.st_mode))
+    const bool exists = stat(target.c_str(), &existing) == 0;
+    if (exists && !S_ISREG(existing.st_mode))
         return fail(EINVAL);
+    // A rename replaces even a file that may not be written: refuse one that this process may
+    // not write or that has no write bit at all (read-only also for root).
+    if (exists && (access(target.c_str(), W_OK) != 0 || (existing.st_mode & 0222) == 0))
+        return fail(EACCES);
     const std::string folder = folderOf(target);
     const auto slash = target.find_last_of('/');
     const std::string name = slash == std::string::npos ? target : target.substr(slash + 1);

@@ -158,6 +158,20 @@ TEST_F(Documents, AFailedSaveReportsAndKeepsTheDocumentModified)
     EXPECT_EQ(readFile("page.htm"), "old");
 }
 
+TEST_F(Documents, AReadOnlyFileIsNotReplacedBySave)
+{
+    writeFile("locked.htm", "old");
+    chmod(path("locked.htm").c_str(), 0444);
+    start();
+    TkEdit *doc = open("locked.htm");
+    doc->ReplaceSelection("new ");
+    doc->Save1Click();
+    EXPECT_EQ(dialogs.takeMessages(),
+              std::vector<std::string>{"Cannot create file " + path("locked.htm")});
+    EXPECT_TRUE(doc->isModified());
+    EXPECT_EQ(readFile("locked.htm"), "old");
+}
+
 TEST_F(Documents, SaveWritesThroughALinkAndKeepsPermissions)
 {
     writeFile("target.htm", "old");
