@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QDate>
 #include <QGuiApplication>
 #include <QLocale>
@@ -307,6 +308,11 @@ void TkEdit::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     SetMargins();
+}
+
+void TkEdit::contextMenuEvent(QContextMenuEvent *event)
+{
+    showPopup(event->globalPos());
 }
 
 void TkEdit::Edit1Click()

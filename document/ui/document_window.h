@@ -87,6 +87,8 @@ public:
 protected:
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    // A right click on a bar or its buttons opens the pop-up menu as one in the text does.
+    void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
     // Creates the window's tag bars and plugs their commands into its menus.

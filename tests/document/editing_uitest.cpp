@@ -310,3 +310,18 @@ TEST_F(Editing, ABarCommandShowsOneBarAtATimeAndHidesItAgain)
     EXPECT_FALSE(color->isVisible());
     EXPECT_FALSE(doc.bars()->isVisible());
 }
+
+TEST_F(Editing, ThePopupMenuOpensAnywhereInTheWindow)
+{
+    TkEdit &doc = newDocument();
+    doc.menus().kType1->trigger();
+    auto *panel = find<QWidget>(&doc, "kTypePanel");
+    ASSERT_TRUE(panel && panel->isVisible());
+    for (QWidget *target : {panel, static_cast<QWidget *>(editorOf(doc).viewport())}) {
+        QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(3, 3),
+                                target->mapToGlobal(QPoint(3, 3)));
+        QApplication::sendEvent(target, &click);
+        EXPECT_TRUE(doc.menus().PopupMenu1->isVisible()) << target->objectName().toStdString();
+        doc.menus().PopupMenu1->hide();
+    }
+}
