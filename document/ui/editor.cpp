@@ -345,7 +345,8 @@ bool KEditor::insertUserText(const QString &text)
 void KEditor::keyPressEvent(QKeyEvent *event)
 {
     const QString text = event->text();
-    const bool typesText = !text.isEmpty() && text.at(0).isPrint() &&
+    // By code point: a character beyond the first 65536 starts with a surrogate, not printable.
+    const bool typesText = !text.isEmpty() && QChar::isPrint(text.toUcs4().constFirst()) &&
                            !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
     if (typesText) {
         insertUserText(text);

@@ -200,6 +200,11 @@ TEST_F(Editing, TypedCharactersOutsideTheCodePageBecomeReferences)
     QKeyEvent typed(QEvent::KeyPress, 0, Qt::NoModifier, QString::fromUtf8("\xC5\x91\xE2\x82\xAC"));
     QApplication::sendEvent(&editor, &typed);
     EXPECT_EQ(doc.text(), "&#337;\x80");
+    // A character beyond the first 65536 comes as two UTF-16 halves.
+    QKeyEvent emoji(QEvent::KeyPress, 0, Qt::NoModifier, QString::fromUtf8("\xF0\x9F\x98\x80"));
+    QApplication::sendEvent(&editor, &emoji);
+    EXPECT_EQ(doc.text(), "&#337;\x80&#128512;");
+    EXPECT_EQ(editor.length(), static_cast<int>(doc.text().size()));
 }
 
 TEST_F(Editing, DroppedTextIsConvertedLikePastedText)
