@@ -32,6 +32,7 @@ bool HintSwitch::eventFilter(QObject *watched, QEvent *event)
         QToolTip::showText(static_cast<QHelpEvent *>(event)->globalPos(),
                            Qt::convertFromPlainText(widget->toolTip(), Qt::WhiteSpaceNoWrap),
                            widget, {}, widget->toolTipDuration());
+        event->accept();
         return true;
     }
     return QObject::eventFilter(watched, event);

@@ -317,6 +317,11 @@ TEST_F(TypeBarUi, HintsShowTheirTagsAsTheyAreWritten)
     settle();
     for (const InsertRow &row : formsBarRows())
         expectHint(row);
+    // A character button has no hint of its own: the panel's shows.
+    doc.barCommand(BarKind::Char)->trigger();
+    settle();
+    EXPECT_EQ(shownToolTip(find<QToolButton>(&doc, "kISOBut200")),
+              "Insert ISO character codes at cursor");
 }
 
 TEST_F(TypeBarUi, PopupItemsFollowTheClipboardItemsInTableOrder)
