@@ -8,8 +8,8 @@
 
 namespace kivet {
 
-// The file's bytes exactly as stored; nullopt when it cannot be read (missing, a folder,
-// no permission).
+// The file's bytes exactly as stored; nullopt when it cannot be read (missing, a folder, a
+// pipe or device, no permission).
 std::optional<std::string> readFileBytes(const std::string &path);
 
 bool fileExists(const std::string &path);

@@ -86,6 +86,14 @@ TEST_F(FileIo, ReplacingKeepsPermissionsAndFollowsLinks)
     EXPECT_EQ(st.st_mode & 0777, 0640u);
 }
 
+TEST_F(FileIo, PipesAndDevicesAreNotRead)
+{
+    const std::string pipe = dir / "pipe.htm";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    EXPECT_FALSE(readFileBytes(pipe).has_value()); // returns at once, no writer needed
+    EXPECT_FALSE(readFileBytes("/dev/zero").has_value());
+}
+
 TEST_F(FileIo, ALinkToADeviceIsNotReplaced)
 {
     const std::string link = dir / "null.htm";
