@@ -1,7 +1,8 @@
 #pragma once
 
 // One application-wide switch for tool tips: while it is off no window of the program shows
-// one, and turning it on or off reaches every window at once.
+// one, and turning it on or off reaches every window at once. While it is on, every hint shows
+// as plain text.
 
 #include <QObject>
 

@@ -44,22 +44,32 @@ QString qtNameFilters(const std::string &filters)
     return list.join(";;");
 }
 
+// Messages hold paths and document text, which must never be taken for formatted text.
+QMessageBox::StandardButton showMessage(QWidget *parent, QMessageBox::Icon icon,
+                                        const char *caption, const std::string &text,
+                                        QMessageBox::StandardButtons buttons)
+{
+    QMessageBox box(icon, caption, messageText(text), buttons, parent);
+    box.setTextFormat(Qt::PlainText);
+    return static_cast<QMessageBox::StandardButton>(box.exec());
+}
+
 void QtUserDialogs::inform(const std::string &text)
 {
-    QMessageBox::information(m_parent, "Information", messageText(text));
+    showMessage(m_parent, QMessageBox::Information, "Information", text, QMessageBox::Ok);
 }
 
 void QtUserDialogs::reportError(const std::string &text)
 {
-    QMessageBox::critical(m_parent, "Error", messageText(text));
+    showMessage(m_parent, QMessageBox::Critical, "Error", text, QMessageBox::Ok);
 }
 
 Answer QtUserDialogs::confirm(const std::string &text, bool withCancel)
 {
-    auto buttons = QMessageBox::Yes | QMessageBox::No;
+    QMessageBox::StandardButtons buttons = QMessageBox::Yes | QMessageBox::No;
     if (withCancel)
         buttons |= QMessageBox::Cancel;
-    switch (QMessageBox::question(m_parent, "Confirm", messageText(text), buttons)) {
+    switch (showMessage(m_parent, QMessageBox::Question, "Confirm", text, buttons)) {
     case QMessageBox::Yes:
         return Answer::Yes;
     case QMessageBox::No:

@@ -54,8 +54,8 @@ bool writeAll(int fd, std::string_view bytes)
 
 std::optional<std::string> readFileBytes(const std::string &path)
 {
-    // Non-blocking, so that opening a pipe does not wait for a writer; only a regular file is
-    // read, since a pipe or a device may never end.
+    // Only regular files are read: opening a pipe would wait for a writer and a device such as
+    // /dev/zero never ends, either of which would freeze the program.
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
         return std::nullopt;

@@ -5,10 +5,14 @@
 #include "support/program_fixture.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QFontComboBox>
 #include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QSpinBox>
+#include <QTimer>
 
 TEST(FontDialog, OffersSizesTwoToTwoHundredAndKeepsAnUnknownFaceName)
 {
@@ -100,4 +104,23 @@ TEST_F(GoMenu, ControlsWithoutACaptionHaveAnAccessibleName)
         ++named;
     }
     EXPECT_GT(named, 40);
+}
+
+TEST(QtDialogs, MessagesAreShownAsPlainText)
+{
+    QWidget parent;
+    QtUserDialogs dialogs(&parent);
+    QString shown;
+    Qt::TextFormat format = Qt::RichText;
+    QTimer::singleShot(0, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        shown = box->text();
+        format = box->textFormat();
+        box->button(QMessageBox::Yes)->click();
+    });
+    EXPECT_EQ(dialogs.confirm("Save changes to \"/tmp/<b>/a.htm\" before closing?", true),
+              Answer::Yes);
+    EXPECT_EQ(shown, "Save changes to \"/tmp/<b>/a.htm\" before closing?");
+    EXPECT_EQ(format, Qt::PlainText);
 }

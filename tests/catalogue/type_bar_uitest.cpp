@@ -2,6 +2,8 @@
 // selections and the document bytes and caret are compared with what the row describes.
 
 #include "catalogue/core/case_mapping.h"
+#include "catalogue/core/colour_table.h"
+#include "catalogue/core/forms_table.h"
 #include "catalogue/core/popup_insert_table.h"
 #include "catalogue/core/type_bar_table.h"
 #include "catalogue/core/typefaces.h"
@@ -12,10 +14,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTest>
+#include <QTextDocumentFragment>
 #include <QToolButton>
+#include <QToolTip>
 
 using namespace kivet;
 
@@ -24,6 +29,26 @@ namespace {
 QString name(std::string_view objectName)
 {
     return QString::fromUtf8(objectName.data(), static_cast<qsizetype>(objectName.size()));
+}
+
+// What the tool tip of the widget reads on screen when the mouse rests on it.
+QString shownToolTip(QWidget *widget)
+{
+    QToolTip::hideText();
+    QHelpEvent event(QEvent::ToolTip, QPoint(2, 2), widget->mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(widget, &event);
+    QString shown;
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        auto *label = qobject_cast<QLabel *>(top);
+        if (!label || label->objectName() != "qtooltip_label" || !label->isVisible())
+            continue;
+        const bool rich =
+            label->textFormat() == Qt::RichText ||
+            (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
+        shown = rich ? QTextDocumentFragment::fromHtml(label->text()).toPlainText() : label->text();
+    }
+    QToolTip::hideText();
+    return shown;
 }
 
 std::string highBytes()
@@ -269,6 +294,34 @@ TEST_F(TypeBarUi, ControlsCarryTheirNamesCaptionsAndHintsOnce)
 
     click(doc, "kcloseType");
     EXPECT_FALSE(panel->isVisible());
+}
+
+TEST_F(TypeBarUi, HintsShowTheirTagsAsTheyAreWritten)
+{
+    TkEdit &doc = newDocument();
+    auto expectHint = [&](const InsertRow &row) {
+        auto *button = find<QToolButton>(&doc, name(row.objectName).toUtf8().constData());
+        ASSERT_TRUE(button && button->isVisible());
+        EXPECT_EQ(shownToolTip(button).toStdString(), cp1252ToUtf8(row.hint)) << row.objectName;
+    };
+    showTypeBar(doc);
+    for (const InsertRow &row : typeBarRows())
+        expectHint(row);
+    doc.barCommand(BarKind::Color)->trigger();
+    settle();
+    for (const InsertRow &row : colourAttributeRows())
+        expectHint(row);
+    for (const ColourValueRow &row : colourValueRows())
+        expectHint(row.insert);
+    doc.barCommand(BarKind::Forms)->trigger();
+    settle();
+    for (const InsertRow &row : formsBarRows())
+        expectHint(row);
+    // A character button has no hint of its own: the panel's shows.
+    doc.barCommand(BarKind::Char)->trigger();
+    settle();
+    EXPECT_EQ(shownToolTip(find<QToolButton>(&doc, "kISOBut200")),
+              "Insert ISO character codes at cursor");
 }
 
 TEST_F(TypeBarUi, PopupItemsFollowTheClipboardItemsInTableOrder)

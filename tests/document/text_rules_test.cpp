@@ -69,15 +69,6 @@ TEST_F(FileIo, WriteThenReadGivesTheSameBytes)
     EXPECT_FALSE(readFileBytes(dir).has_value());
 }
 
-TEST_F(FileIo, APipeOrADeviceIsNotReadAsAFile)
-{
-    // Reading either would never end: a pipe waits for a writer, /dev/zero never runs dry.
-    const std::string fifo = dir / "pipe.htm";
-    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
-    EXPECT_FALSE(readFileBytes(fifo).has_value());
-    EXPECT_FALSE(readFileBytes("/dev/zero").has_value());
-}
-
 TEST_F(FileIo, ReplacingKeepsPermissionsAndFollowsLinks)
 {
     const std::string target = dir / "target.htm";
@@ -93,6 +84,14 @@ TEST_F(FileIo, ReplacingKeepsPermissionsAndFollowsLinks)
     };
     stat(target.c_str(), &st);
     EXPECT_EQ(st.st_mode & 0777, 0640u);
+}
+
+TEST_F(FileIo, PipesAndDevicesAreNotRead)
+{
+    const std::string pipe = dir / "pipe.htm";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    EXPECT_FALSE(readFileBytes(pipe).has_value()); // returns at once, no writer needed
+    EXPECT_FALSE(readFileBytes("/dev/zero").has_value());
 }
 
 TEST_F(FileIo, ALinkToADeviceIsNotReplaced)
