@@ -7,16 +7,21 @@
 #include "document/core/file_io.h"
 #include "document/ui/editor.h"
 
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QDate>
 #include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMimeData>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QVBoxLayout>
 
 using kivet::TextRange;
@@ -258,6 +263,25 @@ void TkEdit::Close1Click()
         frame->close();
     else
         close();
+}
+
+bool TkEdit::event(QEvent *event)
+{
+    // Ctrl+D is Edit, Delete. While the user types in a field of a bar the key belongs to the
+    // field; it must not remove the document's selection out of sight.
+    if (event->type() == QEvent::ShortcutOverride) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const QWidget *focus = focusWidget();
+        const bool typing = qobject_cast<const QLineEdit *>(focus) ||
+                            qobject_cast<const QAbstractSpinBox *>(focus) ||
+                            qobject_cast<const QTextEdit *>(focus) ||
+                            qobject_cast<const QPlainTextEdit *>(focus);
+        if (typing && key->keyCombination() == QKeyCombination(Qt::ControlModifier, Qt::Key_D)) {
+            event->accept();
+            return true;
+        }
+    }
+    return QWidget::event(event);
 }
 
 void TkEdit::closeEvent(QCloseEvent *event)

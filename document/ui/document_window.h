@@ -85,6 +85,7 @@ public:
     QAction *barCommand(BarKind kind) const;
 
 protected:
+    bool event(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     // A right click on a bar or its buttons opens the pop-up menu as one in the text does.

@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
 #include <QTest>
@@ -267,6 +268,24 @@ TEST_F(Editing, ControlKeysThatWouldRewriteLinesAreGone)
     doc.setSelLength(2);
     QTest::keyClick(&editor, Qt::Key_D, Qt::ControlModifier); // the Edit menu's Delete
     EXPECT_EQ(doc.text(), "\tne\r\n");
+}
+
+TEST_F(Editing, CtrlDInAFieldOfABarLeavesTheDocumentAlone)
+{
+    TkEdit &doc = documentWith("abcdef");
+    main->activateWindow();
+    doc.setSelStart(1);
+    doc.setSelLength(2);
+    doc.menus().Frames1->trigger();
+    auto *field = find<QLineEdit>(&doc, "kFramesTest");
+    ASSERT_NE(field, nullptr);
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_D, Qt::ControlModifier);
+    EXPECT_EQ(doc.text(), "abcdef");
+
+    editorOf(doc).setFocus();
+    QTest::keyClick(&editorOf(doc), Qt::Key_D, Qt::ControlModifier);
+    EXPECT_EQ(doc.text(), "adef");
 }
 
 TEST_F(Editing, EnterTypesTheDocumentsOwnBreak)
