@@ -229,8 +229,7 @@ bool TkEdit::save()
         Saveas1Click();
         return !isModified() && m_docFileName != kUntitled;
     }
-    std::string error;
-    if (!kivet::writeFileAtomically(m_docFileName, text(), &error)) {
+    if (!kivet::writeFileAtomically(m_docFileName, text())) {
         dialogs().reportError("Cannot create file " + m_docFileName);
         return false;
     }
