@@ -69,7 +69,6 @@ KEditor::KEditor(QWidget *parent) : QsciScintillaBase(parent)
 
 void KEditor::loadBytes(const std::string &bytes)
 {
-    m_lineBreak = kivet::detectLineBreak(bytes);
     const std::string utf8 = kivet::cp1252ToUtf8(bytes);
     m_loading = true;
     SendScintilla(SCI_SETUNDOCOLLECTION, 0UL);
@@ -79,7 +78,7 @@ void KEditor::loadBytes(const std::string &bytes)
     SendScintilla(SCI_SETUNDOCOLLECTION, 1UL);
     m_loading = false;
     m_length = static_cast<int>(bytes.size());
-    setLineBreak(m_lineBreak);
+    setLineBreak(kivet::detectLineBreak(bytes));
     SendScintilla(SCI_GOTOPOS, 0UL);
     fillStrikeOut(0, static_cast<BytePosition>(utf8.size()));
     setModified(false);
