@@ -100,7 +100,7 @@ TkEdit::TkEdit(TkMain *main)
     connect(m_editor, &KEditor::contextMenuRequested, this, &TkEdit::showPopup);
     // The Edit items follow the selection and the clipboard, so their shortcuts work at once.
     connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, &TkEdit::Edit1Click);
-    connect(m_editor, &KEditor::modifiedChanged, this, &TkEdit::Edit1Click);
+    connect(m_editor, &KEditor::modifiedChanged, this, &TkEdit::updateSelectionItems);
     Edit1Click();
 }
 
@@ -340,9 +340,15 @@ void TkEdit::contextMenuEvent(QContextMenuEvent *event)
 
 void TkEdit::Edit1Click()
 {
+    m_menus.Paste1->setEnabled(clipboardHasText());
+    m_menus.Paste2->setEnabled(m_menus.Paste1->isEnabled());
+    updateSelectionItems();
+}
+
+// Asking the clipboard can wait for another program, so caret moves refresh only these.
+void TkEdit::updateSelectionItems()
+{
     const DocumentMenus &m = m_menus;
-    m.Paste1->setEnabled(clipboardHasText());
-    m.Paste2->setEnabled(m.Paste1->isEnabled());
     const bool selected = SelLength() > 0;
     m.Cut1->setEnabled(selected);
     m.Copy1->setEnabled(selected);
@@ -410,7 +416,7 @@ void TkEdit::EditorSelectionChange()
 {
     if (focusWidget() == m_editor)
         m_remembered = {SelStart(), SelLength()};
-    Edit1Click();
+    updateSelectionItems();
 }
 
 void TkEdit::followEdit(int position, int count)

@@ -98,6 +98,7 @@ private:
     void FormClose();
     bool save(); // whether the text reached its file
     void EditorSelectionChange();
+    void updateSelectionItems();
     void followEdit(int position, int count);
     void showPopup(const QPoint &globalPos);
     void updateCaption();
