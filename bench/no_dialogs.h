@@ -2,7 +2,7 @@
 
 // Benchmarks run the real windows; every question they would ask is answered at once.
 
-#include "app/ui/user_dialogs.h"
+#include "shared/ui/user_dialogs.h"
 
 class NoDialogs : public UserDialogs
 {

@@ -3,7 +3,7 @@
 // What kivet.ini keeps of the main window's shared state between runs: the screen font, the
 // test browser, the tool bar place, the default extension and the tool tip switch.
 
-#include "app/core/shared_state.h"
+#include "shared/core/shared_state.h"
 
 #include <string>
 

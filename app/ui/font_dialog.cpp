@@ -1,6 +1,6 @@
 #include "app/ui/font_dialog.h"
 
-#include "app/ui/screen_font_qt.h"
+#include "shared/ui/screen_font_qt.h"
 
 #include <QCheckBox>
 #include <QColorDialog>

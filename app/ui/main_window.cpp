@@ -1,6 +1,5 @@
 #include "app/ui/main_window.h"
 
-#include "app/core/file_filters.h"
 #include "app/core/settings.h"
 #include "app/core/settings_file.h"
 #include "app/ui/hint_switch.h"
@@ -11,6 +10,7 @@
 #include "converters/ui/import_conversion.h"
 #include "customtags/ui/setup_dialog.h"
 #include "document/core/file_io.h"
+#include "shared/core/file_filters.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -128,7 +128,7 @@ int TkMain::clientHeight() const
 
 TkEdit *TkMain::New1Click()
 {
-    auto *document = new TkEdit(this);
+    auto *document = new TkEdit(*this);
     QMdiSubWindow *window = m_mdi->addSubWindow(document);
     window->setAttribute(Qt::WA_DeleteOnClose);
     // The frame's own Close item also claims Ctrl+W, which left the key to neither; it belongs

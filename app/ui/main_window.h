@@ -4,10 +4,10 @@
 // active, the main tool bar, and the state that every document window shares.
 
 #include "app/core/history.h"
-#include "app/core/shared_state.h"
 #include "app/ui/main_menus.h"
 #include "customtags/core/custom_tag_list.h"
 #include "document/ui/document_window.h"
+#include "shared/core/shared_state.h"
 
 #include <QList>
 #include <QMainWindow>
@@ -22,7 +22,7 @@ class TkPrefsDialog;
 class TkSetUpDialog;
 class UserDialogs;
 
-class TkMain : public QMainWindow
+class TkMain : public QMainWindow, public DocumentHost
 {
     Q_OBJECT
 
@@ -33,49 +33,47 @@ public:
                     QWidget *parent = nullptr);
     ~TkMain() override;
 
-    kivet::SharedState &shared() { return m_shared; }
-    UserDialogs &dialogs() { return *m_dialogs; }
+    kivet::SharedState &shared() override { return m_shared; }
+    UserDialogs &dialogs() override { return *m_dialogs; }
     const QString &programDirectory() const { return m_programDirectory; }
     const MainMenus &menus() const { return m_menus; }
     MainToolbar *toolbar() const { return m_toolbar; }
     QMdiArea *mdiArea() const { return m_mdi; }
-    // The user's own tags as last saved; each code bar takes a copy when it opens.
-    const kivet::CustomTagList &customTags() const { return m_customTags; }
+    const kivet::CustomTagList &customTags() const override { return m_customTags; }
     TkSetUpDialog *setUpDialog() const { return m_setUpDialog; }
 
     // The document windows in the order of the window list.
     QList<TkEdit *> documents() const;
     TkEdit *activeDocument() const;
-    int clientHeight() const;
+    int clientHeight() const override;
 
-    TkEdit *New1Click();
-    void Open1Click();
-    void kImportTableClick();
-    void kimportRTFClick();
+    TkEdit *New1Click() override;
+    void Open1Click() override;
+    void kImportTableClick() override;
+    void kimportRTFClick() override;
     void Browser1Click();
     void FontsetupClick();
     void kCustomTagsClick();
     void kPrefsMenuClick();
-    void Exit1Click();
+    void Exit1Click() override;
 
     // Sets AlreadyOpenFlag when a document window was opened from RequestedFile, and says so.
     void alreadyOpen();
     // Opens path in a new document window; the window stays a new document if it cannot load.
     TkEdit *openDocument(const std::string &path, ImportMode mode = ImportMode::None);
-    // Puts LastOpenedFile at the top of the recent-files list.
-    void rebuildHistory();
+    void rebuildHistory() override;
     // Opens LastOpenedFile in a new document window, unless it is missing or open already.
     void OpenHistory();
     const kivet::History &history() const { return m_history; }
-    // Shows the list in a new document window's File menu.
-    void mirrorHistory(QMenu *fileMenu, const std::array<QAction *, 8> &items, QAction *separator);
+    void mirrorHistory(QMenu *fileMenu, const std::array<QAction *, 8> &items,
+                       QAction *separator) override;
     // The settings file in the program directory.
     std::string settingsPath() const;
 
     // The tool bar placements; the re-placing after a change of the bars runs the command of
     // the current code and places nothing for "H" or an unknown code.
     void placeToolbar(const std::string &code);
-    void reapplyToolbarPosition();
+    void reapplyToolbarPosition() override;
 
 protected:
     void showEvent(QShowEvent *event) override;

@@ -1,7 +1,7 @@
 #include "app/ui/qt_user_dialogs.h"
 
-#include "app/core/file_filters.h"
 #include "app/ui/font_dialog.h"
+#include "shared/core/file_filters.h"
 
 #include <QFileDialog>
 #include <QMessageBox>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/ui/user_dialogs.h"
+#include "shared/ui/user_dialogs.h"
 
 class QWidget;
 

@@ -1,6 +1,6 @@
 #include "catalogue/ui/closable_bar.h"
 
-#include "generators/ui/bar_widgets.h"
+#include "shared/ui/bar_widgets.h"
 
 #include <QToolButton>
 

@@ -1,9 +1,9 @@
 #include "catalogue/ui/option_comments_menu.h"
 
-#include "app/ui/user_dialogs.h"
 #include "catalogue/core/option_comments.h"
 #include "catalogue/ui/insert_command.h"
 #include "document/ui/document_window.h"
+#include "shared/ui/user_dialogs.h"
 
 #include <QAction>
 #include <QMenu>

@@ -4,9 +4,9 @@
 #include "catalogue/core/typefaces.h"
 #include "catalogue/ui/insert_command.h"
 #include "document/core/charset.h"
-#include "document/ui/busy_cursor.h"
 #include "document/ui/document_window.h"
 #include "document/ui/editor.h"
+#include "shared/ui/busy_cursor.h"
 
 #include <QAction>
 #include <QBoxLayout>

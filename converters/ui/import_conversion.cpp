@@ -1,12 +1,12 @@
 #include "converters/ui/import_conversion.h"
 
-#include "app/ui/user_dialogs.h"
 #include "converters/core/rtf_to_html.h"
 #include "converters/core/tabs_to_table.h"
 #include "document/core/text_rules.h"
-#include "document/ui/busy_cursor.h"
 #include "document/ui/document_window.h"
 #include "document/ui/editor.h"
+#include "shared/ui/busy_cursor.h"
+#include "shared/ui/user_dialogs.h"
 
 #include <string>
 

@@ -2,7 +2,7 @@
 
 // Pixel rules of the code bar and of the tag list dialog, from the size of their panel.
 
-#include "generators/core/rect.h"
+#include "shared/core/rect.h"
 
 namespace kivet {
 

@@ -1,17 +1,17 @@
 #include "customtags/ui/code_bar.h"
 
-#include "app/ui/main_window.h"
 #include "customtags/core/custom_tag_layout.h"
 #include "customtags/core/tag_split.h"
 #include "customtags/ui/tag_captions.h"
-#include "generators/ui/bar_widgets.h"
+#include "document/ui/document_window.h"
+#include "shared/ui/bar_widgets.h"
 
 #include <QEvent>
 #include <QListWidget>
 #include <QToolButton>
 
-CodeBar::CodeBar(TkEdit *document)
-    : m_document(document), m_list(new QListWidget(this)),
+CodeBar::CodeBar(TkEdit *document, const kivet::CustomTagList &tags)
+    : m_document(document), m_savedTags(tags), m_list(new QListWidget(this)),
       m_close(makeCloseButton(this, "kcloseBar", "Close bar"))
 {
     setObjectName("kCodePanel");
@@ -52,7 +52,7 @@ void CodeBar::opened()
     placeWidget(m_list, layout.list);
     placeWidget(m_close, layout.close);
 
-    m_tags = m_document->mainWindow()->customTags().tags();
+    m_tags = m_savedTags.tags();
     m_list->clear();
     m_list->addItems(tagCaptions(m_tags));
 }

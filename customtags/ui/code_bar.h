@@ -3,6 +3,8 @@
 // The code bar of a document window: the user's own tags, put into the text at the remembered
 // selection by a double click. It shows its own copy of the tag list, taken when it opens.
 
+#include "customtags/core/custom_tag_list.h"
+
 #include <QFrame>
 #include <string>
 #include <vector>
@@ -16,7 +18,8 @@ class CodeBar : public QFrame
     Q_OBJECT
 
 public:
-    explicit CodeBar(TkEdit *document);
+    // tags is the list as last saved; the bar copies it each time it opens.
+    CodeBar(TkEdit *document, const kivet::CustomTagList &tags);
 
     // The entry last taken from the list; "" until the first double click.
     const std::string &CurrentCustomTag() const { return m_currentCustomTag; }
@@ -30,10 +33,11 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    // Lays the bar out for its present size and copies the main window's tag list.
+    // Lays the bar out for its present size and copies the saved tag list.
     void opened();
 
     TkEdit *m_document;
+    const kivet::CustomTagList &m_savedTags;
     QListWidget *m_list;
     QToolButton *m_close;
     std::vector<std::string> m_tags;

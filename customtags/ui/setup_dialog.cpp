@@ -1,10 +1,10 @@
 #include "customtags/ui/setup_dialog.h"
 
-#include "app/ui/user_dialogs.h"
 #include "customtags/core/custom_tag_layout.h"
 #include "customtags/ui/tag_captions.h"
 #include "document/core/charset.h"
-#include "generators/ui/bar_widgets.h"
+#include "shared/ui/bar_widgets.h"
+#include "shared/ui/user_dialogs.h"
 
 #include <QFrame>
 #include <QGuiApplication>

@@ -1,6 +1,6 @@
 #include "document/ui/document_menus.h"
 
-#include "app/ui/menu_building.h"
+#include "shared/ui/menu_building.h"
 
 #include <QAction>
 #include <QKeySequence>

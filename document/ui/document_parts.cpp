@@ -17,5 +17,5 @@ void TkEdit::buildBarsAndCommands()
     appendPopupInserts(*this);
     installColourCharacterFormsBars(*this);
     installOptionCommentCommands(*this);
-    registerBar(BarKind::Code, new CodeBar(this), 4);
+    registerBar(BarKind::Code, new CodeBar(this, m_host.customTags()), 4);
 }

@@ -1,11 +1,10 @@
 #include "document/ui/document_window.h"
 
-#include "app/core/file_filters.h"
-#include "app/ui/main_window.h"
-#include "app/ui/user_dialogs.h"
 #include "document/core/charset.h"
 #include "document/core/file_io.h"
 #include "document/ui/editor.h"
+#include "shared/core/file_filters.h"
+#include "shared/ui/user_dialogs.h"
 
 #include <QAbstractSpinBox>
 #include <QAction>
@@ -43,8 +42,8 @@ std::string shortDate()
 
 } // namespace
 
-TkEdit::TkEdit(TkMain *main)
-    : m_main(main), m_editor(new KEditor), m_bars(new BarHost), m_menus(buildDocumentMenus(this))
+TkEdit::TkEdit(DocumentHost &host)
+    : m_host(host), m_editor(new KEditor), m_bars(new BarHost), m_menus(buildDocumentMenus(this))
 {
     setObjectName("TkEdit");
     setAttribute(Qt::WA_DeleteOnClose);
@@ -59,15 +58,15 @@ TkEdit::TkEdit(TkMain *main)
     updateCaption();
 
     const DocumentMenus &m = m_menus;
-    connect(m.New1, &QAction::triggered, m_main, &TkMain::New1Click);
-    connect(m.Open1, &QAction::triggered, m_main, &TkMain::Open1Click);
+    connect(m.New1, &QAction::triggered, this, [this] { m_host.New1Click(); });
+    connect(m.Open1, &QAction::triggered, this, [this] { m_host.Open1Click(); });
     connect(m.Save1, &QAction::triggered, this, &TkEdit::Save1Click);
     connect(m.Saveas1, &QAction::triggered, this, &TkEdit::Saveas1Click);
     connect(m.Close1, &QAction::triggered, this, &TkEdit::Close1Click);
-    connect(m.kImportTable, &QAction::triggered, m_main, &TkMain::kImportTableClick);
-    connect(m.kimportRTF, &QAction::triggered, m_main, &TkMain::kimportRTFClick);
-    connect(m.Exit1, &QAction::triggered, m_main, &TkMain::Exit1Click);
-    m_main->mirrorHistory(m.file, m.history, m.N2);
+    connect(m.kImportTable, &QAction::triggered, this, [this] { m_host.kImportTableClick(); });
+    connect(m.kimportRTF, &QAction::triggered, this, [this] { m_host.kimportRTFClick(); });
+    connect(m.Exit1, &QAction::triggered, this, [this] { m_host.Exit1Click(); });
+    m_host.mirrorHistory(m.file, m.history, m.N2);
 
     connect(m.edit, &QMenu::aboutToShow, this, &TkEdit::Edit1Click);
     connect(m.PopupMenu1, &QMenu::aboutToShow, this, &TkEdit::Edit1Click);
@@ -106,7 +105,7 @@ TkEdit::TkEdit(TkMain *main)
 
 UserDialogs &TkEdit::dialogs() const
 {
-    return m_main->dialogs();
+    return m_host.dialogs();
 }
 
 void TkEdit::ReplaceSelection(const std::string &text)
@@ -239,7 +238,7 @@ bool TkEdit::save()
 
 void TkEdit::Saveas1Click()
 {
-    const bool htm = m_main->shared().DocExtension;
+    const bool htm = m_host.shared().DocExtension;
     FileRequest request;
     request.title = "Save as";
     request.filters = std::string(kivet::documentFilters(htm));
@@ -310,8 +309,8 @@ bool TkEdit::FormCloseQuery()
                                    "Do you want to close it without saving it?",
                                    false) == Answer::Yes;
     }
-    m_main->shared().LastOpenedFile = m_docFileName;
-    m_main->rebuildHistory();
+    m_host.shared().LastOpenedFile = m_docFileName;
+    m_host.rebuildHistory();
     return closes;
 }
 
@@ -322,7 +321,7 @@ void TkEdit::FormClose()
 
 void TkEdit::FormActivate()
 {
-    m_editor->applyScreenFont(m_main->shared().screenFont);
+    m_editor->applyScreenFont(m_host.shared().screenFont);
     m_editor->update();
     m_editor->setFocus();
 }
@@ -365,7 +364,7 @@ void TkEdit::toggleBar(BarKind kind)
         SetMargins();
         return;
     }
-    m_bars->show(kind, m_main->clientHeight());
+    m_bars->show(kind, m_host.clientHeight());
     kresetToolbar();
     SetMargins();
 }
@@ -399,7 +398,7 @@ QAction *TkEdit::barCommand(BarKind kind) const
 
 void TkEdit::kresetToolbar()
 {
-    m_main->reapplyToolbarPosition();
+    m_host.reapplyToolbarPosition();
 }
 
 void TkEdit::kUpdateStampClick()

@@ -6,14 +6,13 @@
 #include "document/core/remembered_selection.h"
 #include "document/core/text_rules.h"
 #include "document/ui/bar_host.h"
+#include "document/ui/document_host.h"
 #include "document/ui/document_menus.h"
 
 #include <QWidget>
 #include <string>
 
 class KEditor;
-class TkMain;
-class UserDialogs;
 
 enum class ImportMode { None, TabDelimited, RichText };
 
@@ -22,11 +21,10 @@ class TkEdit : public QWidget
     Q_OBJECT
 
 public:
-    explicit TkEdit(TkMain *main);
+    explicit TkEdit(DocumentHost &host);
 
     static constexpr const char *kUntitled = "Untitled";
 
-    TkMain *mainWindow() const { return m_main; }
     KEditor *editor() const { return m_editor; }
     BarHost *bars() const { return m_bars; }
     const DocumentMenus &menus() const { return m_menus; }
@@ -103,7 +101,7 @@ private:
     void showPopup(const QPoint &globalPos);
     void updateCaption();
 
-    TkMain *m_main;
+    DocumentHost &m_host;
     KEditor *m_editor;
     BarHost *m_bars;
     DocumentMenus m_menus;

@@ -1,7 +1,7 @@
 #include "document/ui/editor.h"
 
-#include "app/ui/screen_font_qt.h"
 #include "document/core/charset.h"
+#include "shared/ui/screen_font_qt.h"
 
 #include <QApplication>
 #include <QClipboard>

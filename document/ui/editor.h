@@ -4,8 +4,8 @@
 // drawn as the character it stands for; outside this class everything is Windows-1252 bytes and
 // character offsets (one byte of the document is one character here).
 
-#include "app/core/shared_state.h"
 #include "document/core/text_rules.h"
+#include "shared/core/shared_state.h"
 
 #include <Qsci/qsciscintillabase.h>
 #include <string>

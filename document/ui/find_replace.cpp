@@ -1,11 +1,11 @@
 #include "document/ui/find_replace.h"
 
-#include "app/ui/user_dialogs.h"
 #include "document/core/charset.h"
-#include "document/ui/busy_cursor.h"
 #include "document/ui/document_window.h"
 #include "document/ui/editor.h"
 #include "document/ui/find_dialogs.h"
+#include "shared/ui/busy_cursor.h"
+#include "shared/ui/user_dialogs.h"
 
 #include <QAction>
 #include <QApplication>

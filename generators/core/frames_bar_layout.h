@@ -4,7 +4,7 @@
 // column on the left, the grid of cells to their right, the insert controls at the right end.
 
 #include "generators/core/frames_grid.h"
-#include "generators/core/rect.h"
+#include "shared/core/rect.h"
 
 #include <array>
 

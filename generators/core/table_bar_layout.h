@@ -3,7 +3,7 @@
 // The table designer's controls placed on a bar of the given size: track bars on the left,
 // their labels beside them, the insert buttons on the right.
 
-#include "generators/core/rect.h"
+#include "shared/core/rect.h"
 
 namespace kivet {
 

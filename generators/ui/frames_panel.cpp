@@ -1,13 +1,13 @@
 #include "generators/ui/frames_panel.h"
 
-#include "app/ui/user_dialogs.h"
 #include "document/core/charset.h"
 #include "document/core/text_rules.h"
 #include "document/ui/document_window.h"
 #include "generators/core/frameset_placement.h"
 #include "generators/core/frameset_text.h"
-#include "generators/ui/bar_widgets.h"
 #include "generators/ui/up_down.h"
+#include "shared/ui/bar_widgets.h"
+#include "shared/ui/user_dialogs.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,10 +1,10 @@
 #include "generators/ui/table_panel.h"
 
-#include "document/ui/busy_cursor.h"
 #include "document/ui/document_window.h"
 #include "generators/core/table_bar_layout.h"
 #include "generators/core/table_text.h"
-#include "generators/ui/bar_widgets.h"
+#include "shared/ui/bar_widgets.h"
+#include "shared/ui/busy_cursor.h"
 
 #include <QCheckBox>
 #include <QLabel>

@@ -3,7 +3,7 @@
 // Answers the program's questions from a script and records everything it was shown, so
 // widget tests run without modal boxes.
 
-#include "app/ui/user_dialogs.h"
+#include "shared/ui/user_dialogs.h"
 
 #include <deque>
 #include <string>

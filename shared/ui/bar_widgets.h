@@ -2,7 +2,7 @@
 
 // Small pieces shared by the designer bars.
 
-#include "generators/core/rect.h"
+#include "shared/core/rect.h"
 
 class QToolButton;
 class QWidget;

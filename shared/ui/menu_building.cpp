@@ -1,4 +1,4 @@
-#include "app/ui/menu_building.h"
+#include "shared/ui/menu_building.h"
 
 #include <QAction>
 #include <QMenu>

@@ -2,7 +2,7 @@
 
 // The screen font between its stored form and Qt's font and colour.
 
-#include "app/core/shared_state.h"
+#include "shared/core/shared_state.h"
 
 #include <QColor>
 #include <QFont>

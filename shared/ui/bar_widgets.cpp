@@ -1,4 +1,4 @@
-#include "generators/ui/bar_widgets.h"
+#include "shared/ui/bar_widgets.h"
 
 #include <QStyle>
 #include <QToolButton>

@@ -1,4 +1,4 @@
-#include "app/core/file_filters.h"
+#include "shared/core/file_filters.h"
 
 namespace kivet {
 

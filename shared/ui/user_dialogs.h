@@ -5,7 +5,7 @@
 // Message texts are UTF-8 with the program's "\r\n" line breaks (shown as "\n"); text taken
 // from a document is converted from Windows-1252 before it goes into a message.
 
-#include "app/core/shared_state.h"
+#include "shared/core/shared_state.h"
 
 #include <QString>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "app/ui/screen_font_qt.h"
+#include "shared/ui/screen_font_qt.h"
 
 #include <QApplication>
 #include <QPalette>

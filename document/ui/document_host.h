@@ -1,0 +1,40 @@
+#pragma once
+
+// What a document window asks of the window that holds it: the shared state and dialogs, the
+// recent-files list, the tool bar, and the File commands that open other documents.
+
+#include "customtags/core/custom_tag_list.h"
+#include "shared/core/shared_state.h"
+
+#include <array>
+
+class QAction;
+class QMenu;
+class TkEdit;
+class UserDialogs;
+
+class DocumentHost
+{
+public:
+    virtual UserDialogs &dialogs() = 0;
+    virtual kivet::SharedState &shared() = 0;
+    // The user's own tags as last saved; each code bar takes a copy when it opens.
+    virtual const kivet::CustomTagList &customTags() const = 0;
+    // The height of the area that holds the documents; tag bars take a share of it.
+    virtual int clientHeight() const = 0;
+    virtual void reapplyToolbarPosition() = 0;
+    // Puts LastOpenedFile at the top of the recent-files list.
+    virtual void rebuildHistory() = 0;
+    // Shows the list in a new document window's File menu.
+    virtual void mirrorHistory(QMenu *fileMenu, const std::array<QAction *, 8> &items,
+                               QAction *separator) = 0;
+
+    virtual TkEdit *New1Click() = 0;
+    virtual void Open1Click() = 0;
+    virtual void kImportTableClick() = 0;
+    virtual void kimportRTFClick() = 0;
+    virtual void Exit1Click() = 0;
+
+protected:
+    ~DocumentHost() = default;
+};
