@@ -1,0 +1,28 @@
+#pragma once
+
+// The image tag that the image bar inserts for the picture it shows, and the size captions it
+// is built from.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace kivet {
+
+// What the path field holds until the user types a path; it adds nothing to the tag.
+inline constexpr std::string_view kImagePathPrompt = "add image path";
+
+// "width=120", or "width=" alone while no size is known; the same for "height=".
+std::string widthCaption(std::optional<int> width);
+std::string heightCaption(std::optional<int> height);
+
+// The part of a path after its last separator.
+std::string_view fileNamePart(std::string_view path);
+
+// The path text goes in front of the file name unchanged, letters as typed: a typed folder
+// needs its own trailing separator. File names keep their case, or src would name a file that
+// a case-sensitive disk does not have.
+std::string imageTag(std::string_view fileName, std::string_view pathText,
+                     std::string_view widthCaption, std::string_view heightCaption);
+
+} // namespace kivet
