@@ -3,6 +3,7 @@
 #include "catalogue/ui/popup_inserts.h"
 #include "catalogue/ui/type_bar.h"
 #include "customtags/ui/code_bar.h"
+#include "document/ui/browser_test.h"
 #include "document/ui/document_window.h"
 #include "document/ui/find_replace.h"
 #include "generators/ui/generator_bars.h"
@@ -12,6 +13,7 @@
 void TkEdit::buildBarsAndCommands()
 {
     new FindReplace(this);
+    new BrowserTest(this);
     installGeneratorBars(this);
     installTypeBar(*this);
     appendPopupInserts(*this);

@@ -25,6 +25,7 @@ public:
 
     static constexpr const char *kUntitled = "Untitled";
 
+    DocumentHost &host() const { return m_host; }
     KEditor *editor() const { return m_editor; }
     BarHost *bars() const { return m_bars; }
     const DocumentMenus &menus() const { return m_menus; }
@@ -66,6 +67,7 @@ public:
     void forgetFileName();
 
     void Save1Click();
+    bool save(); // Save; whether the text reached its file
     void Saveas1Click();
     void Close1Click();
     void Edit1Click();
@@ -94,7 +96,6 @@ private:
     void buildBarsAndCommands();
     bool FormCloseQuery();
     void FormClose();
-    bool save(); // whether the text reached its file
     void EditorSelectionChange();
     void updateSelectionItems();
     void followEdit(int position, int count);
