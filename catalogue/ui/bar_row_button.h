@@ -6,11 +6,17 @@
 #include "catalogue/core/insert_shapes.h"
 
 #include <functional>
+#include <string_view>
 
 class QToolButton;
 class QWidget;
 
 using InsertRowHandler = std::function<void(const kivet::InsertRow &)>;
 
+// A button with the catalogue's name, caption and hint; nothing is connected yet.
+QToolButton *makeBarButton(std::string_view objectName, std::string_view caption,
+                           std::string_view hint, QWidget *parent);
+
+// A row's button that stretches with its grid and runs handler with the row.
 QToolButton *makeRowButton(const kivet::InsertRow &row, const InsertRowHandler &handler,
                            QWidget *parent);

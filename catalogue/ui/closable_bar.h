@@ -14,7 +14,7 @@ public:
     ClosableBar(const char *panelName, const char *hint, const char *closeName,
                 const char *closeHint, QWidget *parent);
 
-    // Runs the bar's command, which hides the bar.
+    // The document window wires it to hide the bar.
     QToolButton *closeButton() const { return m_close; }
 
 private:

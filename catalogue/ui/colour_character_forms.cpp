@@ -7,38 +7,39 @@
 #include "document/ui/document_window.h"
 #include "document/ui/editor.h"
 
-#include <QAction>
 #include <QToolButton>
 
 namespace {
 
-// The bar's height is the main window's client height divided by this.
-constexpr int kBarHeightDivisor = 6;
-
-void addBar(TkEdit &document, BarKind kind, QWidget *panel, QToolButton *close)
+InsertRowHandler insertInto(TkEdit &document)
 {
-    document.registerBar(kind, panel, kBarHeightDivisor);
-    QObject::connect(close, &QToolButton::clicked, panel,
-                     [&document, kind] { document.barCommand(kind)->trigger(); });
+    return [&document](const kivet::InsertRow &row) {
+        runInsert(document, row);
+    };
+}
+
+BarPanel barPanel(ClosableBar *bar)
+{
+    return {bar, bar->closeButton()};
 }
 
 } // namespace
 
-void installColourCharacterFormsBars(TkEdit &document)
+BarPanel makeColourBar(TkEdit &document)
 {
-    const InsertRowHandler insert = [&document](const kivet::InsertRow &row) {
-        runInsert(document, row);
-    };
-    auto *colour = new ColourBar(insert);
-    addBar(document, BarKind::Color, colour, colour->closeButton());
+    return barPanel(new ColourBar(insertInto(document)));
+}
 
+BarPanel makeCharacterBar(TkEdit &document)
+{
     // Typing goes on at the caret after a character is put in.
-    auto *character = new CharacterBar([&document](const kivet::InsertRow &row) {
+    return barPanel(new CharacterBar([&document](const kivet::InsertRow &row) {
         runInsert(document, row);
         document.editor()->setFocus();
-    });
-    addBar(document, BarKind::Char, character, character->closeButton());
+    }));
+}
 
-    auto *forms = new FormsBar(insert);
-    addBar(document, BarKind::Forms, forms, forms->closeButton());
+BarPanel makeFormsBar(TkEdit &document)
+{
+    return barPanel(new FormsBar(insertInto(document)));
 }

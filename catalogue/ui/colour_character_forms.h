@@ -1,7 +1,11 @@
 #pragma once
 
-// Registers the colour, character and forms bars with a document window.
+// The colour, character and forms bars of a document window.
+
+#include "document/ui/bar_host.h"
 
 class TkEdit;
 
-void installColourCharacterFormsBars(TkEdit &document);
+BarPanel makeColourBar(TkEdit &document);
+BarPanel makeCharacterBar(TkEdit &document);
+BarPanel makeFormsBar(TkEdit &document);

@@ -2,6 +2,7 @@
 
 #include "catalogue/core/type_bar_table.h"
 #include "catalogue/core/typefaces.h"
+#include "catalogue/ui/bar_row_button.h"
 #include "catalogue/ui/insert_command.h"
 #include "document/core/charset.h"
 #include "document/ui/document_window.h"
@@ -11,7 +12,6 @@
 #include <QAction>
 #include <QBoxLayout>
 #include <QComboBox>
-#include <QStyle>
 #include <QToolButton>
 #include <optional>
 
@@ -32,46 +32,29 @@ constexpr int kButtonGap = 2;
 
 } // namespace
 
-TypeBar::TypeBar(TkEdit &edit) : m_edit(edit)
+TypeBar::TypeBar(TkEdit &edit)
+    : ClosableBar("kTypePanel", "Insert tags at cursor", "kcloseType", "Close bar", nullptr),
+      m_edit(edit)
 {
-    setObjectName("kTypePanel");
-    setToolTip("Insert tags at cursor");
     setAutoFillBackground(true);
 
     for (const kivet::InsertRow &row : kivet::typeBarRows()) {
-        QToolButton *button = addButton(row.objectName, row.caption, row.hint);
+        QToolButton *button = makeBarButton(row.objectName, row.caption, row.hint, this);
         connect(button, &QToolButton::clicked, this, [this, &row] { runInsert(m_edit, row); });
     }
     for (const kivet::CaseButton &row : kivet::caseButtons()) {
-        QToolButton *button = addButton(row.objectName, row.caption, row.hint);
+        QToolButton *button = makeBarButton(row.objectName, row.caption, row.hint, this);
         connect(button, &QToolButton::clicked, this,
                 [this, command = row.command] { changeCase(command); });
     }
     buildTypefaceList();
-    QToolButton *close = addButton("kcloseType", "", "Close bar");
-    close->setFixedSize(16, 16);
-    close->setIcon(style()->standardIcon(QStyle::SP_TitleBarCloseButton));
-    connect(close, &QToolButton::clicked, this,
-            [this] { m_edit.barCommand(BarKind::Type)->trigger(); });
     arrangeRows();
-}
-
-QToolButton *TypeBar::addButton(std::string_view objectName, std::string_view caption,
-                                std::string_view hint)
-{
-    auto *button = new QToolButton(this);
-    button->setObjectName(catalogueText(objectName));
-    button->setText(catalogueText(caption));
-    button->setToolTip(catalogueText(hint));
-    // The text keeps the keyboard focus, so the caret stays where the insert put it.
-    button->setFocusPolicy(Qt::NoFocus);
-    return button;
 }
 
 void TypeBar::buildTypefaceList()
 {
-    QToolButton *face = addButton(kivet::kTypefaceButtonName, kivet::kTypefaceButtonCaption,
-                                  kivet::kTypefaceButtonHint);
+    QToolButton *face = makeBarButton(kivet::kTypefaceButtonName, kivet::kTypefaceButtonCaption,
+                                      kivet::kTypefaceButtonHint, this);
     connect(face, &QToolButton::clicked, this, &TypeBar::ktypefaceClick);
 
     m_faces = new QComboBox(this);
@@ -130,7 +113,8 @@ void TypeBar::ktypefaceClick()
     m_edit.ReplaceSelection(std::string(kivet::faceAttribute(family)));
 }
 
-void installTypeBar(TkEdit &edit)
+BarPanel makeTypeBar(TkEdit &edit)
 {
-    edit.registerBar(BarKind::Type, new TypeBar(edit), 4);
+    auto *bar = new TypeBar(edit);
+    return {bar, bar->closeButton()};
 }

@@ -4,14 +4,13 @@
 // case commands and the typeface list.
 
 #include "catalogue/core/case_mapping.h"
-
-#include <QWidget>
+#include "catalogue/ui/closable_bar.h"
+#include "document/ui/bar_host.h"
 
 class QComboBox;
-class QToolButton;
 class TkEdit;
 
-class TypeBar : public QWidget
+class TypeBar : public ClosableBar
 {
     Q_OBJECT
 
@@ -22,8 +21,6 @@ public:
     void ktypefaceClick();
 
 private:
-    QToolButton *addButton(std::string_view objectName, std::string_view caption,
-                           std::string_view hint);
     void buildTypefaceList();
     void arrangeRows();
 
@@ -31,5 +28,5 @@ private:
     QComboBox *m_faces = nullptr;
 };
 
-// Creates the document's type bar and registers it with the document's bars.
-void installTypeBar(TkEdit &edit);
+// Creates the document's type bar.
+BarPanel makeTypeBar(TkEdit &edit);

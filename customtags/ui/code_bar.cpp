@@ -25,8 +25,6 @@ CodeBar::CodeBar(TkEdit *document, const kivet::CustomTagList &tags)
     m_list->setUniformItemSizes(true); // a long list opens without measuring every item
     // A double click on the empty part of the list counts as well.
     m_list->viewport()->installEventFilter(this);
-
-    connect(m_close, &QToolButton::clicked, this, &CodeBar::kcloseBarClick);
 }
 
 void CodeBar::showEvent(QShowEvent *event)
@@ -78,7 +76,8 @@ void CodeBar::kCodeListBoxDblClick()
         m_document->InsertAtRememberedStart(m_currentCustomTag);
 }
 
-void CodeBar::kcloseBarClick()
+BarPanel makeCodeBar(TkEdit &document, const kivet::CustomTagList &tags)
 {
-    m_document->toggleBar(BarKind::Code);
+    auto *bar = new CodeBar(&document, tags);
+    return {bar, bar->closeButton()};
 }

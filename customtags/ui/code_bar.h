@@ -4,6 +4,7 @@
 // selection by a double click. It shows its own copy of the tag list, taken when it opens.
 
 #include "customtags/core/custom_tag_list.h"
+#include "document/ui/bar_host.h"
 
 #include <QFrame>
 #include <string>
@@ -25,7 +26,8 @@ public:
     const std::string &CurrentCustomTag() const { return m_currentCustomTag; }
 
     void kCodeListBoxDblClick();
-    void kcloseBarClick();
+    // The document window wires it to hide the bar.
+    QToolButton *closeButton() const { return m_close; }
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -44,3 +46,5 @@ private:
     std::string m_currentCustomTag;
     bool m_open = false;
 };
+
+BarPanel makeCodeBar(TkEdit &document, const kivet::CustomTagList &tags);

@@ -5,8 +5,17 @@
 #include <QWidget>
 #include <array>
 
+class QAbstractButton;
+
 enum class BarKind { Type, Color, Char, Code, Table, Frames, Forms };
 inline constexpr int kBarKinds = 7;
+
+// A tag bar as its subsystem builds it: the panel and the small button that closes it.
+struct BarPanel
+{
+    QWidget *panel;
+    QAbstractButton *close;
+};
 
 class BarHost : public QWidget
 {

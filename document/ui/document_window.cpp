@@ -80,15 +80,6 @@ TkEdit::TkEdit(DocumentHost &host)
     connect(m.Delete1, &QAction::triggered, m_editor, &KEditor::deleteSelection);
     connect(m.Selectall1, &QAction::triggered, m_editor, &KEditor::selectAll);
 
-    const std::pair<QAction *, BarKind> barCommands[] = {
-        {m.kType1, BarKind::Type},  {m.kcolorbar, BarKind::Color}, {m.kISOmenu, BarKind::Char},
-        {m.Code1, BarKind::Code},   {m.Table1, BarKind::Table},    {m.Frames1, BarKind::Frames},
-        {m.kForms, BarKind::Forms},
-    };
-    for (const auto &[action, kind] : barCommands) {
-        connect(action, &QAction::triggered, this, [this, kind = kind] { toggleBar(kind); });
-        action->setEnabled(m_bars->panel(kind) != nullptr);
-    }
     connect(m.kUpdateStamp, &QAction::triggered, this, &TkEdit::kUpdateStampClick);
     connect(m.kUpdateComment, &QAction::triggered, this, &TkEdit::kUpdateCommentClick);
 
@@ -372,28 +363,6 @@ void TkEdit::toggleBar(BarKind kind)
 void TkEdit::registerBar(BarKind kind, QWidget *panel, int heightDivisor)
 {
     m_bars->registerBar(kind, panel, heightDivisor);
-    barCommand(kind)->setEnabled(true);
-}
-
-QAction *TkEdit::barCommand(BarKind kind) const
-{
-    switch (kind) {
-    case BarKind::Type:
-        return m_menus.kType1;
-    case BarKind::Color:
-        return m_menus.kcolorbar;
-    case BarKind::Char:
-        return m_menus.kISOmenu;
-    case BarKind::Code:
-        return m_menus.Code1;
-    case BarKind::Table:
-        return m_menus.Table1;
-    case BarKind::Frames:
-        return m_menus.Frames1;
-    case BarKind::Forms:
-        return m_menus.kForms;
-    }
-    return nullptr;
 }
 
 void TkEdit::kresetToolbar()

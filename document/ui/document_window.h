@@ -79,8 +79,8 @@ public:
     // Called by the main window each time this window becomes the active document.
     void FormActivate();
 
-    // Adds a tag bar; its menu command toggles it from then on. heightDivisor: the bar is the
-    // main window's client height divided by it.
+    // Puts panel in the place of the kind's tag bar, which its menu command toggles.
+    // heightDivisor: the bar is the main window's client height divided by it.
     void registerBar(BarKind kind, QWidget *panel, int heightDivisor);
     QAction *barCommand(BarKind kind) const;
 

@@ -110,8 +110,6 @@ FramesPanel::FramesPanel(TkEdit *document) : QWidget(document), m_document(docum
     connect(m_insert, &QPushButton::clicked, this, &FramesPanel::kinsertFramesClick);
 
     m_close = makeCloseButton(this, "kcloseFramesPanel", "Close");
-    connect(m_close, &QToolButton::clicked, this,
-            [this] { m_document->toggleBar(BarKind::Frames); });
 }
 
 void FramesPanel::showEvent(QShowEvent *event)

@@ -23,6 +23,9 @@ class FramesPanel : public QWidget
 public:
     explicit FramesPanel(TkEdit *document);
 
+    // The document window wires it to hide the bar.
+    QToolButton *closeButton() const { return m_close; }
+
     void kinsertFramesClick();
     void framesnocomments();
 

@@ -1,11 +1,18 @@
 #include "generators/ui/generator_bars.h"
 
-#include "document/ui/document_window.h"
 #include "generators/ui/frames_panel.h"
 #include "generators/ui/table_panel.h"
 
-void installGeneratorBars(TkEdit *document)
+#include <QToolButton>
+
+BarPanel makeTablePanel(TkEdit &document)
 {
-    document->registerBar(BarKind::Table, new TablePanel(document), 4);
-    document->registerBar(BarKind::Frames, new FramesPanel(document), 4);
+    auto *panel = new TablePanel(&document);
+    return {panel, panel->closeButton()};
+}
+
+BarPanel makeFramesPanel(TkEdit &document)
+{
+    auto *panel = new FramesPanel(&document);
+    return {panel, panel->closeButton()};
 }

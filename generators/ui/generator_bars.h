@@ -1,6 +1,10 @@
 #pragma once
 
+// The table and frames designer bars of a document window.
+
+#include "document/ui/bar_host.h"
+
 class TkEdit;
 
-// Gives a document window its table and frames designer bars.
-void installGeneratorBars(TkEdit *document);
+BarPanel makeTablePanel(TkEdit &document);
+BarPanel makeFramesPanel(TkEdit &document);

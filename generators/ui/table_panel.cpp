@@ -111,8 +111,6 @@ TablePanel::TablePanel(TkEdit *document) : QWidget(document), m_document(documen
     connect(m_pasteTable, &QPushButton::clicked, this, &TablePanel::kPasteTableClick);
 
     m_close = makeCloseButton(this, "kcloseTable", "Close bar");
-    connect(m_close, &QToolButton::clicked, this,
-            [this] { m_document->toggleBar(BarKind::Table); });
 }
 
 void TablePanel::kPasteTableClick()

@@ -20,6 +20,9 @@ class TablePanel : public QWidget
 public:
     explicit TablePanel(TkEdit *document);
 
+    // The document window wires it to hide the bar.
+    QToolButton *closeButton() const { return m_close; }
+
     void kPasteTableClick();
     void kPasteCTableClick();
 
