@@ -1,3 +1,4 @@
+#include "shared/core/program_files.h"
 #include "app/ui/main_window.h"
 
 #include <QApplication>
@@ -6,7 +7,7 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName("kivet");
-    TkMain main(QCoreApplication::applicationDirPath() + "/");
+    TkMain main(kivet::ProgramFiles::locate(QCoreApplication::applicationDirPath().toStdString()));
     main.show();
     return QApplication::exec();
 }

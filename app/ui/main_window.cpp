@@ -32,8 +32,12 @@ constexpr const char *kRtfImportTitle = "Convert Rich Text Format to html";
 } // namespace
 
 TkMain::TkMain(const QString &programDirectory, UserDialogs *dialogs, QWidget *parent)
-    : QMainWindow(parent), m_programDirectory(programDirectory), m_mdi(new QMdiArea),
-      m_toolbar(new MainToolbar(this)), m_menus(buildMainMenus(this))
+    : TkMain(kivet::ProgramFiles::beside(programDirectory.toStdString()), dialogs, parent)
+{}
+
+TkMain::TkMain(const kivet::ProgramFiles &files, UserDialogs *dialogs, QWidget *parent)
+    : QMainWindow(parent), m_files(files), m_mdi(new QMdiArea), m_toolbar(new MainToolbar(this)),
+      m_menus(buildMainMenus(this))
 {
     if (!dialogs) {
         m_ownDialogs = std::make_unique<QtUserDialogs>(this);
@@ -41,7 +45,7 @@ TkMain::TkMain(const QString &programDirectory, UserDialogs *dialogs, QWidget *p
     }
     m_dialogs = dialogs;
     setObjectName("kMain");
-    const kivet::SettingsFile settings = kivet::SettingsFile::load(settingsPath());
+    const kivet::SettingsFile settings = kivet::SettingsFile::load(m_files.settingsFile());
     kivet::readSettings(settings, m_shared);
     m_history.fill(settings);
     setWindowTitle("kivet");
@@ -94,8 +98,8 @@ TkMain::TkMain(const QString &programDirectory, UserDialogs *dialogs, QWidget *p
 
     m_hints = new HintSwitch(this);
     m_historyItems = new HistoryItems(*this, m.history, m.N2);
-    m_setUpDialog =
-        new TkSetUpDialog(m_customTags, m_programDirectory.toStdString(), *m_dialogs, this);
+    m_files.makeUserFolder();
+    m_setUpDialog = new TkSetUpDialog(m_customTags, m_files.customTagsFile(), *m_dialogs, this);
     m_prefsDialog = new TkPrefsDialog(m_shared.DocExtension, m_shared.ShowHints, *m_hints, this);
 }
 
@@ -274,11 +278,6 @@ void TkMain::mirrorHistory(QMenu *fileMenu, const std::array<QAction *, 8> &item
     new HistoryItems(*this, fileMenu, items, separator);
 }
 
-std::string TkMain::settingsPath() const
-{
-    return m_programDirectory.toStdString() + "kivet.ini";
-}
-
 void TkMain::placeToolbar(const std::string &code)
 {
     QAction *item = m_menus.placement(code.c_str());
@@ -341,7 +340,7 @@ void TkMain::FormShow()
     else
         placeToolbar("H");
     m_hints->setShown(m_shared.ShowHints);
-    if (!kivet::fileExists(m_programDirectory.toStdString() + "english.dct")) {
+    if (!kivet::fileExists(m_files.dictionary())) {
         m_dialogs->inform("The file english.dct is missing from the kivet directory.\r\n"
                           "Backup kivet.ini, kcustom.txt  and dodeziz.txt.\r\n"
                           "Then reinstall kivet.");
@@ -363,7 +362,7 @@ void TkMain::closeEvent(QCloseEvent *event)
 // The program ends also when the settings cannot be written: the documents are closed already.
 void TkMain::FormClose()
 {
-    const std::string path = settingsPath();
+    const std::string path = m_files.settingsFile();
     kivet::SettingsFile file = kivet::SettingsFile::load(path);
     kivet::writeSettings(file, m_shared);
     m_history.write(file);

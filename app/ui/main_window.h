@@ -7,6 +7,7 @@
 #include "app/ui/main_menus.h"
 #include "customtags/core/custom_tag_list.h"
 #include "document/ui/document_window.h"
+#include "shared/core/program_files.h"
 #include "shared/core/shared_state.h"
 
 #include <QList>
@@ -27,15 +28,18 @@ class TkMain : public QMainWindow, public DocumentHost
     Q_OBJECT
 
 public:
-    // programDirectory ends with a separator; it holds kivet.ini, kcustom.txt and english.dct.
-    // dialogs answers every question of the program; the Qt dialogs when none is given.
+    // files says where kivet.ini, kcustom.txt and the dictionaries are; dialogs answers every
+    // question of the program, the Qt dialogs when none is given.
+    explicit TkMain(const kivet::ProgramFiles &files, UserDialogs *dialogs = nullptr,
+                    QWidget *parent = nullptr);
+    // A program folder that holds all of the program's own files.
     explicit TkMain(const QString &programDirectory, UserDialogs *dialogs = nullptr,
                     QWidget *parent = nullptr);
     ~TkMain() override;
 
     kivet::SharedState &shared() override { return m_shared; }
     UserDialogs &dialogs() override { return *m_dialogs; }
-    const QString &programDirectory() const { return m_programDirectory; }
+    const kivet::ProgramFiles &files() const override { return m_files; }
     const MainMenus &menus() const { return m_menus; }
     MainToolbar *toolbar() const { return m_toolbar; }
     QMdiArea *mdiArea() const { return m_mdi; }
@@ -67,8 +71,6 @@ public:
     const kivet::History &history() const { return m_history; }
     void mirrorHistory(QMenu *fileMenu, const std::array<QAction *, 8> &items,
                        QAction *separator) override;
-    // The settings file in the program directory.
-    std::string settingsPath() const;
 
     // The tool bar placements; the re-placing after a change of the bars runs the command of
     // the current code and places nothing for "H" or an unknown code.
@@ -87,7 +89,7 @@ private:
     void fillGoMenu();
     void runImport(ImportMode mode);
 
-    QString m_programDirectory;
+    kivet::ProgramFiles m_files;
     std::unique_ptr<UserDialogs> m_ownDialogs;
     UserDialogs *m_dialogs;
     kivet::SharedState m_shared;

@@ -58,22 +58,12 @@ bool CustomTagList::removeAt(std::size_t index)
     return true;
 }
 
-std::string CustomTagList::filePath(const std::string &programDirectory)
-{
-    std::string path = programDirectory;
-    if (!path.empty() && path.back() != '/')
-        path += '/';
-    return path + std::string(kCustomTagFileName);
-}
-
-CustomTagList::LoadResult CustomTagList::load(const std::string &programDirectory,
-                                              std::string *error)
+CustomTagList::LoadResult CustomTagList::load(const std::string &path, std::string *error)
 {
     auto fail = [error](const char *reason) {
         if (error)
             *error = reason;
     };
-    const std::string path = filePath(programDirectory);
     if (!fileExists(path)) {
         m_tags = parseCustomTags(kDefaultCustomTagFile);
         return writeFileAtomically(path, kDefaultCustomTagFile, error) ? LoadResult::Created
@@ -100,9 +90,9 @@ CustomTagList::LoadResult CustomTagList::load(const std::string &programDirector
     return LoadResult::Read;
 }
 
-bool CustomTagList::save(const std::string &programDirectory, std::string *error) const
+bool CustomTagList::save(const std::string &path, std::string *error) const
 {
-    return writeFileAtomically(filePath(programDirectory), formatCustomTags(m_tags), error);
+    return writeFileAtomically(path, formatCustomTags(m_tags), error);
 }
 
 } // namespace kivet

@@ -1,7 +1,7 @@
 #pragma once
 
-// The user's own tags: an ordered list of Windows-1252 strings kept one per line in
-// kcustom.txt in the program directory. Entries may repeat and may be empty.
+// The user's own tags: an ordered list of Windows-1252 strings kept one per line in the file
+// kcustom.txt. Entries may repeat and may be empty.
 
 #include <cstddef>
 #include <string>
@@ -10,9 +10,7 @@
 
 namespace kivet {
 
-inline constexpr std::string_view kCustomTagFileName = "kcustom.txt";
-
-// What a first start writes when the program directory holds no kcustom.txt.
+// What a first start writes when there is no kcustom.txt.
 inline constexpr std::string_view kDefaultCustomTagFile = "<blockquote>~</blockquote>\r\n";
 
 // A tag list larger than this is no tag list (an empty entry costs 32 bytes of memory per byte
@@ -47,13 +45,11 @@ public:
     // Removes the entry at index; an index past the end removes nothing.
     bool removeAt(std::size_t index);
 
-    // Loads from programDirectory + "kcustom.txt", first writing the default file when there is
-    // none. On a failure *error (when given) says why.
-    LoadResult load(const std::string &programDirectory, std::string *error = nullptr);
+    // Loads from the file at path, first writing the default file when there is none. On a
+    // failure *error (when given) says why.
+    LoadResult load(const std::string &path, std::string *error = nullptr);
     // Writes the list atomically; a failure leaves the old file as it was.
-    bool save(const std::string &programDirectory, std::string *error = nullptr) const;
-
-    static std::string filePath(const std::string &programDirectory);
+    bool save(const std::string &path, std::string *error = nullptr) const;
 
 private:
     std::vector<std::string> m_tags;

@@ -15,13 +15,12 @@
 #include <QPushButton>
 #include <QScreen>
 
-TkSetUpDialog::TkSetUpDialog(kivet::CustomTagList &tags, std::string programDirectory,
-                             UserDialogs &dialogs, QWidget *parent)
+TkSetUpDialog::TkSetUpDialog(kivet::CustomTagList &tags, std::string tagFile, UserDialogs &dialogs,
+                             QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint),
-      m_tags(tags), m_programDirectory(std::move(programDirectory)), m_dialogs(dialogs),
-      m_panel(new QFrame(this)), m_editTagBox(new QLineEdit(m_panel)),
-      m_editTagListBox(new QListWidget(m_panel))
+      m_tags(tags), m_tagFile(std::move(tagFile)), m_dialogs(dialogs), m_panel(new QFrame(this)),
+      m_editTagBox(new QLineEdit(m_panel)), m_editTagListBox(new QListWidget(m_panel))
 {
     setObjectName("kSetUpDialog");
     setWindowTitle("Setup");
@@ -64,8 +63,8 @@ QPushButton *TkSetUpDialog::button(const char *name, const char *caption, const 
 void TkSetUpDialog::FormCreate()
 {
     std::string error;
-    const std::string path = kivet::CustomTagList::filePath(m_programDirectory);
-    switch (m_tags.load(m_programDirectory, &error)) {
+    const std::string &path = m_tagFile;
+    switch (m_tags.load(path, &error)) {
     case kivet::CustomTagList::LoadResult::Read:
     case kivet::CustomTagList::LoadResult::Created:
         break;
@@ -129,10 +128,9 @@ void TkSetUpDialog::kBSaveClick()
 {
     m_tags = m_working;
     std::string error;
-    if (!m_tags.save(m_programDirectory, &error)) {
+    if (!m_tags.save(m_tagFile, &error)) {
         // The list stays open with the edits, so they can be saved once the file can be written.
-        m_dialogs.reportError("Cannot create file " +
-                              kivet::CustomTagList::filePath(m_programDirectory) + "\r\n" + error);
+        m_dialogs.reportError("Cannot create file " + m_tagFile + "\r\n" + error);
         return;
     }
     accept();

@@ -19,8 +19,8 @@ class TkSetUpDialog : public QDialog
     Q_OBJECT
 
 public:
-    // Loads tags from the program directory, writing the first-start file when there is none.
-    TkSetUpDialog(kivet::CustomTagList &tags, std::string programDirectory, UserDialogs &dialogs,
+    // Loads tags from tagFile (kcustom.txt), writing the first-start file when there is none.
+    TkSetUpDialog(kivet::CustomTagList &tags, std::string tagFile, UserDialogs &dialogs,
                   QWidget *parent = nullptr);
 
     static constexpr int kClientWidth = 378;
@@ -42,7 +42,7 @@ private:
 
     kivet::CustomTagList &m_tags;
     kivet::CustomTagList m_working;
-    std::string m_programDirectory;
+    std::string m_tagFile;
     UserDialogs &m_dialogs;
     QFrame *m_panel;
     QLineEdit *m_editTagBox;

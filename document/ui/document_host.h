@@ -4,6 +4,7 @@
 // recent-files list, the tool bar, and the File commands that open other documents.
 
 #include "customtags/core/custom_tag_list.h"
+#include "shared/core/program_files.h"
 #include "shared/core/shared_state.h"
 
 #include <array>
@@ -18,6 +19,8 @@ class DocumentHost
 public:
     virtual UserDialogs &dialogs() = 0;
     virtual kivet::SharedState &shared() = 0;
+    // Where the settings, the dictionaries, the user's words and recovery copies live.
+    virtual const kivet::ProgramFiles &files() const = 0;
     // The user's own tags as last saved; each code bar takes a copy when it opens.
     virtual const kivet::CustomTagList &customTags() const = 0;
     // The height of the area that holds the documents; tag bars take a share of it.

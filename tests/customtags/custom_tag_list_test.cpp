@@ -86,21 +86,15 @@ TEST(CustomTagList, AddKeepsTextUnchangedAndRemoveStaysInRange)
     EXPECT_FALSE(list.removeAt(0));
 }
 
-TEST(CustomTagList, FilePathJoinsTheProgramDirectory)
-{
-    EXPECT_EQ(CustomTagList::filePath("/opt/kivet/"), "/opt/kivet/kcustom.txt");
-    EXPECT_EQ(CustomTagList::filePath("/opt/kivet"), "/opt/kivet/kcustom.txt");
-}
-
 TEST_F(TagFolder, FirstStartWritesTheDefaultFile)
 {
     CustomTagList list;
-    EXPECT_EQ(list.load(m_dir), CustomTagList::LoadResult::Created);
+    EXPECT_EQ(list.load(tagFile()), CustomTagList::LoadResult::Created);
     EXPECT_EQ(list.tags(), Tags{"<blockquote>~</blockquote>"});
     EXPECT_EQ(readFileBytes(tagFile()), "<blockquote>~</blockquote>\r\n");
 
     CustomTagList again;
-    EXPECT_EQ(again.load(m_dir), CustomTagList::LoadResult::Read);
+    EXPECT_EQ(again.load(tagFile()), CustomTagList::LoadResult::Read);
     EXPECT_EQ(again.tags(), list.tags());
 }
 
@@ -108,9 +102,9 @@ TEST_F(TagFolder, ReadsLinuxBreaksAndWritesThemBackAsCrLf)
 {
     writeTagFile("a\n\nb");
     CustomTagList list;
-    EXPECT_EQ(list.load(m_dir), CustomTagList::LoadResult::Read);
+    EXPECT_EQ(list.load(tagFile()), CustomTagList::LoadResult::Read);
     EXPECT_EQ(list.tags(), (Tags{"a", "", "b"}));
-    ASSERT_TRUE(list.save(m_dir));
+    ASSERT_TRUE(list.save(tagFile()));
     EXPECT_EQ(readFileBytes(tagFile()), "a\r\n\r\nb\r\n");
 }
 
@@ -119,7 +113,7 @@ TEST_F(TagFolder, SaveKeepsTheFilePermissions)
     writeTagFile("a\r\n");
     ASSERT_EQ(chmod(tagFile().c_str(), 0640), 0);
     CustomTagList list({"b"});
-    ASSERT_TRUE(list.save(m_dir));
+    ASSERT_TRUE(list.save(tagFile()));
     struct stat st
     {
     };
@@ -133,10 +127,10 @@ TEST_F(TagFolder, AnUnwritablePlaceKeepsTheDefaultsAndSaysWhy)
     std::filesystem::create_directory(tagFile());
     CustomTagList list;
     std::string error;
-    EXPECT_EQ(list.load(m_dir, &error), CustomTagList::LoadResult::CreateFailed);
+    EXPECT_EQ(list.load(tagFile(), &error), CustomTagList::LoadResult::CreateFailed);
     EXPECT_FALSE(error.empty());
     EXPECT_EQ(list.tags(), Tags{"<blockquote>~</blockquote>"});
-    EXPECT_FALSE(list.save(m_dir, &error));
+    EXPECT_FALSE(list.save(tagFile(), &error));
     EXPECT_TRUE(std::filesystem::is_directory(tagFile()));
 }
 
@@ -148,7 +142,7 @@ TEST_F(TagFolder, AFailedSaveLeavesTheOldFileAsItWas)
     bool written = true;
     {
         const FileSizeLimit limit(100);
-        written = list.save(m_dir, &error);
+        written = list.save(tagFile(), &error);
     }
     EXPECT_FALSE(written);
     EXPECT_FALSE(error.empty());
@@ -162,13 +156,13 @@ TEST_F(TagFolder, FilesThatAreNoTagListAreLeftAlone)
     std::string error;
 
     ASSERT_EQ(mkfifo(tagFile().c_str(), 0600), 0);
-    EXPECT_EQ(list.load(m_dir, &error), CustomTagList::LoadResult::Unreadable);
+    EXPECT_EQ(list.load(tagFile(), &error), CustomTagList::LoadResult::Unreadable);
     EXPECT_TRUE(list.tags().empty());
     std::filesystem::remove(tagFile());
 
     const std::string huge(kMaxCustomTagFileSize + 1, '\n');
     writeTagFile(huge);
-    EXPECT_EQ(list.load(m_dir, &error), CustomTagList::LoadResult::Unreadable);
+    EXPECT_EQ(list.load(tagFile(), &error), CustomTagList::LoadResult::Unreadable);
     EXPECT_EQ(error, "The file is too large");
     EXPECT_EQ(std::filesystem::file_size(tagFile()), huge.size());
 }
@@ -182,6 +176,6 @@ TEST_F(TagFolder, BinaryAndLongLinesComeThroughWhole)
     const std::string longLine(200000, '~');
     writeTagFile(bytes + "\r\n" + longLine);
     CustomTagList list;
-    EXPECT_EQ(list.load(m_dir), CustomTagList::LoadResult::Read);
+    EXPECT_EQ(list.load(tagFile()), CustomTagList::LoadResult::Read);
     EXPECT_EQ(list.tags(), (Tags{bytes, longLine}));
 }
