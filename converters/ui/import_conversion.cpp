@@ -31,6 +31,7 @@ void convertDocument(TkEdit &document, kivet::LineBreak resultBreak, const Conve
         if (!tooLong) {
             document.editor()->setLineBreak(resultBreak);
             document.replaceWholeText(converted, 0);
+            document.editor()->startHistoryHere();
             document.SetMargins();
             document.editor()->setFocus();
         }

@@ -46,6 +46,7 @@ DocumentMenus buildDocumentMenus(QWidget *owner)
 
     m.edit = newMenu(owner, "Edit1", "&Edit");
     m.Undo1 = addMenuItem(m.edit, "Undo1", "&Undo");
+    m.Redo1 = addMenuItem(m.edit, "Redo1", "&Redo");
     m.edit->addSeparator();
     m.Cut1 = addMenuItem(m.edit, "Cut1", "Cu&t", QKeySequence("Ctrl+X"));
     m.Copy1 = addMenuItem(m.edit, "Copy1", "&Copy", QKeySequence("Ctrl+C"));

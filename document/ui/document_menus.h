@@ -27,6 +27,7 @@ struct DocumentMenus
 
     QMenu *edit = nullptr;
     QAction *Undo1 = nullptr;
+    QAction *Redo1 = nullptr;
     QAction *Cut1 = nullptr;
     QAction *Copy1 = nullptr;
     QAction *Paste1 = nullptr;

@@ -71,6 +71,7 @@ TkEdit::TkEdit(DocumentHost &host)
     connect(m.edit, &QMenu::aboutToShow, this, &TkEdit::Edit1Click);
     connect(m.PopupMenu1, &QMenu::aboutToShow, this, &TkEdit::Edit1Click);
     connect(m.Undo1, &QAction::triggered, m_editor, &KEditor::undo);
+    connect(m.Redo1, &QAction::triggered, m_editor, &KEditor::redo);
     for (QAction *cut : {m.Cut1, m.Cut2})
         connect(cut, &QAction::triggered, m_editor, &KEditor::cut);
     for (QAction *copy : {m.Copy1, m.Copy2})
@@ -120,6 +121,7 @@ void TkEdit::replaceSelectionVerbatim(const std::string &documentText)
 
 void TkEdit::ReplaceRememberedSelection(const std::string &text)
 {
+    const EditStep step(*m_editor);
     const TextRange range = kivet::clampedTo(m_remembered, m_editor->length());
     m_editor->select(range.start, range.length);
     m_editor->setFocus();
@@ -128,15 +130,20 @@ void TkEdit::ReplaceRememberedSelection(const std::string &text)
 
 void TkEdit::WrapRememberedSelection(const std::string &prefix, const std::string &suffix)
 {
-    setSelStart(kivet::clampedTo(m_remembered, m_editor->length()).start);
+    const EditStep step(*m_editor);
+    // Read before the prefix goes in: with the focus in the text, that insertion is itself a
+    // selection change that would be remembered.
+    const TextRange remembered = kivet::clampedTo(m_remembered, m_editor->length());
+    setSelStart(remembered.start);
     ReplaceSelection(prefix);
     m_editor->setFocus();
-    setSelStart(SelStart() + m_remembered.length);
+    setSelStart(SelStart() + remembered.length);
     ReplaceSelection(suffix);
 }
 
 void TkEdit::InsertAtRememberedStart(const std::string &text)
 {
+    const EditStep step(*m_editor);
     setSelStart(kivet::clampedTo(m_remembered, m_editor->length()).start);
     m_editor->setFocus();
     ReplaceSelection(text);
@@ -182,6 +189,7 @@ bool TkEdit::isModified() const
 
 void TkEdit::replaceWholeText(const std::string &documentText, int caret)
 {
+    const EditStep step(*m_editor);
     if (m_editor->replaceRangeRaw(0, m_editor->length(), documentText))
         setSelStart(caret);
 }
@@ -346,6 +354,7 @@ void TkEdit::updateSelectionItems()
     m.Cut2->setEnabled(selected);
     m.Copy2->setEnabled(selected);
     m.Undo1->setEnabled(m_editor->canUndo());
+    m.Redo1->setEnabled(m_editor->canRedo());
 }
 
 void TkEdit::toggleBar(BarKind kind)

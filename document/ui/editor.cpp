@@ -18,7 +18,8 @@ constexpr int kStrikeIndicator = 8; // the first indicator that belongs to the c
 constexpr int kCharIndex = QsciScintillaBase::SC_LINECHARACTERINDEX_UTF32;
 constexpr unsigned long kChangeReports =
     QsciScintillaBase::SC_MOD_INSERTTEXT | QsciScintillaBase::SC_MOD_DELETETEXT |
-    QsciScintillaBase::SC_MOD_BEFOREDELETE | QsciScintillaBase::SC_MOD_INSERTCHECK;
+    QsciScintillaBase::SC_MOD_BEFOREDELETE | QsciScintillaBase::SC_MOD_INSERTCHECK |
+    QsciScintillaBase::SC_MOD_CONTAINER;
 
 bool isLeadByte(char c)
 {
@@ -57,14 +58,32 @@ KEditor::KEditor(QWidget *parent) : QsciScintillaBase(parent)
         for (const int modifiers : {int(SCMOD_CTRL), SCMOD_CTRL | SCMOD_SHIFT})
             SendScintilla(SCI_CLEARCMDKEY, static_cast<unsigned long>(key | (modifiers << 16)));
     }
+    // Redo also on the key of the Linux desktops.
+    SendScintilla(SCI_ASSIGNCMDKEY,
+                  static_cast<unsigned long>('Z' | ((SCMOD_CTRL | SCMOD_SHIFT) << 16)),
+                  static_cast<long>(SCI_REDO));
     // Pasting goes through paste(), which converts what the code page cannot hold.
     SendScintilla(SCI_CLEARCMDKEY, static_cast<unsigned long>(SCK_INSERT | (SCMOD_SHIFT << 16)));
     setTextMargins();
 
     connect(this, &QsciScintillaBase::SCN_MODIFIED, this,
-            [this](int position, int type, const char *text, int length, int, int, int, int, int,
-                   int) { onModified(position, type, text, length); });
+            [this](int position, int type, const char *text, int length, int, int, int, int,
+                   int token, int) {
+                if (type & SC_MOD_CONTAINER)
+                    onUndoMark(token, type);
+                else
+                    onModified(position, type, text, length);
+            });
     connect(this, &QsciScintillaBase::SCN_UPDATEUI, this, &KEditor::onUpdateUi);
+    // Undoing back to the text as it was loaded or saved makes the document unmodified again.
+    connect(this, &QsciScintillaBase::SCN_SAVEPOINTREACHED, this, [this] {
+        if (m_savePointKnown && m_modified)
+            setModified(false);
+    });
+    connect(this, &QsciScintillaBase::SCN_SAVEPOINTLEFT, this, [this] {
+        if (!m_modified)
+            setModified(true);
+    });
 }
 
 void KEditor::loadBytes(const std::string &bytes)
@@ -74,8 +93,8 @@ void KEditor::loadBytes(const std::string &bytes)
     SendScintilla(SCI_SETUNDOCOLLECTION, 0UL);
     SendScintilla(SCI_CLEARALL);
     SendScintilla(SCI_APPENDTEXT, utf8.size(), utf8.data());
-    SendScintilla(SCI_EMPTYUNDOBUFFER);
     SendScintilla(SCI_SETUNDOCOLLECTION, 1UL);
+    clearHistory();
     m_loading = false;
     m_length = static_cast<int>(bytes.size());
     setLineBreak(kivet::detectLineBreak(bytes));
@@ -83,6 +102,20 @@ void KEditor::loadBytes(const std::string &bytes)
     fillStrikeOut(0, static_cast<BytePosition>(utf8.size()));
     setModified(false);
     reportSelectionIfChanged();
+}
+
+void KEditor::startHistoryHere()
+{
+    clearHistory();
+    // The converted text is in no file: undoing back to it must not make it look saved.
+    m_savePointKnown = false;
+}
+
+void KEditor::clearHistory()
+{
+    SendScintilla(SCI_EMPTYUNDOBUFFER);
+    m_marks.clear();
+    m_pendingMark = -1;
 }
 
 void KEditor::setLineBreak(kivet::LineBreak lineBreak)
@@ -153,17 +186,15 @@ bool KEditor::replaceRangeRaw(int start, int length, const std::string &document
     const std::string utf8 = kivet::cp1252ToUtf8(documentText);
     const BytePosition from = toBytePosition(start);
     const BytePosition to = toBytePosition(start + length);
-    // Program edits cannot be undone; an undo history left behind would replay older steps at
-    // shifted offsets. The control's own change reports are switched off meanwhile: it converts
-    // each position to a character offset from the start of the text, milliseconds on a large
-    // document, and this edit is already known in full.
+    const EditStep step(*this);
+    openStepOnFirstChange();
+    // The control's own change reports are switched off meanwhile: it converts each position
+    // to a character offset from the start of the text, milliseconds on a large document, and
+    // this edit is already known in full.
     m_programEdit = true;
     SendScintilla(SCI_SETMODEVENTMASK, static_cast<unsigned long>(SC_MOD_INSERTCHECK));
-    SendScintilla(SCI_SETUNDOCOLLECTION, 0UL);
     SendScintilla(SCI_SETTARGETRANGE, static_cast<unsigned long>(from), to);
     SendScintilla(SCI_REPLACETARGET, utf8.size(), utf8.data());
-    SendScintilla(SCI_EMPTYUNDOBUFFER);
-    SendScintilla(SCI_SETUNDOCOLLECTION, 1UL);
     SendScintilla(SCI_SETMODEVENTMASK, kChangeReports);
     m_programEdit = false;
     const int inserted = static_cast<int>(documentText.size());
@@ -182,19 +213,80 @@ bool KEditor::replaceRangeRaw(int start, int length, const std::string &document
 
 void KEditor::setModified(bool modified)
 {
-    if (m_modified == modified)
-        return;
+    const bool changed = m_modified != modified;
     m_modified = modified;
-    emit modifiedChanged(modified);
+    if (!modified) {
+        m_savePointKnown = true;
+        SendScintilla(SCI_SETSAVEPOINT);
+    }
+    if (changed)
+        emit modifiedChanged(modified);
+}
+
+void KEditor::beginStep()
+{
+    if (m_stepDepth++ > 0)
+        return;
+    m_stepAnchor = SendScintilla(SCI_GETANCHOR);
+    m_stepCaret = SendScintilla(SCI_GETCURRENTPOS);
+}
+
+void KEditor::endStep()
+{
+    if (--m_stepDepth > 0 || !m_stepOpen)
+        return;
+    addSelectionMark(SendScintilla(SCI_GETANCHOR), SendScintilla(SCI_GETCURRENTPOS), false);
+    SendScintilla(SCI_ENDUNDOACTION);
+    m_stepOpen = false;
+}
+
+// The group opens only when the text really changes, so a refused command leaves the history
+// (and what Redo would bring back) alone.
+void KEditor::openStepOnFirstChange()
+{
+    if (m_stepOpen)
+        return;
+    m_stepOpen = true;
+    SendScintilla(SCI_BEGINUNDOACTION);
+    addSelectionMark(m_stepAnchor, m_stepCaret, true);
+}
+
+void KEditor::addSelectionMark(BytePosition anchor, BytePosition caret, bool restoredByUndo)
+{
+    m_marks.push_back({anchor, caret, restoredByUndo});
+    // Tokens start at 1.
+    SendScintilla(SCI_ADDUNDOACTION, static_cast<unsigned long>(m_marks.size()), 0L);
 }
 
 bool KEditor::canUndo() const
 {
     return SendScintilla(SCI_CANUNDO) != 0;
 }
+bool KEditor::canRedo() const
+{
+    return SendScintilla(SCI_CANREDO) != 0;
+}
 void KEditor::undo()
 {
     SendScintilla(SCI_UNDO);
+    restorePendingSelection();
+}
+void KEditor::redo()
+{
+    SendScintilla(SCI_REDO);
+    restorePendingSelection();
+}
+
+// The control puts the caret at the last position it touched; a program step's own selection
+// replaces it once the step is taken back or done again.
+void KEditor::restorePendingSelection()
+{
+    if (m_pendingMark >= 0) {
+        const SelectionMark &mark = m_marks[static_cast<size_t>(m_pendingMark)];
+        m_pendingMark = -1;
+        SendScintilla(SCI_SETSEL, static_cast<unsigned long>(mark.anchor), mark.caret);
+    }
+    reportSelectionIfChanged();
 }
 void KEditor::cut()
 {
@@ -306,6 +398,16 @@ void KEditor::onModified(int position, int type, const char *text, BytePosition 
     setModified(true);
 }
 
+// A step's marks come back in reverse order on Undo: the last one reached is the selection
+// before the step; on Redo it is the selection after it.
+void KEditor::onUndoMark(int token, int type)
+{
+    const auto index = static_cast<size_t>(token - 1);
+    const bool undoing = type & SC_PERFORMED_UNDO;
+    if (index < m_marks.size() && m_marks[index].restoredByUndo == undoing)
+        m_pendingMark = token - 1;
+}
+
 void KEditor::onUpdateUi(int updated)
 {
     if (updated & SC_UPDATE_SELECTION)
@@ -353,7 +455,7 @@ void KEditor::keyPressEvent(QKeyEvent *event)
         return;
     }
     QsciScintillaBase::keyPressEvent(event);
-    reportSelectionIfChanged();
+    restorePendingSelection();
 }
 
 void KEditor::inputMethodEvent(QInputMethodEvent *event)

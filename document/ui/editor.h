@@ -9,6 +9,7 @@
 
 #include <Qsci/qsciscintillabase.h>
 #include <string>
+#include <vector>
 
 using BytePosition = long; // a position in the control's UTF-8 text
 
@@ -19,8 +20,11 @@ class KEditor : public QsciScintillaBase
 public:
     explicit KEditor(QWidget *parent = nullptr);
 
-    // Replaces the whole text as a load does: no undo step, not modified, caret at 0.
+    // Replaces the whole text as a load does: the undo history starts again, not modified,
+    // caret at 0.
     void loadBytes(const std::string &bytes);
+    // The text as it stands becomes where Undo stops (a converted import), still modified.
+    void startHistoryHere();
     std::string bytes() const;
     int length() const; // in characters
 
@@ -34,8 +38,8 @@ public:
     void select(int start, int length);
 
     // Replaces characters [start, start + length) by program text (its "\r\n" become the
-    // document's break). Not undoable; the caret ends after the new text. Returns false, with a
-    // beep, when the edit would pass the length limit.
+    // document's break) as one undoable step; the caret ends after the new text. Returns false,
+    // with a beep, when the edit would pass the length limit.
     bool replaceRange(int start, int length, const std::string &programText);
     // The same for a text that is already in the document's breaks (bulk changes).
     bool replaceRangeRaw(int start, int length, const std::string &documentText);
@@ -43,8 +47,16 @@ public:
     bool isModified() const { return m_modified; }
     void setModified(bool modified);
 
+    // The program's edits between beginStep() and the matching endStep() are one step: Undo
+    // takes them back whole and restores the selection from before them, Redo the one after.
+    // Steps nest; only the outermost counts.
+    void beginStep();
+    void endStep();
+
     bool canUndo() const;
+    bool canRedo() const;
     void undo();
+    void redo();
     void cut();
     void copy();
     void paste();
@@ -74,7 +86,15 @@ protected:
     QByteArray fromMimeData(const QMimeData *source, bool &rectangular) const override;
 
 private:
+    struct SelectionMark
+    {
+        BytePosition anchor;
+        BytePosition caret;
+        bool restoredByUndo; // the selection before a step, else the one after it
+    };
+
     void onModified(int position, int type, const char *text, BytePosition length);
+    void onUndoMark(int token, int type);
     void onUpdateUi(int updated);
     // Scintilla reports selection changes late, at the next paint; commands and the remembered
     // selection need them at once.
@@ -84,12 +104,17 @@ private:
     // breaks become the document's, and text that would pass the length limit is refused whole.
     bool insertUserText(const QString &text);
     void fillStrikeOut(BytePosition position, BytePosition length);
+    void openStepOnFirstChange();
+    void addSelectionMark(BytePosition anchor, BytePosition caret, bool restoredByUndo);
+    void clearHistory();
+    void restorePendingSelection();
     BytePosition toBytePosition(int character) const;
     int toCharacter(BytePosition bytePosition) const;
 
     kivet::LineBreak m_lineBreak = kivet::LineBreak::CrLf;
     bool m_modified = false;
-    bool m_programEdit = false; // the program's own edits are checked before they are made
+    bool m_savePointKnown = true; // the control's save point is the text of the file
+    bool m_programEdit = false;   // the program's own edits are checked before they are made
     bool m_loading = false;
     bool m_checkedInsertion = false;
     int m_pendingDeletion = 0;
@@ -98,4 +123,23 @@ private:
     BytePosition m_reportedStart = -1;
     BytePosition m_reportedEnd = -1;
     bool m_modifiedSinceReport = false;
+    int m_stepDepth = 0;
+    bool m_stepOpen = false; // the step's first change opened its undo group
+    BytePosition m_stepAnchor = 0;
+    BytePosition m_stepCaret = 0;
+    std::vector<SelectionMark> m_marks; // by undo token
+    int m_pendingMark = -1;             // restored once Undo or Redo has finished
+};
+
+// One undoable step for the lifetime of the object.
+class EditStep
+{
+public:
+    explicit EditStep(KEditor &editor) : m_editor(editor) { m_editor.beginStep(); }
+    ~EditStep() { m_editor.endStep(); }
+    EditStep(const EditStep &) = delete;
+    EditStep &operator=(const EditStep &) = delete;
+
+private:
+    KEditor &m_editor;
 };

@@ -3,6 +3,7 @@
 #include "document/core/charset.h"
 #include "document/core/text_rules.h"
 #include "document/ui/document_window.h"
+#include "document/ui/editor.h"
 #include "generators/core/frameset_placement.h"
 #include "generators/core/frameset_text.h"
 #include "generators/ui/up_down.h"
@@ -191,6 +192,8 @@ void FramesPanel::writeFrameset(bool comments)
     const kivet::FramesetBlocks blocks =
         kivet::framesetBlocks(m_grid, kivet::framesTestDocument(field), comments);
 
+    // Undo takes both blocks back together and gives back the selection the command dropped.
+    const EditStep step(*m_document->editor());
     m_document->setSelStart(0);
     const std::string text = m_document->text();
     const std::string head = kivet::toDocumentBreaks(blocks.head, m_document->lineBreak());

@@ -107,22 +107,6 @@ TEST_F(Editing, OffsetsCountWindows1252CharactersNotControlBytes)
     EXPECT_EQ(doc.SelStart(), 16);
 }
 
-TEST_F(Editing, CommandInsertionsCannotBeUndoneAndUndoNeverCorrupts)
-{
-    TkEdit &doc = documentWith("abc");
-    KEditor &editor = editorOf(doc);
-    editor.setFocus();
-    doc.setSelStart(3);
-    QTest::keyClicks(&editor, "de");
-    EXPECT_EQ(doc.text(), "abcde");
-    EXPECT_TRUE(editor.canUndo());
-    doc.setSelStart(0);
-    doc.ReplaceSelection("<p>");
-    EXPECT_FALSE(editor.canUndo());
-    editor.undo();
-    EXPECT_EQ(doc.text(), "<p>abcde");
-}
-
 TEST_F(Editing, RememberedSelectionStaysWhenTheFocusLeftTheText)
 {
     TkEdit &doc = newDocument();
