@@ -3,6 +3,7 @@
 #include "catalogue/core/option_comments.h"
 #include "catalogue/ui/insert_command.h"
 #include "document/ui/document_window.h"
+#include "document/ui/editor.h"
 #include "shared/ui/user_dialogs.h"
 
 #include <QAction>
@@ -26,6 +27,8 @@ void installOptionCommentCommands(TkEdit &document)
 
 void kmenuPasteMetaClick(TkEdit &document)
 {
+    // Undo gives back the selection that the search from the top dropped.
+    const EditStep step(*document.editor());
     document.setSelStart(0);
     const auto offset = kivet::metaInsertOffset(document.text());
     if (!offset) {

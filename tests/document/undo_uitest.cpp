@@ -90,6 +90,10 @@ TEST_F(Undo, EveryProgramEditIsOneStepThatUndoAndRedoTakeWhole)
          [](TkEdit &d) {
              d.menus().kUpdateComment->trigger();
          }},
+        {"meta tags", [](TkEdit &) {},
+         [](TkEdit &d) {
+             d.menus().kmenuPasteMeta->trigger();
+         }},
         {"table", bar(BarKind::Table), button("kPasteTable")},
         {"frames", bar(BarKind::Frames), button("kinsertFrames")},
         {"custom tag", bar(BarKind::Code),
