@@ -13,4 +13,6 @@ public:
     std::optional<QString> chooseFileToOpen(const FileRequest &) override { return {}; }
     std::optional<QString> chooseFileToSave(const FileRequest &) override { return {}; }
     std::optional<kivet::ScreenFont> chooseFont(const kivet::ScreenFont &) override { return {}; }
+    bool choosePrinter(QPrinter &) override { return false; }
+    bool setUpPrinter(QPrinter &) override { return false; }
 };

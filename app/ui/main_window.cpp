@@ -23,6 +23,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QStatusBar>
+#include <Qsci/qsciprinter.h>
 
 namespace {
 
@@ -317,6 +318,16 @@ void TkMain::reapplyToolbarPosition()
     const std::string &code = m_shared.ToolbarPosition;
     if (code != "H" && m_menus.placement(code.c_str()))
         placeToolbar(code);
+}
+
+QsciPrinter &TkMain::printer()
+{
+    if (!m_printer) {
+        m_printer = std::make_unique<QsciPrinter>(QPrinter::HighResolution);
+        // The program adds no margins of its own: the text fills the printable area.
+        m_printer->setPageMargins(QMarginsF(0, 0, 0, 0));
+    }
+    return *m_printer;
 }
 
 void TkMain::showEvent(QShowEvent *event)

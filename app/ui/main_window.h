@@ -19,6 +19,7 @@ class HistoryItems;
 class MainToolbar;
 class QMdiArea;
 class QMdiSubWindow;
+class QsciPrinter;
 class TkPrefsDialog;
 class TkSetUpDialog;
 class UserDialogs;
@@ -76,6 +77,7 @@ public:
     // the current code and places nothing for "H" or an unknown code.
     void placeToolbar(const std::string &code);
     void reapplyToolbarPosition() override;
+    QsciPrinter &printer() override;
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -103,4 +105,5 @@ private:
     kivet::CustomTagList m_customTags;
     TkSetUpDialog *m_setUpDialog = nullptr;
     bool m_shown = false;
+    std::unique_ptr<QsciPrinter> m_printer; // made at the first Print: it asks the print system
 };

@@ -5,6 +5,8 @@
 
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
 
 namespace {
 
@@ -95,4 +97,16 @@ std::optional<kivet::ScreenFont> QtUserDialogs::chooseFont(const kivet::ScreenFo
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.chosenFont();
+}
+
+bool QtUserDialogs::choosePrinter(QPrinter &printer)
+{
+    QPrintDialog dialog(&printer, m_parent);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+bool QtUserDialogs::setUpPrinter(QPrinter &printer)
+{
+    QPageSetupDialog dialog(&printer, m_parent);
+    return dialog.exec() == QDialog::Accepted;
 }

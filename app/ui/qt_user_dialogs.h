@@ -15,6 +15,8 @@ public:
     std::optional<QString> chooseFileToOpen(const FileRequest &request) override;
     std::optional<QString> chooseFileToSave(const FileRequest &request) override;
     std::optional<kivet::ScreenFont> chooseFont(const kivet::ScreenFont &current) override;
+    bool choosePrinter(QPrinter &printer) override;
+    bool setUpPrinter(QPrinter &printer) override;
 
 private:
     QWidget *m_parent;

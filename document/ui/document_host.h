@@ -11,6 +11,7 @@
 
 class QAction;
 class QMenu;
+class QsciPrinter;
 class TkEdit;
 class UserDialogs;
 
@@ -26,6 +27,8 @@ public:
     // The height of the area that holds the documents; tag bars take a share of it.
     virtual int clientHeight() const = 0;
     virtual void reapplyToolbarPosition() = 0;
+    // The one printer of the run: Print and Print setup of every document share its settings.
+    virtual QsciPrinter &printer() = 0;
     // Puts LastOpenedFile at the top of the recent-files list.
     virtual void rebuildHistory() = 0;
     // Shows the list in a new document window's File menu.

@@ -78,7 +78,7 @@ DocumentMenus buildDocumentMenus(QWidget *owner)
     later(m.kMenuPasteTagOptions->menuAction());
     m.kmenuPasteMeta = later(addMenuItem(m.options, "kmenuPasteMeta", "Paste <meta name= ...>"));
 
-    m.Test1 = title(owner, "Test1", "&Test");
+    m.Test1 = later(title(owner, "Test1", "&Test"));
 
     m.PopupMenu1 = new QMenu(owner);
     m.PopupMenu1->setObjectName("PopupMenu1");

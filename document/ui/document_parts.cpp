@@ -6,6 +6,7 @@
 #include "document/ui/browser_test.h"
 #include "document/ui/document_window.h"
 #include "document/ui/find_replace.h"
+#include "document/ui/printing.h"
 #include "generators/ui/generator_bars.h"
 
 #include <QAbstractButton>
@@ -63,6 +64,7 @@ void TkEdit::buildBarsAndCommands()
 {
     new FindReplace(this);
     new BrowserTest(this);
+    new DocumentPrinting(this);
     for (const BarRow &row : kBarRows) {
         const BarPanel bar = row.build(*this, m_host);
         registerBar(row.kind, bar.panel, row.heightDivisor);

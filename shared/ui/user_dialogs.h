@@ -8,8 +8,11 @@
 #include "shared/core/shared_state.h"
 
 #include <QString>
+#include <functional>
 #include <optional>
 #include <string>
+
+class QPrinter;
 
 enum class Answer { Yes, No, Cancel };
 
@@ -37,4 +40,8 @@ public:
     // Asks before overwriting an existing file.
     virtual std::optional<QString> chooseFileToSave(const FileRequest &request) = 0;
     virtual std::optional<kivet::ScreenFont> chooseFont(const kivet::ScreenFont &current) = 0;
+    // The print dialog and the printer set-up dialog, both on the program's one printer;
+    // false when cancelled.
+    virtual bool choosePrinter(QPrinter &printer) = 0;
+    virtual bool setUpPrinter(QPrinter &printer) = 0;
 };

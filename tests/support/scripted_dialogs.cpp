@@ -68,3 +68,29 @@ std::optional<kivet::ScreenFont> ScriptedDialogs::chooseFont(const kivet::Screen
     fonts.pop_front();
     return font;
 }
+
+namespace {
+
+bool answerPrinter(std::deque<ScriptedDialogs::PrinterAnswer> &answers, QPrinter &printer,
+                   const char *dialog)
+{
+    if (answers.empty()) {
+        ADD_FAILURE() << "unexpected " << dialog;
+        return false;
+    }
+    const ScriptedDialogs::PrinterAnswer answer = answers.front();
+    answers.pop_front();
+    return answer(printer);
+}
+
+} // namespace
+
+bool ScriptedDialogs::choosePrinter(QPrinter &printer)
+{
+    return answerPrinter(printDialogs, printer, "print dialog");
+}
+
+bool ScriptedDialogs::setUpPrinter(QPrinter &printer)
+{
+    return answerPrinter(printerSetups, printer, "printer set-up dialog");
+}

@@ -22,6 +22,11 @@ public:
     std::deque<Answer> answers;
     std::deque<std::optional<QString>> files;
     std::deque<std::optional<kivet::ScreenFont>> fonts;
+    // The print and printer set-up dialogs: each answer sets the printer up and says whether
+    // the dialog was accepted.
+    using PrinterAnswer = std::function<bool(QPrinter &)>;
+    std::deque<PrinterAnswer> printDialogs;
+    std::deque<PrinterAnswer> printerSetups;
 
     std::vector<Shown> shown;
     std::vector<FileRequest> fileRequests;
@@ -35,6 +40,8 @@ public:
     std::optional<QString> chooseFileToOpen(const FileRequest &request) override;
     std::optional<QString> chooseFileToSave(const FileRequest &request) override;
     std::optional<kivet::ScreenFont> chooseFont(const kivet::ScreenFont &current) override;
+    bool choosePrinter(QPrinter &printer) override;
+    bool setUpPrinter(QPrinter &printer) override;
 
 private:
     std::optional<QString> nextFile(const FileRequest &request);

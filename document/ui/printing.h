@@ -1,0 +1,22 @@
+#pragma once
+
+// Print and Print setup of a document window: the text printed as the editor lays it out, on
+// the printer that every document window shares.
+
+#include <QObject>
+
+class TkEdit;
+
+class DocumentPrinting : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit DocumentPrinting(TkEdit *window);
+
+    void Print1Click();
+    void Printsetup1Click();
+
+private:
+    TkEdit *m_window;
+};

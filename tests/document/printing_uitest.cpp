@@ -1,0 +1,102 @@
+// Print and Print setup, printed to PDF files and read back as text.
+
+#include "document/core/charset.h"
+#include "document/core/file_io.h"
+#include "document/ui/editor.h"
+#include "support/program_fixture.h"
+
+#include <QAction>
+#include <QPageLayout>
+#include <QPrinter>
+#include <QProcess>
+#include <QStringList>
+
+namespace {
+
+// A program's standard output, or "" when it could not run.
+QString run(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(30000))
+        return {};
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// The value of a pdfinfo field ("Pages", "Title", "Page size").
+QString pdfInfo(const std::string &pdf, const QString &field)
+{
+    for (const QString &line : run("pdfinfo", {QString::fromStdString(pdf)}).split('\n')) {
+        if (line.startsWith(field + ":"))
+            return line.mid(field.size() + 1).trimmed();
+    }
+    return {};
+}
+
+} // namespace
+
+class PrintingToPdf : public ProgramTest
+{
+protected:
+    // The print dialog's answer: OK, printing to that PDF file.
+    void printTo(const std::string &pdf)
+    {
+        dialogs.printDialogs.push_back([pdf](QPrinter &printer) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(QString::fromStdString(pdf));
+            return true;
+        });
+    }
+};
+
+TEST_F(PrintingToPdf, EveryLineIsPrintedPageAfterPage)
+{
+    std::string text;
+    std::vector<std::string> lines;
+    for (int i = 1; i <= 300; ++i) {
+        lines.push_back("<p>Line " + std::to_string(i) +
+                        " caf\xE9 \x93quoted\x94 \x80 5 "
+                        "na\xEFve \xDF</p>");
+        text += lines.back() + "\r\n";
+    }
+    TkEdit &doc = documentWith(text);
+    printTo(path("out.pdf"));
+    doc.menus().Print1->trigger();
+
+    EXPECT_TRUE(dialogs.shown.empty());
+    EXPECT_GT(pdfInfo(path("out.pdf"), "Pages").toInt(), 3);
+    EXPECT_EQ(pdfInfo(path("out.pdf"), "Title").toStdString(), path("doc.htm"));
+    const QString printed = run("pdftotext", {QString::fromStdString(path("out.pdf")), "-"});
+    for (const std::string &line : lines)
+        EXPECT_TRUE(printed.contains(QString::fromStdString(kivet::cp1252ToUtf8(line)))) << line;
+    EXPECT_EQ(doc.text(), text);
+}
+
+TEST_F(PrintingToPdf, CancelPrintsNothing)
+{
+    TkEdit &doc = documentWith("<p>x</p>");
+    dialogs.printDialogs.push_back([this](QPrinter &printer) {
+        printer.setOutputFileName(QString::fromStdString(path("out.pdf")));
+        return false;
+    });
+    doc.menus().Print1->trigger();
+    EXPECT_FALSE(kivet::fileExists(path("out.pdf")));
+    EXPECT_TRUE(dialogs.shown.empty());
+}
+
+TEST_F(PrintingToPdf, PrintSetupChoosesThePaperOfEveryLaterPrint)
+{
+    TkEdit &first = documentWith("<p>first</p>");
+    dialogs.printerSetups.push_back([](QPrinter &printer) {
+        printer.setPageSize(QPageSize(QPageSize::A5));
+        printer.setPageOrientation(QPageLayout::Landscape);
+        return true;
+    });
+    first.menus().Printsetup1->trigger();
+    TkEdit &second = newDocument();
+    printTo(path("second.pdf"));
+    second.menus().Print1->trigger();
+    // A5 landscape: 595 x 420 points.
+    EXPECT_EQ(pdfInfo(path("second.pdf"), "Page size").left(13).toStdString(), "595 x 420 pts");
+    EXPECT_EQ(pdfInfo(path("second.pdf"), "Title").toStdString(), "Untitled");
+}
