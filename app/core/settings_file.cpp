@@ -4,9 +4,9 @@
 #include "document/core/file_io.h"
 #include "document/core/text_rules.h"
 
+#include <cerrno>
 #include <cstdint>
-#include <filesystem>
-#include <system_error>
+#include <sys/stat.h>
 
 namespace kivet {
 namespace {
@@ -135,17 +135,22 @@ SettingsFile::SettingsFile(std::string_view bytes)
     }
 }
 
+std::optional<SettingsFile> SettingsFile::read(const std::string &path, std::string *error)
+{
+    struct stat st
+    {
+    };
+    if (stat(path.c_str(), &st) != 0 && errno == ENOENT)
+        return SettingsFile();
+    const auto bytes = readFileBytes(path, error, kMaxFileSize);
+    if (!bytes)
+        return std::nullopt;
+    return SettingsFile(*bytes);
+}
+
 SettingsFile SettingsFile::load(const std::string &path)
 {
-    std::error_code error;
-    const auto status = std::filesystem::status(path, error);
-    if (error || !std::filesystem::is_regular_file(status))
-        return SettingsFile();
-    const auto size = std::filesystem::file_size(path, error);
-    if (error || size > kMaxFileSize)
-        return SettingsFile();
-    const auto bytes = readFileBytes(path);
-    return bytes ? SettingsFile(*bytes) : SettingsFile();
+    return read(path).value_or(SettingsFile());
 }
 
 std::size_t SettingsFile::findSection(std::string_view name) const

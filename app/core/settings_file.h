@@ -18,8 +18,11 @@ public:
     SettingsFile() = default;
     explicit SettingsFile(std::string_view bytes);
 
-    // A missing or unreadable file (also a folder, a device, one over kMaxFileSize) reads as
-    // an empty one, so every key takes its default.
+    // The file as it stands; a missing one is empty. nullopt, with *error telling why, when it
+    // exists but cannot be read whole (no permission, a folder or a device, over kMaxFileSize):
+    // such a file must never be written over.
+    static std::optional<SettingsFile> read(const std::string &path, std::string *error = nullptr);
+    // For reading the settings: a file that cannot be read gives every key its default.
     static SettingsFile load(const std::string &path);
     static constexpr std::size_t kMaxFileSize = 16 * 1024 * 1024;
 

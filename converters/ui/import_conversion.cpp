@@ -8,6 +8,7 @@
 #include "shared/ui/busy_cursor.h"
 #include "shared/ui/user_dialogs.h"
 
+#include <new>
 #include <string>
 
 namespace {
@@ -15,6 +16,8 @@ namespace {
 constexpr const char *kTooLongMessage =
     "The converted text would be longer than 500000 characters.\r\n"
     "The file stays as it was read.";
+constexpr const char *kNoMemoryMessage = "There is not enough memory to convert the file.\r\n"
+                                         "The file stays as it was read.";
 
 // Converts the loaded text and puts the result in its place in one edit, or leaves the loaded
 // text and says why. The busy cursor goes when the guard does, also on failure, and before any
@@ -23,21 +26,26 @@ template <typename Convert>
 void convertDocument(TkEdit &document, kivet::LineBreak resultBreak, const Convert &convert)
 {
     document.forgetFileName();
-    bool tooLong = false;
+    const char *refusal = nullptr;
     {
         const BusyCursor busy;
-        const std::string converted = convert(document.text());
-        tooLong = converted.size() > kivet::kMaxDocumentLength;
-        if (!tooLong) {
-            document.editor()->setLineBreak(resultBreak);
-            document.replaceWholeText(converted, 0);
-            document.editor()->startHistoryHere();
-            document.SetMargins();
-            document.editor()->setFocus();
+        try {
+            const std::string converted = convert(document.text());
+            if (converted.size() > kivet::kMaxDocumentLength) {
+                refusal = kTooLongMessage;
+            } else {
+                document.editor()->setLineBreak(resultBreak);
+                document.replaceWholeText(converted, 0);
+                document.editor()->startHistoryHere();
+                document.SetMargins();
+                document.editor()->setFocus();
+            }
+        } catch (const std::bad_alloc &) {
+            refusal = kNoMemoryMessage;
         }
     }
-    if (tooLong)
-        document.dialogs().inform(kTooLongMessage);
+    if (refusal)
+        document.dialogs().inform(refusal);
 }
 
 } // namespace

@@ -3,8 +3,7 @@
 #include "document/core/file_io.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <system_error>
+#include <map>
 
 namespace kivet {
 
@@ -42,6 +41,36 @@ std::string formatCustomTags(const std::vector<std::string> &tags)
     return bytes;
 }
 
+std::vector<std::string> mergeTagLists(const std::vector<std::string> &base,
+                                       const std::vector<std::string> &ours,
+                                       const std::vector<std::string> &theirs)
+{
+    if (theirs == base)
+        return ours;
+    std::map<std::string_view, std::size_t> unmatched; // entries of base that ours lacks
+    for (const auto &tag : base)
+        ++unmatched[tag];
+    std::vector<std::string> added;
+    for (const auto &tag : ours) {
+        auto it = unmatched.find(tag);
+        if (it != unmatched.end() && it->second > 0)
+            --it->second;
+        else
+            added.push_back(tag);
+    }
+    std::vector<std::string> merged;
+    merged.reserve(theirs.size() + added.size());
+    for (const auto &tag : theirs) {
+        auto it = unmatched.find(tag);
+        if (it != unmatched.end() && it->second > 0)
+            --it->second;
+        else
+            merged.push_back(tag);
+    }
+    merged.insert(merged.end(), added.begin(), added.end());
+    return merged;
+}
+
 bool CustomTagList::add(std::string_view text)
 {
     if (text.empty())
@@ -60,39 +89,41 @@ bool CustomTagList::removeAt(std::size_t index)
 
 CustomTagList::LoadResult CustomTagList::load(const std::string &path, std::string *error)
 {
-    auto fail = [error](const char *reason) {
-        if (error)
-            *error = reason;
-    };
+    m_onDisk.clear();
     if (!fileExists(path)) {
         m_tags = parseCustomTags(kDefaultCustomTagFile);
-        return writeFileAtomically(path, kDefaultCustomTagFile, error) ? LoadResult::Created
-                                                                       : LoadResult::CreateFailed;
+        if (!writeFileAtomically(path, kDefaultCustomTagFile, error))
+            return LoadResult::CreateFailed;
+        m_onDisk = m_tags;
+        return LoadResult::Created;
     }
     m_tags.clear();
-    // A device or a pipe under that name would never end or never answer.
-    std::error_code code;
-    if (!std::filesystem::is_regular_file(path, code)) {
-        fail("Not a regular file");
+    const auto bytes = readFileBytes(path, error, kMaxCustomTagFileSize);
+    if (!bytes)
         return LoadResult::Unreadable;
-    }
-    const auto size = std::filesystem::file_size(path, code);
-    if (!code && size > kMaxCustomTagFileSize) {
-        fail("The file is too large");
-        return LoadResult::Unreadable;
-    }
-    const auto bytes = code ? std::nullopt : readFileBytes(path);
-    if (!bytes) {
-        fail("The file cannot be read");
-        return LoadResult::Unreadable;
-    }
     m_tags = parseCustomTags(*bytes);
+    m_onDisk = m_tags;
     return LoadResult::Read;
 }
 
-bool CustomTagList::save(const std::string &path, std::string *error) const
+bool CustomTagList::save(const std::string &path, std::string *error)
 {
-    return writeFileAtomically(path, formatCustomTags(m_tags), error);
+    std::vector<std::string> merged = m_tags;
+    if (fileExists(path)) {
+        std::string reason;
+        const auto bytes = readFileBytes(path, &reason, kMaxCustomTagFileSize);
+        if (!bytes) {
+            if (error)
+                *error = reason + " It is left as it is.";
+            return false;
+        }
+        merged = mergeTagLists(m_onDisk, m_tags, parseCustomTags(*bytes));
+    }
+    if (!writeFileAtomically(path, formatCustomTags(merged), error))
+        return false;
+    m_tags = merged;
+    m_onDisk = std::move(merged);
+    return true;
 }
 
 } // namespace kivet

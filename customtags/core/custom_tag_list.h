@@ -24,6 +24,13 @@ std::vector<std::string> parseCustomTags(std::string_view bytes);
 // Every entry followed by "\r\n", the last one too.
 std::string formatCustomTags(const std::vector<std::string> &tags);
 
+// Another kivet may have saved the list since this one read it. The dialog only appends and
+// removes, so this run's change is what it removed from base and what it added: theirs with
+// those removals (where theirs still holds the entries) and with the additions at its end.
+std::vector<std::string> mergeTagLists(const std::vector<std::string> &base,
+                                       const std::vector<std::string> &ours,
+                                       const std::vector<std::string> &theirs);
+
 class CustomTagList
 {
 public:
@@ -48,11 +55,14 @@ public:
     // Loads from the file at path, first writing the default file when there is none. On a
     // failure *error (when given) says why.
     LoadResult load(const std::string &path, std::string *error = nullptr);
-    // Writes the list atomically; a failure leaves the old file as it was.
-    bool save(const std::string &path, std::string *error = nullptr) const;
+    // Writes this run's changes over the file as it stands now (see mergeTagLists), atomically;
+    // the list becomes what was written. A file that cannot be read whole is left as it is, and
+    // a failure leaves the old file as it was.
+    bool save(const std::string &path, std::string *error = nullptr);
 
 private:
     std::vector<std::string> m_tags;
+    std::vector<std::string> m_onDisk; // the file as last read or written
 };
 
 } // namespace kivet

@@ -1,10 +1,13 @@
 #include "document/core/file_io.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <new>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -52,37 +55,94 @@ bool writeAll(int fd, std::string_view bytes)
 
 } // namespace
 
-std::optional<std::string> readFileBytes(const std::string &path)
+std::optional<std::string> readFileBytes(const std::string &path, std::string *error,
+                                         std::uint64_t limit)
 {
+    auto fail = [error](std::string reason) -> std::optional<std::string> {
+        if (error)
+            *error = std::move(reason);
+        return std::nullopt;
+    };
     // Only regular files are read: opening a pipe would wait for a writer and a device such as
     // /dev/zero never ends, either of which would freeze the program.
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
-        return std::nullopt;
+        return fail(std::strerror(errno));
+    struct FdCloser
+    {
+        int fd;
+        ~FdCloser() { ::close(fd); }
+    } closer{fd};
     struct stat st
     {
     };
-    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        return std::nullopt;
-    }
-    std::string bytes;
-    bytes.reserve(static_cast<size_t>(st.st_size));
-    char buffer[65536];
-    for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            ::close(fd);
-            return std::nullopt;
+    if (fstat(fd, &st) != 0)
+        return fail(std::strerror(errno));
+    if (!S_ISREG(st.st_mode))
+        return fail("It is not a regular file.");
+    const auto size = static_cast<std::uint64_t>(st.st_size);
+    auto tooLarge = [&](std::uint64_t seen) {
+        std::string held = describeSize(seen);
+        std::string most = describeSize(limit);
+        if (held == most) {
+            held = std::to_string(seen) + " bytes";
+            most = std::to_string(limit) + " bytes";
         }
-        if (n == 0)
-            break;
-        bytes.append(buffer, static_cast<size_t>(n));
+        return fail("The file holds " + held + ", more than the " + most +
+                    " that kivet can hold on this computer.");
+    };
+    if (size > limit)
+        return tooLarge(size);
+    try {
+        std::string bytes;
+        bytes.reserve(static_cast<size_t>(size));
+        char buffer[65536];
+        for (;;) {
+            const ssize_t n = ::read(fd, buffer, sizeof buffer);
+            if (n < 0) {
+                if (errno == EINTR)
+                    continue;
+                return fail(std::strerror(errno));
+            }
+            if (n == 0)
+                break;
+            // The file may grow while it is read.
+            if (bytes.size() + static_cast<size_t>(n) > limit)
+                return tooLarge(bytes.size() + static_cast<size_t>(n));
+            bytes.append(buffer, static_cast<size_t>(n));
+        }
+        return bytes;
+    } catch (const std::bad_alloc &) {
+        return fail("There is not enough memory to read it.");
     }
-    ::close(fd);
-    return bytes;
+}
+
+std::uint64_t largestDocumentSize()
+{
+    constexpr std::uint64_t ceiling = std::uint64_t{1} << 30;
+    const long pages = sysconf(_SC_PHYS_PAGES);
+    const long pageSize = sysconf(_SC_PAGESIZE);
+    if (pages <= 0 || pageSize <= 0)
+        return ceiling;
+    const std::uint64_t memory =
+        static_cast<std::uint64_t>(pages) * static_cast<std::uint64_t>(pageSize);
+    return std::min(ceiling, memory / 8);
+}
+
+std::string describeSize(std::uint64_t bytes)
+{
+    constexpr const char *units[] = {"bytes", "KiB", "MiB", "GiB", "TiB", "PiB", "EiB"};
+    if (bytes < 1024)
+        return std::to_string(bytes) + " bytes";
+    double value = static_cast<double>(bytes);
+    int unit = 0;
+    while (value >= 1024 && unit < 6) {
+        value /= 1024;
+        ++unit;
+    }
+    char text[32];
+    std::snprintf(text, sizeof text, value < 10 ? "%.1f %s" : "%.0f %s", value, units[unit]);
+    return text;
 }
 
 bool fileExists(const std::string &path)

@@ -2,15 +2,28 @@
 
 // Whole-file reading and crash-safe writing for documents, the settings file and the tag list.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace kivet {
 
-// The file's bytes exactly as stored; nullopt when it cannot be read (missing, a folder, a
-// pipe or device, no permission).
-std::optional<std::string> readFileBytes(const std::string &path);
+inline constexpr std::uint64_t kNoSizeLimit = UINT64_MAX;
+
+// The file's bytes exactly as stored; nullopt when it cannot be read whole (missing, a folder,
+// a pipe or device, no permission, more than limit bytes, not enough memory). The size is
+// checked before anything is allocated. On failure *error (when given) says why, in a sentence.
+std::optional<std::string> readFileBytes(const std::string &path, std::string *error = nullptr,
+                                         std::uint64_t limit = kNoSizeLimit);
+
+// The largest document the program opens: an eighth of the computer's memory (a loaded text
+// costs several times its size in the editor), at most 1 GiB, so that character offsets and
+// the editor's Unicode copy stay within 32 bits.
+std::uint64_t largestDocumentSize();
+
+// "1.5 GiB", "17 MiB", "300 bytes": a size for a message.
+std::string describeSize(std::uint64_t bytes);
 
 bool fileExists(const std::string &path);
 

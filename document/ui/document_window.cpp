@@ -22,6 +22,7 @@
 #include <QPlainTextEdit>
 #include <QTextEdit>
 #include <QVBoxLayout>
+#include <new>
 
 using kivet::TextRange;
 
@@ -196,13 +197,25 @@ void TkEdit::replaceWholeText(const std::string &documentText, int caret)
 
 bool TkEdit::LoadDocument(const std::string &path, ImportMode mode)
 {
-    const auto bytes = kivet::readFileBytes(path);
-    if (!bytes) {
-        dialogs().reportError(mode == ImportMode::RichText ? "Failed to Load Stream"
-                                                           : "Cannot open file " + path);
+    std::string reason;
+    bool loaded = false;
+    // A file the computer cannot hold is refused before anything is allocated; running out of
+    // memory anyway is reported, and the other documents stay open.
+    try {
+        const auto bytes = kivet::readFileBytes(path, &reason, kivet::largestDocumentSize());
+        loaded = bytes && m_editor->loadBytes(*bytes);
+        if (bytes && !loaded)
+            reason = "The editor cannot hold its text.";
+    } catch (const std::bad_alloc &) {
+        reason = "There is not enough memory to open it.";
+    }
+    if (!loaded) {
+        m_editor->loadBytes(std::string(kivet::kNewDocumentTemplate));
+        dialogs().reportError(mode == ImportMode::RichText
+                                  ? "Failed to Load Stream"
+                                  : "Cannot open file " + path + "\r\n" + reason);
         return false;
     }
-    m_editor->loadBytes(*bytes);
     m_docFileName = mode == ImportMode::None ? path : kUntitled;
     m_openedPath = path;
     updateCaption();

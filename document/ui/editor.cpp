@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -86,13 +87,28 @@ KEditor::KEditor(QWidget *parent) : QsciScintillaBase(parent)
     });
 }
 
-void KEditor::loadBytes(const std::string &bytes)
+bool KEditor::loadBytes(const std::string &bytes)
 {
+    // Offsets are ints and the control's positions may be 32-bit: a text beyond that is refused
+    // whole rather than cut.
+    constexpr size_t limit = std::numeric_limits<int>::max();
+    if (bytes.size() > limit)
+        return false;
     const std::string utf8 = kivet::cp1252ToUtf8(bytes);
+    if (utf8.size() > limit)
+        return false;
     m_loading = true;
     SendScintilla(SCI_SETUNDOCOLLECTION, 0UL);
     SendScintilla(SCI_CLEARALL);
     SendScintilla(SCI_APPENDTEXT, utf8.size(), utf8.data());
+    if (static_cast<size_t>(SendScintilla(SCI_GETLENGTH)) != utf8.size()) {
+        SendScintilla(SCI_CLEARALL);
+        SendScintilla(SCI_SETUNDOCOLLECTION, 1UL);
+        clearHistory();
+        m_loading = false;
+        m_length = 0;
+        return false;
+    }
     SendScintilla(SCI_SETUNDOCOLLECTION, 1UL);
     clearHistory();
     m_loading = false;
@@ -102,6 +118,7 @@ void KEditor::loadBytes(const std::string &bytes)
     fillStrikeOut(0, static_cast<BytePosition>(utf8.size()));
     setModified(false);
     reportSelectionIfChanged();
+    return true;
 }
 
 void KEditor::startHistoryHere()

@@ -21,8 +21,8 @@ public:
     explicit KEditor(QWidget *parent = nullptr);
 
     // Replaces the whole text as a load does: the undo history starts again, not modified,
-    // caret at 0.
-    void loadBytes(const std::string &bytes);
+    // caret at 0. Returns false, with an empty text, when the control cannot hold it.
+    bool loadBytes(const std::string &bytes);
     // The text as it stands becomes where Undo stops (a converted import), still modified.
     void startHistoryHere();
     std::string bytes() const;

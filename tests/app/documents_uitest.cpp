@@ -118,7 +118,8 @@ TEST_F(Documents, AnUnreadableFileLeavesANewDocument)
     TkEdit *doc = main->openDocument(path("missing.htm"));
     EXPECT_EQ(doc, nullptr);
     EXPECT_EQ(dialogs.takeMessages(),
-              std::vector<std::string>{"Cannot open file " + path("missing.htm")});
+              std::vector<std::string>{"Cannot open file " + path("missing.htm") +
+                                       "\r\nNo such file or directory"});
     ASSERT_EQ(main->documents().size(), 1);
     TkEdit *fresh = main->documents().front();
     EXPECT_EQ(fresh->DocFileName(), "Untitled");

@@ -112,7 +112,10 @@ TEST_F(TagFolder, SaveKeepsTheFilePermissions)
 {
     writeTagFile("a\r\n");
     ASSERT_EQ(chmod(tagFile().c_str(), 0640), 0);
-    CustomTagList list({"b"});
+    CustomTagList list;
+    list.load(tagFile());
+    list.add("b");
+    list.removeAt(0);
     ASSERT_TRUE(list.save(tagFile()));
     struct stat st
     {
@@ -163,7 +166,8 @@ TEST_F(TagFolder, FilesThatAreNoTagListAreLeftAlone)
     const std::string huge(kMaxCustomTagFileSize + 1, '\n');
     writeTagFile(huge);
     EXPECT_EQ(list.load(tagFile(), &error), CustomTagList::LoadResult::Unreadable);
-    EXPECT_EQ(error, "The file is too large");
+    EXPECT_EQ(error, "The file holds 1048577 bytes, more than the 1048576 bytes that kivet can "
+                     "hold on this computer.");
     EXPECT_EQ(std::filesystem::file_size(tagFile()), huge.size());
 }
 
@@ -178,4 +182,43 @@ TEST_F(TagFolder, BinaryAndLongLinesComeThroughWhole)
     CustomTagList list;
     EXPECT_EQ(list.load(tagFile()), CustomTagList::LoadResult::Read);
     EXPECT_EQ(list.tags(), (Tags{bytes, longLine}));
+}
+
+TEST_F(TagFolder, TwoProgramsSavingInTurnKeepEachOthersTags)
+{
+    writeTagFile("a\r\nb\r\n");
+    CustomTagList first;
+    CustomTagList second;
+    first.load(tagFile());
+    second.load(tagFile());
+    first.add("from first");
+    ASSERT_TRUE(first.save(tagFile()));
+    second.removeAt(0);
+    second.add("from second");
+    ASSERT_TRUE(second.save(tagFile()));
+    EXPECT_EQ(readFileBytes(tagFile()), "b\r\nfrom first\r\nfrom second\r\n");
+    EXPECT_EQ(second.tags(), (Tags{"b", "from first", "from second"}));
+}
+
+TEST_F(TagFolder, AFileThatCouldNotBeReadWholeIsNeverWrittenOver)
+{
+    const std::string huge(kMaxCustomTagFileSize + 1, 'x');
+    writeTagFile(huge);
+    CustomTagList list;
+    EXPECT_EQ(list.load(tagFile()), CustomTagList::LoadResult::Unreadable);
+    list.add("new");
+    std::string error;
+    EXPECT_FALSE(list.save(tagFile(), &error));
+    EXPECT_NE(error.find("It is left as it is."), std::string::npos);
+    EXPECT_EQ(readFileBytes(tagFile()), huge);
+}
+
+TEST(TagMerge, OnlyThisRunsAdditionsAndRemovalsReachTheOtherList)
+{
+    const Tags base{"a", "b", "a"};
+    EXPECT_EQ(mergeTagLists(base, {"a", "b"}, base), (Tags{"a", "b"})); // unchanged file: ours
+    EXPECT_EQ(mergeTagLists(base, {"b", "a", "c"}, {"a", "b", "a", "d"}),
+              (Tags{"b", "a", "d", "c"}));
+    EXPECT_EQ(mergeTagLists(base, {"b"}, {"b"}), (Tags{"b"})); // already removed there
+    EXPECT_EQ(mergeTagLists({}, {"x"}, {"y"}), (Tags{"y", "x"}));
 }
