@@ -1,4 +1,5 @@
-// Loading documents into the editor control and command insertions into a large document.
+// Loading documents into the editor control, command insertions into a large document, and
+// reading the selection where the text is one long line.
 
 #include "app/ui/main_window.h"
 #include "bench/no_dialogs.h"
@@ -6,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <string>
 
@@ -58,5 +60,49 @@ void wrapSelectionIn500KB(benchmark::State &state)
     main.close();
 }
 BENCHMARK(wrapSelectionIn500KB)->Unit(benchmark::kMicrosecond);
+
+// The same page with every line break a space: one line of the given size.
+std::string oneLineHtml(size_t size)
+{
+    std::string text = realisticHtml(size);
+    std::replace(text.begin(), text.end(), '\r', ' ');
+    std::replace(text.begin(), text.end(), '\n', ' ');
+    return text;
+}
+
+// Arg 1: the 480 KB page is one line; arg 0: ordinary lines. The selection lies near the end.
+void readSelectionIn480KB(benchmark::State &state)
+{
+    NoDialogs dialogs;
+    QTemporaryDir folder;
+    TkMain main(folder.path() + "/", &dialogs);
+    TkEdit *document = main.New1Click();
+    document->replaceWholeText(state.range(0) ? oneLineHtml(480'000) : realisticHtml(480'000), 0);
+    document->setSelStart(400'000);
+    document->setSelLength(5);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(document->SelStart() + document->SelLength());
+    main.close();
+}
+BENCHMARK(readSelectionIn480KB)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+
+// The caret walks along the one-line page a character at a time, as the arrow keys move it,
+// and the commands read where it is.
+void stepCaretIn480KBLine(benchmark::State &state)
+{
+    NoDialogs dialogs;
+    QTemporaryDir folder;
+    TkMain main(folder.path() + "/", &dialogs);
+    TkEdit *document = main.New1Click();
+    document->replaceWholeText(oneLineHtml(480'000), 0);
+    int offset = 400'000;
+    for (auto _ : state) {
+        document->setSelStart(offset);
+        benchmark::DoNotOptimize(document->SelStart() + document->SelLength());
+        offset = offset < 470'000 ? offset + 1 : 400'000;
+    }
+    main.close();
+}
+BENCHMARK(stepCaretIn480KBLine)->Unit(benchmark::kMicrosecond);
 
 } // namespace
