@@ -8,6 +8,7 @@
 #include "shared/core/shared_state.h"
 
 #include <Qsci/qsciscintillabase.h>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -110,6 +111,19 @@ private:
     void restorePendingSelection();
     BytePosition toBytePosition(int character) const;
     int toCharacter(BytePosition bytePosition) const;
+    // A position whose byte and character offsets are both known.
+    struct KnownPosition
+    {
+        BytePosition byte = -1; // -1: nothing known
+        int character = 0;
+    };
+    // The known position nearest to byte or to character (the other one -1): the start of the
+    // line, or one of the last positions converted where that is nearer.
+    KnownPosition nearestKnown(BytePosition line, BytePosition byte, int character) const;
+    void remember(const KnownPosition &known, const KnownPosition &found) const;
+    // A change at byte keeps every known position before it.
+    void forgetKnownFrom(BytePosition byte);
+    const char *rangePointer(BytePosition from, BytePosition to) const;
 
     kivet::LineBreak m_lineBreak = kivet::LineBreak::CrLf;
     bool m_modified = false;
@@ -129,6 +143,9 @@ private:
     BytePosition m_stepCaret = 0;
     std::vector<SelectionMark> m_marks; // by undo token
     int m_pendingMark = -1;             // restored once Undo or Redo has finished
+    // The last two positions converted (the ends of the selection), so that reading positions
+    // on a long line does not count its characters from the line's start each time.
+    mutable std::array<KnownPosition, 2> m_known;
 };
 
 // One undoable step for the lifetime of the object.

@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QTest>
+#include <random>
 
 using kivet::kNewDocumentTemplate;
 
@@ -105,6 +106,51 @@ TEST_F(Editing, OffsetsCountWindows1252CharactersNotControlBytes)
     doc.WrapSelection("<i>", "</i>");
     EXPECT_EQ(doc.text(), "\x93\x80\x94 x\r\n\xe9<i>t</i>\xe9");
     EXPECT_EQ(doc.SelStart(), 16);
+}
+
+// Offsets on a long line are counted from positions found before; edits before, at and after
+// those positions, by the program and by typing, must leave every offset right.
+TEST_F(Editing, OffsetsStayRightOnALongLineThroughEdits)
+{
+    std::string model;
+    for (int i = 0; model.size() < 3000; ++i)
+        model += i % 3 ? "ab\xe9 " : "\x93q\x94\x80";
+    TkEdit &doc = documentWith(model);
+    KEditor &editor = editorOf(doc);
+    editor.setFocus();
+    const char *const inserts[] = {"\x80", "xy", "\r\n", "\x93\x94z", ""};
+    std::mt19937 random(14);
+    // Positions inside a line break are not places the caret can be.
+    const auto position = [&](int limit) {
+        int at = static_cast<int>(random() % static_cast<unsigned>(limit + 1));
+        if (at > 0 && at < static_cast<int>(model.size()) && model[at - 1] == '\r')
+            ++at;
+        return at;
+    };
+    for (int step = 0; step < 400; ++step) {
+        const int start = position(static_cast<int>(model.size()));
+        int end = std::min(static_cast<int>(model.size()), start + position(40));
+        if (end > 0 && end < static_cast<int>(model.size()) && model[end - 1] == '\r')
+            ++end;
+        doc.setSelStart(start);
+        doc.setSelLength(end - start);
+        ASSERT_EQ(doc.SelStart(), start) << "step " << step;
+        ASSERT_EQ(doc.SelLength(), end - start) << "step " << step;
+        ASSERT_EQ(doc.SelText(), model.substr(start, end - start)) << "step " << step;
+        const std::string text = inserts[random() % std::size(inserts)];
+        if (step % 3 == 0) {
+            QKeyEvent typed(QEvent::KeyPress, 0, Qt::NoModifier, QString::fromUtf8("\xC3\xA9t"));
+            QApplication::sendEvent(&editor, &typed);
+            model.replace(start, end - start, "\xe9t");
+        } else if (step % 3 == 1 && end > start) {
+            QTest::keyClick(&editor, Qt::Key_Backspace);
+            model.erase(start, end - start);
+        } else {
+            doc.ReplaceSelection(text);
+            model.replace(start, end - start, text);
+        }
+        ASSERT_EQ(doc.text(), model) << "step " << step;
+    }
 }
 
 TEST_F(Editing, RememberedSelectionStaysWhenTheFocusLeftTheText)
