@@ -63,10 +63,8 @@ MainMenus buildMainMenus(QWidget *owner)
     for (const auto &[name, caption] : placeholders) {
         auto *action = new QAction(caption, owner);
         action->setObjectName(name);
-        if (std::strcmp(name, "kImageBar") == 0) {
-            action->setEnabled(false);
+        if (std::strcmp(name, "kImageBar") == 0)
             m.kImageBar = action;
-        }
         m.entries << action;
     }
 

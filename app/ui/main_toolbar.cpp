@@ -92,6 +92,10 @@ void MainToolbar::forward(int index)
         m_main->Open1Click();
         return;
     }
+    if (std::strcmp(row.name, "ktImg") == 0) {
+        m_main->kImageBarClick();
+        return;
+    }
     TkEdit *document = m_main->activeDocument();
     if (!row.command || !document)
         return;

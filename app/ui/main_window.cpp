@@ -10,6 +10,7 @@
 #include "converters/ui/import_conversion.h"
 #include "customtags/ui/setup_dialog.h"
 #include "document/core/file_io.h"
+#include "imagebar/ui/image_panel.h"
 #include "shared/core/file_filters.h"
 
 #include <QAction>
@@ -66,6 +67,9 @@ TkMain::TkMain(const kivet::ProgramFiles &files, UserDialogs *dialogs, QWidget *
     grid->addWidget(m_mdi, 1, 1);
     grid->setRowStretch(1, 1);
     grid->setColumnStretch(1, 1);
+    m_imagePanel = new ImagePanel([this] { return activeDocument(); }, client);
+    grid->addWidget(m_imagePanel, 0, 0, 1, 3);
+    connect(m_imagePanel, &ImagePanel::closeRequested, this, &TkMain::kImageBarClick);
     setCentralWidget(client);
 
     auto *status = new QStatusBar;
@@ -85,6 +89,7 @@ TkMain::TkMain(const kivet::ProgramFiles &files, UserDialogs *dialogs, QWidget *
     connect(m.kCustomTags, &QAction::triggered, this, &TkMain::kCustomTagsClick);
     connect(m.kPrefsMenu, &QAction::triggered, this, &TkMain::kPrefsMenuClick);
     connect(m.Exit1, &QAction::triggered, this, &TkMain::Exit1Click);
+    connect(m.kImageBar, &QAction::triggered, this, &TkMain::kImageBarClick);
     for (const char *code : {"T", "L", "R", "B", "TR", "TB", "H"}) {
         connect(m.placement(code), &QAction::triggered, this, [this, code] { placeToolbar(code); });
     }
@@ -284,6 +289,12 @@ void TkMain::placeToolbar(const std::string &code)
     QAction *item = m_menus.placement(code.c_str());
     if (!item)
         return;
+    if (imageBarVisible()) {
+        // The menu's group moved the check mark already; the placement did not happen.
+        QAction *current = m_menus.placement(m_shared.ToolbarPosition.c_str());
+        (current ? current : m_menus.ktbarHide)->setChecked(true);
+        return;
+    }
     auto *grid = static_cast<QGridLayout *>(centralWidget()->layout());
     if (code == "H") {
         if (m_toolbar->isVisible()) {
@@ -328,6 +339,33 @@ QsciPrinter &TkMain::printer()
         m_printer->setPageMargins(QMarginsF(0, 0, 0, 0));
     }
     return *m_printer;
+}
+
+void TkMain::kImageBarClick()
+{
+    if (imageBarVisible()) {
+        m_imagePanel->closeBar();
+        reapplyToolbarPosition();
+        return;
+    }
+    if (documents().isEmpty())
+        return;
+    if (TkEdit *document = activeDocument()) {
+        document->bars()->hideAll();
+        document->SetMargins();
+    }
+    m_toolbar->hide();
+    m_imagePanel->open(centralWidget()->width(), clientHeight());
+}
+
+void TkMain::hideImageBar()
+{
+    m_imagePanel->hide();
+}
+
+bool TkMain::imageBarVisible() const
+{
+    return !m_imagePanel->isHidden();
 }
 
 void TkMain::showEvent(QShowEvent *event)

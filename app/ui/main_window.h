@@ -15,6 +15,7 @@
 #include <memory>
 
 class HintSwitch;
+class ImagePanel;
 class HistoryItems;
 class MainToolbar;
 class QMdiArea;
@@ -79,6 +80,13 @@ public:
     void reapplyToolbarPosition() override;
     QsciPrinter &printer() override;
 
+    // Opens the image bar in the tool bar's place, or closes it and places the tool bar again.
+    void kImageBarClick() override;
+    void hideImageBar() override;
+    // While the image bar is visible the tool bar stays hidden and is not placed.
+    bool imageBarVisible() const;
+    ImagePanel *imagePanel() const { return m_imagePanel; }
+
 protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -97,6 +105,7 @@ private:
     kivet::SharedState m_shared;
     QMdiArea *m_mdi;
     MainToolbar *m_toolbar;
+    ImagePanel *m_imagePanel = nullptr;
     MainMenus m_menus;
     kivet::History m_history;
     HintSwitch *m_hints;

@@ -29,6 +29,10 @@ public:
     virtual void reapplyToolbarPosition() = 0;
     // The one printer of the run: Print and Print setup of every document share its settings.
     virtual QsciPrinter &printer() = 0;
+    // The main window's image bar: its open-or-close command, and hiding it without the
+    // closing steps when a tag bar takes its place or a document closes.
+    virtual void kImageBarClick() = 0;
+    virtual void hideImageBar() = 0;
     // Puts LastOpenedFile at the top of the recent-files list.
     virtual void rebuildHistory() = 0;
     // Shows the list in a new document window's File menu.

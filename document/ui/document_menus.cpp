@@ -59,7 +59,7 @@ DocumentMenus buildDocumentMenus(QWidget *owner)
     m.kcolorbar = title(owner, "kcolorbar", "Co&lor");
     m.kISOmenu = title(owner, "kISOmenu", "C&har");
     m.Code1 = title(owner, "Code1", "&Code");
-    m.kfakeImage = later(title(owner, "kfakeImage", "&Image"));
+    m.kfakeImage = title(owner, "kfakeImage", "&Image");
     m.Table1 = title(owner, "Table1", "T&able");
     m.Frames1 = title(owner, "Frames1", "Fra&mes");
     m.script = newMenu(owner, "Script1", "Sc&ript");

@@ -64,6 +64,7 @@ TkEdit::TkEdit(DocumentHost &host)
     connect(m.Save1, &QAction::triggered, this, &TkEdit::Save1Click);
     connect(m.Saveas1, &QAction::triggered, this, &TkEdit::Saveas1Click);
     connect(m.Close1, &QAction::triggered, this, &TkEdit::Close1Click);
+    connect(m.kfakeImage, &QAction::triggered, this, [this] { m_host.kImageBarClick(); });
     connect(m.kImportTable, &QAction::triggered, this, [this] { m_host.kImportTableClick(); });
     connect(m.kimportRTF, &QAction::triggered, this, [this] { m_host.kimportRTFClick(); });
     connect(m.Exit1, &QAction::triggered, this, [this] { m_host.Exit1Click(); });
@@ -268,6 +269,7 @@ void TkEdit::Saveas1Click()
 void TkEdit::Close1Click()
 {
     m_bars->hideAll();
+    m_host.hideImageBar();
     SetMargins();
     if (auto *frame = qobject_cast<QMdiSubWindow *>(parentWidget()))
         frame->close();
@@ -328,6 +330,7 @@ bool TkEdit::FormCloseQuery()
 
 void TkEdit::FormClose()
 {
+    m_host.hideImageBar();
     kresetToolbar();
 }
 
@@ -378,6 +381,7 @@ void TkEdit::toggleBar(BarKind kind)
         return;
     }
     m_bars->show(kind, m_host.clientHeight());
+    m_host.hideImageBar();
     kresetToolbar();
     SetMargins();
 }

@@ -1,0 +1,239 @@
+#include "imagebar/ui/image_panel.h"
+
+#include "document/core/charset.h"
+#include "document/ui/document_window.h"
+#include "document/ui/editor.h"
+#include "imagebar/core/drive_places.h"
+#include "imagebar/core/image_bar_layout.h"
+#include "imagebar/core/image_tag.h"
+#include "imagebar/ui/picture_preview.h"
+#include "shared/ui/bar_widgets.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QFileSystemModel>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QStorageInfo>
+#include <QToolButton>
+#include <QTreeView>
+
+namespace {
+
+const QStringList kPictureMasks = {"*.gif", "*.jpg", "*.jpeg", "*.png"};
+
+std::vector<std::string> mountedPlaces()
+{
+    std::vector<kivet::MountedVolume> volumes;
+    for (const QStorageInfo &volume : QStorageInfo::mountedVolumes()) {
+        if (volume.isValid() && volume.isReady())
+            volumes.push_back({volume.rootPath().toStdString(), volume.device().toStdString(),
+                               volume.fileSystemType().toStdString()});
+    }
+    return kivet::drivePlaces(volumes, QDir::homePath().toStdString());
+}
+
+} // namespace
+
+ImagePanel::ImagePanel(std::function<TkEdit *()> activeDocument, QWidget *parent)
+    : QWidget(parent), m_activeDocument(std::move(activeDocument)),
+      m_startFolder(QDir::currentPath()), m_drives(new QComboBox(this)),
+      m_directories(new QTreeView(this)), m_files(new QListView(this)),
+      m_preview(new PicturePreview(this)), m_labelWide(new QLabel("width=", this)),
+      m_labelHigh(new QLabel("height=", this)), m_path(new QLineEdit("add image path", this)),
+      m_scale(new QCheckBox("Scale image", this)), m_paste(new QPushButton("paste <img>", this)),
+      m_close(makeCloseButton(this, "kImgClose", "Close bar"))
+{
+    setObjectName("kImagePanel");
+    setFont(QFont("MS Sans Serif", 8));
+    setAutoFillBackground(true);
+    m_drives->setObjectName("DriveComboBox1");
+    m_drives->setAccessibleName("Place");
+    m_directories->setObjectName("DirectoryListBox1");
+    m_directories->setAccessibleName("Folders");
+    m_directories->setHeaderHidden(true);
+    m_files->setObjectName("FileListBox1");
+    m_files->setAccessibleName("Pictures");
+    m_files->setToolTip("Double click file name to display image");
+    m_files->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_files->setUniformItemSizes(true);
+    m_labelWide->setObjectName("LabelWide");
+    m_labelHigh->setObjectName("LabelHigh");
+    m_path->setObjectName("kImgPath");
+    m_path->setToolTip("Add image path to <img...> tag");
+    m_scale->setObjectName("kImgScale");
+    m_scale->setToolTip("Scale image to display box");
+    m_paste->setObjectName("kPasteImg");
+    m_paste->setToolTip("Paste <img..> tag at cursor position in html document");
+    m_paste->setIcon(QIcon::fromTheme("insert-image"));
+
+    connect(m_drives, &QComboBox::activated, this, &ImagePanel::DriveComboBox1Change);
+    connect(m_scale, &QCheckBox::clicked, this, &ImagePanel::kImgScaleClick);
+    connect(m_paste, &QPushButton::clicked, this, &ImagePanel::kPasteImgClick);
+    connect(m_close, &QToolButton::clicked, this, &ImagePanel::closeRequested);
+    connect(m_preview, &PicturePreview::loadingFinished, this, [this] { m_busy.reset(); });
+    hide();
+}
+
+// The file system models start their own threads and watchers: only a bar that is opened
+// needs them.
+void ImagePanel::buildBrowsers()
+{
+    if (m_folderModel)
+        return;
+    for (const std::string &place : mountedPlaces())
+        m_drives->addItem(QString::fromStdString(place));
+
+    m_folderModel = new QFileSystemModel(this);
+    m_folderModel->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
+    m_folderModel->setReadOnly(true);
+    m_directories->setModel(m_folderModel);
+    for (int column = 1; column < m_folderModel->columnCount(); ++column)
+        m_directories->hideColumn(column);
+    connect(m_directories->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            &ImagePanel::DirectoryListBox1Change);
+
+    m_fileModel = new QFileSystemModel(this);
+    m_fileModel->setFilter(QDir::Files);
+    m_fileModel->setNameFilters(kPictureMasks);
+    m_fileModel->setNameFilterDisables(false);
+    m_fileModel->setReadOnly(true);
+    m_files->setModel(m_fileModel);
+    connect(m_files->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &ImagePanel::FileListBox1Change);
+    connect(m_fileModel, &QFileSystemModel::directoryLoaded, this, [this](const QString &path) {
+        if (path == m_listedFolder)
+            emit filesLoaded();
+    });
+    showFolder(m_startFolder);
+}
+
+void ImagePanel::open(int clientWidth, int clientHeight)
+{
+    buildBrowsers();
+    const kivet::ImageBarLayout l =
+        kivet::imageBarLayout(clientWidth, clientHeight, m_drives->sizeHint().height());
+    setFixedHeight(l.panel.height);
+    placeWidget(m_drives, l.drives);
+    placeWidget(m_directories, l.directories);
+    placeWidget(m_files, l.files);
+    placeWidget(m_preview, l.preview);
+    placeWidget(m_labelWide, l.labelWide);
+    placeWidget(m_labelHigh, l.labelHigh);
+    placeWidget(m_path, l.path);
+    placeWidget(m_scale, l.scale);
+    placeWidget(m_paste, l.paste);
+    placeWidget(m_close, l.close);
+    show();
+    clearPreview();
+}
+
+void ImagePanel::closeBar()
+{
+    hide();
+    clearPreview();
+}
+
+void ImagePanel::clearPreview()
+{
+    m_preview->setImageName("");
+    m_labelWide->setText("width=");
+    m_labelHigh->setText("height=");
+}
+
+void ImagePanel::DriveComboBox1Change()
+{
+    showFolder(m_drives->currentText());
+}
+
+void ImagePanel::showFolder(const QString &path)
+{
+    buildBrowsers();
+    std::vector<std::string> places;
+    for (int i = 0; i < m_drives->count(); ++i)
+        places.push_back(m_drives->itemText(i).toStdString());
+    const QString place =
+        m_drives->itemText(static_cast<int>(kivet::placeOf(places, path.toStdString())));
+    m_drives->setCurrentText(place);
+    m_folderModel->setRootPath(place);
+    m_directories->setRootIndex(m_folderModel->index(place));
+    const QModelIndex target = m_folderModel->index(path);
+    for (QModelIndex up = target.parent(); up.isValid(); up = up.parent())
+        m_directories->expand(up);
+    m_directories->setCurrentIndex(target.isValid() ? target : m_folderModel->index(place));
+    m_directories->scrollTo(m_directories->currentIndex());
+    listFolder(path);
+}
+
+void ImagePanel::DirectoryListBox1Change()
+{
+    listFolder(m_folderModel->filePath(m_directories->currentIndex()));
+}
+
+void ImagePanel::listFolder(const QString &path)
+{
+    if (path.isEmpty() || path == m_listedFolder)
+        return;
+    m_listedFolder = path;
+    m_files->selectionModel()->clear();
+    const QModelIndex root = m_fileModel->setRootPath(path);
+    // The model answers a folder that is gone with its top level; a second-column index has
+    // no rows, so such a folder lists empty.
+    m_files->setRootIndex(QFileInfo(path).isDir() ? root : m_fileModel->index(0, 1));
+    FileListBox1Change();
+}
+
+QString ImagePanel::folder() const
+{
+    return m_listedFolder;
+}
+
+bool ImagePanel::filesListed() const
+{
+    return m_fileModel && !m_fileModel->canFetchMore(m_files->rootIndex());
+}
+
+void ImagePanel::FileListBox1Change()
+{
+    const QModelIndexList chosen = m_files->selectionModel()->selectedIndexes();
+    const QString path = chosen.isEmpty() ? QString() : m_fileModel->filePath(chosen.first());
+    if (!path.isEmpty() && !m_busy)
+        m_busy.emplace();
+    m_preview->setImageName(path);
+    if (!m_preview->loading())
+        m_busy.reset();
+    const auto size = m_preview->pictureSize();
+    m_labelWide->setText(QString::fromStdString(
+        kivet::widthCaption(size ? std::optional(size->width()) : std::nullopt)));
+    m_labelHigh->setText(QString::fromStdString(
+        kivet::heightCaption(size ? std::optional(size->height()) : std::nullopt)));
+}
+
+void ImagePanel::kImgScaleClick()
+{
+    m_preview->setStretchRatio(m_scale->isChecked());
+}
+
+void ImagePanel::kPasteImgClick()
+{
+    TkEdit *document = m_activeDocument();
+    if (!document)
+        return;
+    const QString shown = m_preview->imageName();
+    if (shown.isEmpty()) {
+        QApplication::beep();
+        return;
+    }
+    const std::string file = shown.toStdString();
+    const std::string tag =
+        kivet::imageTag(kivet::fileNamePart(file), m_path->text().toStdString(),
+                        m_labelWide->text().toStdString(), m_labelHigh->text().toStdString());
+    document->editor()->setFocus();
+    document->ReplaceSelection(kivet::utf8ToCp1252(tag));
+}

@@ -1,0 +1,387 @@
+// The image bar through the real program: browsing a folder of pictures made by the test,
+// previewing them and inserting the tag into the active document.
+
+#include "app/ui/main_menus.h"
+#include "app/ui/main_toolbar.h"
+#include "document/ui/editor.h"
+#include "imagebar/ui/image_panel.h"
+#include "imagebar/ui/picture_preview.h"
+#include "support/program_fixture.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QBuffer>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileSystemModel>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+#include <QTreeView>
+#include <QtEndian>
+
+namespace {
+
+quint32 crc32(const QByteArray &bytes)
+{
+    quint32 crc = 0xFFFFFFFFu;
+    for (const char c : bytes) {
+        crc ^= static_cast<unsigned char>(c);
+        for (int k = 0; k < 8; ++k)
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+// A PNG whose header claims a picture of that size, with the rows of a tiny one.
+QByteArray pngClaiming(quint32 width, quint32 height)
+{
+    QImage small(4, 4, QImage::Format_RGB32);
+    small.fill(Qt::red);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    small.save(&buffer, "PNG");
+    // The IHDR chunk's data starts at 16, after the signature, the length and the type.
+    qToBigEndian(width, png.data() + 16);
+    qToBigEndian(height, png.data() + 20);
+    qToBigEndian(crc32(png.mid(12, 17)), png.data() + 29);
+    return png;
+}
+
+// A one-colour GIF (Qt reads GIF but does not write it). The LZW codes stay 3 bits wide
+// because a clear code follows every second pixel.
+QByteArray gifOf(int width, int height, QColor colour)
+{
+    QByteArray gif("GIF89a");
+    auto word = [&](int value) {
+        gif.append(char(value & 0xFF)).append(char(value >> 8));
+    };
+    word(width);
+    word(height);
+    gif.append(char(0x81)).append('\0').append('\0'); // a global table of 4 colours
+    for (const QColor c : {colour, QColor(Qt::white), QColor(Qt::white), QColor(Qt::white)})
+        gif.append(char(c.red())).append(char(c.green())).append(char(c.blue()));
+    gif.append(',');
+    word(0);
+    word(0);
+    word(width);
+    word(height);
+    gif.append('\0').append(char(2)); // no local table; LZW minimum code size 2
+    QByteArray data;
+    quint32 bits = 0;
+    int count = 0;
+    auto put = [&](int code) {
+        bits |= quint32(code) << count;
+        for (count += 3; count >= 8; count -= 8, bits >>= 8)
+            data.append(char(bits & 0xFF));
+    };
+    for (int pixel = 0; pixel < width * height; ++pixel) {
+        if (pixel % 2 == 0)
+            put(4);
+        put(0);
+    }
+    put(5);
+    if (count > 0)
+        data.append(char(bits & 0xFF));
+    for (int at = 0; at < data.size(); at += 255) {
+        const QByteArray block = data.mid(at, 255);
+        gif.append(char(block.size())).append(block);
+    }
+    gif.append('\0').append(';');
+    return gif;
+}
+
+} // namespace
+
+class ImageBar : public ProgramTest
+{
+protected:
+    void SetUp() override
+    {
+        ProgramTest::SetUp();
+        pictures = path("images");
+        QDir().mkpath(QString::fromStdString(pictures + "/sub"));
+        writeFile("images/Logo.GIF", gifOf(120, 60, Qt::blue).toStdString());
+        savePicture("photo.JpEg", 400, 300, Qt::green);
+        savePicture("red.png", 2000, 1000, Qt::red);
+        savePicture("dot.png", 20, 20, Qt::red);
+        writeFile("images/notes.txt", "not a picture");
+        writeFile("images/fake.png", "just text, named like a picture");
+    }
+
+    void savePicture(const std::string &name, int width, int height, Qt::GlobalColor colour)
+    {
+        QImage picture(width, height, QImage::Format_RGB32);
+        picture.fill(colour);
+        const QString file = QString::fromStdString(pictures + "/" + name);
+        ASSERT_TRUE(picture.save(file, QFileInfo(file).suffix().toUpper().toLatin1()));
+    }
+
+    // A document with text, the image bar open on the pictures' folder.
+    TkEdit &openBarOn(const std::string &text = "<p>Hello</p>")
+    {
+        TkEdit &doc = documentWith(text);
+        main->menus().kImageBar->trigger();
+        settle();
+        showFolder(pictures);
+        return doc;
+    }
+
+    void showFolder(const std::string &folder)
+    {
+        panel()->showFolder(QString::fromStdString(folder));
+        const bool exists = QFileInfo::exists(QString::fromStdString(folder));
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            return !exists || (panel()->filesListed() && fileModel()->rowCount(fileRoot()) > 0);
+        }));
+        settle();
+    }
+
+    ImagePanel *panel() { return main->imagePanel(); }
+    QListView *files() { return find<QListView>(panel(), "FileListBox1"); }
+    QFileSystemModel *fileModel() { return static_cast<QFileSystemModel *>(files()->model()); }
+    QModelIndex fileRoot() { return files()->rootIndex(); }
+    PicturePreview *preview() { return find<PicturePreview>(panel(), "PMultiImage1"); }
+    QString label(const char *name) { return find<QLabel>(panel(), name)->text(); }
+
+    QStringList listedFiles()
+    {
+        QStringList names;
+        for (int row = 0; row < fileModel()->rowCount(fileRoot()); ++row)
+            names << fileModel()->index(row, 0, fileRoot()).data().toString();
+        names.sort();
+        return names;
+    }
+
+    // Clicks the file's name in the list and waits until its preview is decoded.
+    void clickFile(const QString &name)
+    {
+        QModelIndex target;
+        for (int row = 0; row < fileModel()->rowCount(fileRoot()); ++row) {
+            const QModelIndex index = fileModel()->index(row, 0, fileRoot());
+            if (index.data().toString() == name)
+                target = index;
+        }
+        ASSERT_TRUE(target.isValid()) << name.toStdString();
+        files()->scrollTo(target);
+        QTest::mouseClick(files()->viewport(), Qt::LeftButton, {},
+                          files()->visualRect(target).center());
+        waitForPreview();
+        settle();
+    }
+
+    void waitForPreview()
+    {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !preview()->loading(); }));
+        settle();
+    }
+
+    void pasteTag() { find<QPushButton>(panel(), "kPasteImg")->click(); }
+
+    // What the preview box shows at that point, inside its border.
+    QColor shownAt(int x, int y) { return preview()->grab().toImage().pixelColor(x, y); }
+
+    std::string pictures;
+};
+
+TEST_F(ImageBar, InsertsTheTagOfTheClickedPictureInPlaceOfTheSelection)
+{
+    TkEdit &doc = openBarOn("<p>Hello</p>");
+    EXPECT_EQ(listedFiles(),
+              (QStringList{"Logo.GIF", "dot.png", "fake.png", "photo.JpEg", "red.png"}));
+    clickFile("Logo.GIF");
+    EXPECT_EQ(label("LabelWide"), "width=120");
+    EXPECT_EQ(label("LabelHigh"), "height=60");
+    EXPECT_TRUE(preview()->hasPicture());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+
+    find<QLineEdit>(panel(), "kImgPath")->setText("images/");
+    doc.setSelStart(3);
+    doc.setSelLength(5);
+    pasteTag();
+    const std::string tag = "<img align=bottom src=\"images/Logo.GIF\" alt=\"image\" width=120 "
+                            "height=60 vspace=0 hspace=0 border=0>";
+    EXPECT_EQ(doc.text(), "<p>" + tag + "</p>");
+    EXPECT_EQ(doc.SelStart(), 3 + static_cast<int>(tag.size()));
+    EXPECT_EQ(doc.SelLength(), 0);
+    EXPECT_TRUE(doc.editor()->hasFocus() || !QApplication::focusWidget());
+}
+
+TEST_F(ImageBar, ThePathPromptAddsNothingAndTypedLettersKeepTheirCase)
+{
+    TkEdit &doc = openBarOn("");
+    clickFile("photo.JpEg");
+    pasteTag();
+    EXPECT_EQ(doc.text(), "<img align=bottom src=\"photo.JpEg\" alt=\"image\" width=400 "
+                          "height=300 vspace=0 hspace=0 border=0>");
+    auto *path = find<QLineEdit>(panel(), "kImgPath");
+    path->clear();
+    QTest::keyClicks(path, "Pics/");
+    EXPECT_EQ(path->text(), "Pics/");
+}
+
+TEST_F(ImageBar, PasteBeforeAnyPictureIsShownInsertsNothing)
+{
+    TkEdit &doc = openBarOn("<p></p>");
+    pasteTag();
+    EXPECT_EQ(doc.text(), "<p></p>");
+    clickFile("fake.png");
+    EXPECT_EQ(label("LabelWide"), "width=");
+    EXPECT_EQ(label("LabelHigh"), "height=");
+    EXPECT_FALSE(preview()->hasPicture());
+    pasteTag();
+    EXPECT_EQ(doc.text(), "<p></p>");
+    EXPECT_TRUE(dialogs.takeMessages().empty());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(ImageBar, DamagedAndOversizedPicturesShowTheirHeaderSizeWithoutAMessage)
+{
+    QImage photo(400, 300, QImage::Format_RGB32);
+    photo.fill(Qt::darkCyan);
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    photo.save(&buffer, "JPG");
+    writeFile("images/cut.jpg", jpeg.left(jpeg.size() / 2).toStdString());
+    writeFile("images/huge.png", pngClaiming(100000, 100000).toStdString());
+
+    TkEdit &doc = openBarOn("");
+    clickFile("cut.jpg");
+    EXPECT_EQ(label("LabelWide"), "width=400");
+    EXPECT_EQ(label("LabelHigh"), "height=300");
+    clickFile("huge.png");
+    EXPECT_EQ(label("LabelWide"), "width=100000");
+    EXPECT_EQ(label("LabelHigh"), "height=100000");
+    // Decoded scaled and at its own size: neither passes the reader's memory limit.
+    for (int click = 0; click < 2; ++click) {
+        find<QCheckBox>(panel(), "kImgScale")->click();
+        waitForPreview();
+    }
+    pasteTag();
+    EXPECT_EQ(doc.text(), "<img align=bottom src=\"huge.png\" alt=\"image\" width=100000 "
+                          "height=100000 vspace=0 hspace=0 border=0>");
+    EXPECT_TRUE(dialogs.takeMessages().empty());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(ImageBar, ScaleImageFitsThePictureToTheBox)
+{
+    openBarOn();
+    clickFile("red.png");
+    const QRect box = preview()->contentsRect();
+    // At its own size the red picture fills the whole box.
+    EXPECT_EQ(shownAt(box.right() - 2, box.bottom() - 2), QColor(Qt::red));
+    find<QCheckBox>(panel(), "kImgScale")->click();
+    waitForPreview();
+    settle();
+    // Twice as wide as high: scaled to the box's width, the lower part stays white.
+    EXPECT_EQ(shownAt(box.left() + 2, box.top() + 2), QColor(Qt::red));
+    EXPECT_EQ(shownAt(box.left() + 2, box.bottom() - 2), QColor(Qt::white));
+
+    // The small picture grows to the box when scaled, and stays small when not.
+    clickFile("dot.png");
+    EXPECT_EQ(shownAt(box.left() + 40, box.top() + 40), QColor(Qt::red));
+    find<QCheckBox>(panel(), "kImgScale")->click();
+    waitForPreview();
+    settle();
+    EXPECT_EQ(shownAt(box.left() + 40, box.top() + 40), QColor(Qt::white));
+    EXPECT_EQ(shownAt(box.left() + 10, box.top() + 10), QColor(Qt::red));
+}
+
+TEST_F(ImageBar, AMissingFolderShowsEmptyWithoutAMessage)
+{
+    openBarOn();
+    clickFile("Logo.GIF");
+    showFolder(pictures + "/gone");
+    settle();
+    EXPECT_TRUE(listedFiles().isEmpty());
+    EXPECT_EQ(label("LabelWide"), "width=");
+    EXPECT_TRUE(dialogs.takeMessages().empty());
+}
+
+TEST_F(ImageBar, OpensInTheToolBarsPlaceAndClosingPlacesTheToolBarAgain)
+{
+    start();
+    // With no document the command does nothing.
+    main->menus().kImageBar->trigger();
+    EXPECT_FALSE(main->imageBarVisible());
+
+    TkEdit &doc = newDocument();
+    main->menus().placement("TR")->trigger();
+    doc.barCommand(BarKind::Code)->trigger();
+    settle();
+    ASSERT_TRUE(doc.bars()->isShown(BarKind::Code));
+
+    find<QToolButton>(main->toolbar(), "ktImg")->click();
+    settle();
+    EXPECT_TRUE(main->imageBarVisible());
+    EXPECT_FALSE(doc.bars()->isShown(BarKind::Code));
+    EXPECT_FALSE(main->toolbar()->isVisible());
+    EXPECT_EQ(panel()->geometry().top(), 0);
+    EXPECT_EQ(panel()->height(), main->clientHeight() / 4);
+
+    // Placements do nothing while the bar is open, not even to the check marks.
+    main->menus().placement("L")->trigger();
+    main->menus().placement("H")->trigger();
+    EXPECT_FALSE(main->toolbar()->isVisible());
+    EXPECT_EQ(main->shared().ToolbarPosition, "TR");
+    EXPECT_TRUE(main->menus().placement("TR")->isChecked());
+
+    find<QToolButton>(panel(), "kImgClose")->click();
+    settle();
+    EXPECT_FALSE(main->imageBarVisible());
+    ASSERT_TRUE(main->toolbar()->isVisible());
+    EXPECT_GT(main->toolbar()->geometry().left(), main->width() / 2);
+    EXPECT_TRUE(main->toolbar()->button("ktbarTest")->isVisible());
+    EXPECT_FALSE(main->toolbar()->button("ktbarOpen")->isVisible());
+
+    // From the document's own Image menu, with the tool bar hidden: it stays hidden.
+    main->menus().placement("H")->trigger();
+    doc.menus().kfakeImage->trigger();
+    EXPECT_TRUE(main->imageBarVisible());
+    doc.menus().kfakeImage->trigger();
+    EXPECT_FALSE(main->imageBarVisible());
+    EXPECT_FALSE(main->toolbar()->isVisible());
+    EXPECT_TRUE(main->menus().ktbarHide->isChecked());
+}
+
+TEST_F(ImageBar, EachOpeningStartsEmptyAndKeepsThePlaceFolderPathAndCheckBox)
+{
+    // The first opening shows the working folder of the program's start.
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(QString::fromStdString(pictures));
+    start();
+    QDir::setCurrent(before);
+    newDocument();
+    main->menus().kImageBar->trigger();
+    settle();
+    EXPECT_EQ(panel()->folder(), QString::fromStdString(pictures));
+    EXPECT_EQ(find<QComboBox>(panel(), "DriveComboBox1")->itemText(0), "/");
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return panel()->filesListed() && !listedFiles().isEmpty(); }));
+
+    clickFile("Logo.GIF");
+    find<QLineEdit>(panel(), "kImgPath")->setText("images/");
+    find<QCheckBox>(panel(), "kImgScale")->click();
+    main->menus().kImageBar->trigger();
+    main->menus().kImageBar->trigger();
+    settle();
+    EXPECT_EQ(label("LabelWide"), "width=");
+    EXPECT_EQ(label("LabelHigh"), "height=");
+    EXPECT_FALSE(preview()->hasPicture());
+    EXPECT_EQ(panel()->folder(), QString::fromStdString(pictures));
+    EXPECT_EQ(find<QLineEdit>(panel(), "kImgPath")->text(), "images/");
+    EXPECT_TRUE(find<QCheckBox>(panel(), "kImgScale")->isChecked());
+
+    // A tag bar shown in a document hides the image bar.
+    main->activeDocument()->barCommand(BarKind::Type)->trigger();
+    EXPECT_FALSE(main->imageBarVisible());
+}
