@@ -6,8 +6,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <new>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -53,6 +55,126 @@ bool writeAll(int fd, std::string_view bytes)
     return true;
 }
 
+// Temporary files carry the writer's process id, so that one left by a crash can be told from
+// one being written. Their names are short: any legal file name can be saved beside them.
+constexpr std::string_view kTemporaryPrefix = ".kivet-save-";
+// The old bytes of a file written in place; kept when the process dies before it is done.
+constexpr std::string_view kKeptCopyPrefix = ".kivet-kept-";
+
+std::string temporaryName(const std::string &folder, std::string_view prefix)
+{
+    return folder + "/" + std::string(prefix) + std::to_string(getpid()) + "-XXXXXX";
+}
+
+// The process id in a name of that pattern ("<prefix><pid>-" and six characters), or 0.
+pid_t writerOf(std::string_view name, std::string_view prefix)
+{
+    if (name.substr(0, prefix.size()) != prefix)
+        return 0;
+    name.remove_prefix(prefix.size());
+    const auto dash = name.find('-');
+    if (dash == 0 || dash == std::string_view::npos || name.size() - dash - 1 != 6 || dash > 9)
+        return 0;
+    pid_t pid = 0;
+    for (const char c : name.substr(0, dash)) {
+        if (c < '0' || c > '9')
+            return 0;
+        pid = pid * 10 + (c - '0');
+    }
+    return pid;
+}
+
+bool processRunning(pid_t pid)
+{
+    return pid == getpid() || ::kill(pid, 0) == 0 || errno == EPERM;
+}
+
+// Removes what an earlier save that was killed left in the folder: only regular files of the
+// temporary pattern whose writer has ended.
+void removeStaleTemporaries(const std::string &folder)
+{
+    DIR *dir = opendir(folder.c_str());
+    if (!dir)
+        return;
+    const int fd = dirfd(dir);
+    while (const dirent *entry = readdir(dir)) {
+        const pid_t writer = writerOf(entry->d_name, kTemporaryPrefix);
+        struct stat st
+        {
+        };
+        if (writer > 0 && !processRunning(writer) &&
+            fstatat(fd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode))
+            unlinkat(fd, entry->d_name, 0);
+    }
+    closedir(dir);
+}
+
+bool syncFolder(const std::string &folder)
+{
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    // Some file systems cannot flush a folder; they say so with EINVAL.
+    const bool synced = fsync(fd) == 0 || errno == EINVAL;
+    const int code = errno;
+    ::close(fd);
+    errno = code;
+    return synced;
+}
+
+bool writeAt(int fd, std::string_view bytes)
+{
+    return lseek(fd, 0, SEEK_SET) == 0 && writeAll(fd, bytes) &&
+           ftruncate(fd, static_cast<off_t>(bytes.size())) == 0 && fsync(fd) == 0;
+}
+
+// Writes over the file itself, which keeps its owner, its group and its other names. Its old
+// bytes are first copied beside it and flushed; a write that fails puts them back.
+bool writeInPlace(const std::string &target, const std::string &folder, std::string_view bytes,
+                  std::string *error)
+{
+    auto fail = [error](int code, const std::string &more = {}) {
+        if (error)
+            *error = std::strerror(code) + more;
+        return false;
+    };
+    std::string reason;
+    const auto old = readFileBytes(target, &reason);
+    if (!old) {
+        if (error)
+            *error = reason;
+        return false;
+    }
+    const int fd = ::open(target.c_str(), O_WRONLY | O_CLOEXEC);
+    if (fd < 0)
+        return fail(errno);
+    std::string kept = temporaryName(folder, kKeptCopyPrefix);
+    const int keptFd = mkostemp(kept.data(), O_CLOEXEC);
+    if (keptFd < 0 || fchmod(keptFd, 0600) != 0 || !writeAll(keptFd, *old) || fsync(keptFd) != 0 ||
+        ::close(keptFd) != 0 || !syncFolder(folder)) {
+        const int code = errno;
+        if (keptFd >= 0) {
+            ::close(keptFd);
+            ::unlink(kept.c_str());
+        }
+        ::close(fd);
+        return fail(code);
+    }
+    if (!writeAt(fd, bytes)) {
+        const int code = errno;
+        const bool restored = writeAt(fd, *old);
+        ::close(fd);
+        if (!restored)
+            return fail(code, "; the old text is kept in " + kept);
+        ::unlink(kept.c_str());
+        return fail(code);
+    }
+    if (::close(fd) != 0)
+        return fail(errno, "; the old text is kept in " + kept);
+    ::unlink(kept.c_str());
+    syncFolder(folder);
+    return true;
+}
 } // namespace
 
 std::optional<std::string> readFileBytes(const std::string &path, std::string *error,
@@ -173,31 +295,37 @@ bool writeFileAtomically(const std::string &path, std::string_view bytes, std::s
     const std::string target = resolveTarget(path);
     // A link to a device or a pipe must not be replaced by a regular file (as root that would
     // replace /dev/null itself).
-    struct stat existing
-    {
-    };
-    const bool exists = stat(target.c_str(), &existing) == 0;
-    if (exists && !S_ISREG(existing.st_mode))
-        return fail(EINVAL);
-    // A rename replaces even a file that may not be written: refuse one that this process may
-    // not write or that has no write bit at all (read-only also for root).
-    if (exists && (access(target.c_str(), W_OK) != 0 || (existing.st_mode & 0222) == 0))
-        return fail(EACCES);
-    const std::string folder = folderOf(target);
-    const auto slash = target.find_last_of('/');
-    const std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
-    std::string temp = folder + "/." + name + ".XXXXXX";
-    const int fd = mkostemp(temp.data(), O_CLOEXEC);
-    if (fd < 0)
-        return fail(errno);
-
     struct stat old
     {
     };
     const bool replacing = stat(target.c_str(), &old) == 0;
+    if (replacing && !S_ISREG(old.st_mode))
+        return fail(EINVAL);
+    // A rename replaces even a file that may not be written: refuse one that this process may
+    // not write or that has no write bit at all (read-only also for root).
+    if (replacing && (access(target.c_str(), W_OK) != 0 || (old.st_mode & 0222) == 0))
+        return fail(EACCES);
+    const std::string folder = folderOf(target);
+    removeStaleTemporaries(folder);
+    // A new file would split a file from its other names.
+    if (replacing && old.st_nlink > 1)
+        return writeInPlace(target, folder, bytes, error);
+
+    std::string temp = temporaryName(folder, kTemporaryPrefix);
+    const int fd = mkostemp(temp.data(), O_CLOEXEC);
+    if (fd < 0)
+        return fail(errno);
     mode_t mode = 0666;
     if (replacing) {
         mode = old.st_mode & 07777;
+        // The new file belongs to this process; where it may not be given the old owner and
+        // group, the old file is written in place instead, so its owner can still read it.
+        if ((old.st_uid != geteuid() || old.st_gid != getegid()) &&
+            fchown(fd, old.st_uid, old.st_gid) != 0) {
+            ::close(fd);
+            ::unlink(temp.c_str());
+            return writeInPlace(target, folder, bytes, error);
+        }
     } else {
         const mode_t mask = umask(0);
         umask(mask);
@@ -214,6 +342,9 @@ bool writeFileAtomically(const std::string &path, std::string_view bytes, std::s
         ::unlink(temp.c_str());
         return fail(code);
     }
+    // Without this a power loss can bring back the old name's contents.
+    if (!syncFolder(folder))
+        return fail(errno);
     return true;
 }
 
