@@ -30,8 +30,22 @@ void History::write(SettingsFile &file) const
     }
 }
 
+void History::mergeInto(SettingsFile &file) const
+{
+    if (m_pushed.empty())
+        return;
+    History current;
+    current.fill(file);
+    for (const std::string &entry : m_pushed)
+        current.push(entry);
+    current.write(file);
+}
+
 void History::push(const std::string &file)
 {
+    m_pushed.push_back(file);
+    if (m_pushed.size() > kHistorySize)
+        m_pushed.erase(m_pushed.begin());
     for (int i = kHistorySize - 1; i >= 1; --i) {
         m_menu.entries[i] = m_menu.entries[i - 1];
         if (!m_menu.entries[i].empty())

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 namespace kivet {
 
@@ -32,6 +33,11 @@ public:
     void fill(const SettingsFile &file);
     // Exit: writes the entries that have a text; an empty entry leaves its key as it was.
     void write(SettingsFile &file) const;
+    // Exit, over the file as it stands then: this run's pushes go on top of the file's own
+    // list, so a second kivet's entries stay below them. Nothing is written without a push.
+    void mergeInto(SettingsFile &file) const;
+    // After a write: the pushes so far are in the file.
+    void markWritten() { m_pushed.clear(); }
 
     // Puts file at entry 1; entry 8 falls off the end.
     void push(const std::string &file);
@@ -44,6 +50,7 @@ public:
 
 private:
     HistoryMenu m_menu;
+    std::vector<std::string> m_pushed; // this run's pushes not yet written, oldest first
 };
 
 // The text a menu item shows for an entry: "&" doubled so that it never becomes a mnemonic,

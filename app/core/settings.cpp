@@ -54,4 +54,17 @@ void writeSettings(SettingsFile &file, const SharedState &state)
     file.writeBool(kHintsSection, "Hints", state.ShowHints);
 }
 
+void mergeSettings(SettingsFile &file, const SharedState &atStart, const SharedState &now)
+{
+    SettingsFile before;
+    SettingsFile after;
+    writeSettings(before, atStart);
+    writeSettings(after, now);
+    for (const SettingsFile::Entry &entry : after.entries()) {
+        if (before.value(entry.section, entry.key) != entry.value ||
+            !file.value(entry.section, entry.key))
+            file.writeString(entry.section, entry.key, entry.value);
+    }
+}
+
 } // namespace kivet

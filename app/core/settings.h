@@ -25,4 +25,8 @@ void readSettings(const SettingsFile &file, SharedState &state);
 // Every key, in the order a first run lists them in the file.
 void writeSettings(SettingsFile &file, const SharedState &state);
 
+// At exit, over the file as it stands then (a second kivet may have written it meanwhile): the
+// keys whose value this run changed from what it read at start, and every key the file lacks.
+void mergeSettings(SettingsFile &file, const SharedState &atStart, const SharedState &now);
+
 } // namespace kivet

@@ -140,7 +140,7 @@ std::optional<SettingsFile> SettingsFile::read(const std::string &path, std::str
     struct stat st
     {
     };
-    if (stat(path.c_str(), &st) != 0 && errno == ENOENT)
+    if (stat(path.c_str(), &st) != 0 && (errno == ENOENT || errno == ENOTDIR))
         return SettingsFile();
     const auto bytes = readFileBytes(path, error, kMaxFileSize);
     if (!bytes)
@@ -236,6 +236,18 @@ void SettingsFile::writeInteger(std::string_view section, std::string_view key, 
 void SettingsFile::writeBool(std::string_view section, std::string_view key, bool value)
 {
     writeString(section, key, value ? "1" : "0");
+}
+
+std::vector<SettingsFile::Entry> SettingsFile::entries() const
+{
+    std::vector<Entry> result;
+    for (const Section &section : m_sections) {
+        for (const Line &line : section.lines) {
+            if (line.isKey)
+                result.push_back(Entry{section.name, line.key, line.value});
+        }
+    }
+    return result;
 }
 
 std::string SettingsFile::bytes() const

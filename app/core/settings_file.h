@@ -41,6 +41,15 @@ public:
     void writeInteger(std::string_view section, std::string_view key, int value);
     void writeBool(std::string_view section, std::string_view key, bool value);
 
+    struct Entry
+    {
+        std::string section;
+        std::string key;
+        std::string value;
+    };
+    // Every key of the file in file order, with the name of its section.
+    std::vector<Entry> entries() const;
+
     // The whole file with the line break it was read with ("\r\n" for a new file).
     std::string bytes() const;
 

@@ -47,9 +47,15 @@ TkMain::TkMain(const kivet::ProgramFiles &files, UserDialogs *dialogs, QWidget *
     }
     m_dialogs = dialogs;
     setObjectName("kMain");
-    const kivet::SettingsFile settings = kivet::SettingsFile::load(m_files.settingsFile());
-    kivet::readSettings(settings, m_shared);
-    m_history.fill(settings);
+    std::string unreadable;
+    const auto settings = kivet::SettingsFile::read(m_files.settingsFile(), &unreadable);
+    if (settings) {
+        kivet::readSettings(*settings, m_shared);
+        m_history.fill(*settings);
+    } else {
+        m_settingsUnreadable = unreadable;
+    }
+    m_settingsAtStart = m_shared;
     setWindowTitle("kivet");
 
     m_mdi->setObjectName("kMdiArea");
@@ -411,12 +417,28 @@ void TkMain::closeEvent(QCloseEvent *event)
 // The program ends also when the settings cannot be written: the documents are closed already.
 void TkMain::FormClose()
 {
+    writeSettingsFile();
+}
+
+bool TkMain::writeSettingsFile()
+{
     const std::string path = m_files.settingsFile();
-    kivet::SettingsFile file = kivet::SettingsFile::load(path);
-    kivet::writeSettings(file, m_shared);
-    m_history.write(file);
-    if (!file.save(path))
+    std::string reason = m_settingsUnreadable.value_or("");
+    auto file = m_settingsUnreadable ? std::nullopt : kivet::SettingsFile::read(path, &reason);
+    if (!file) {
+        m_dialogs->reportError("Unable to write to " + path + "\r\n" + reason +
+                               " It is left as it is.");
+        return false;
+    }
+    kivet::mergeSettings(*file, m_settingsAtStart, m_shared);
+    m_history.mergeInto(*file);
+    if (!file->save(path)) {
         m_dialogs->reportError("Unable to write to " + path);
+        return false;
+    }
+    m_settingsAtStart = m_shared;
+    m_history.markWritten();
+    return true;
 }
 
 void TkMain::FixEditor()

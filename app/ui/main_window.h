@@ -13,6 +13,7 @@
 #include <QList>
 #include <QMainWindow>
 #include <memory>
+#include <optional>
 
 class HintSwitch;
 class ImagePanel;
@@ -71,6 +72,9 @@ public:
     // Opens LastOpenedFile in a new document window, unless it is missing or open already.
     void OpenHistory();
     const kivet::History &history() const { return m_history; }
+    // Writes what this run changed of the settings and the history over kivet.ini as it stands
+    // now; a file that could not be read whole is left as it is. Says so when it fails.
+    bool writeSettingsFile();
     void mirrorHistory(QMenu *fileMenu, const std::array<QAction *, 8> &items,
                        QAction *separator) override;
 
@@ -108,6 +112,8 @@ private:
     ImagePanel *m_imagePanel = nullptr;
     MainMenus m_menus;
     kivet::History m_history;
+    kivet::SharedState m_settingsAtStart;
+    std::optional<std::string> m_settingsUnreadable; // why kivet.ini could not be read whole
     HintSwitch *m_hints;
     HistoryItems *m_historyItems;
     TkPrefsDialog *m_prefsDialog;

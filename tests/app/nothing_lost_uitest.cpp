@@ -28,3 +28,41 @@ TEST_F(NothingLost, AFileTooLargeToHoldIsRefusedAndTheOtherDocumentsStay)
     EXPECT_EQ(kept.text(), "edited <p>kept</p>");
     EXPECT_TRUE(kept.isModified());
 }
+
+TEST_F(NothingLost, ASettingsFileTooLargeToReadIsNeverWrittenOver)
+{
+    const std::string huge = "[Toolbar]\r\nToolbar=L\r\n" + std::string(17 << 20, ';');
+    writeFile("kivet.ini", huge);
+    start();
+    EXPECT_EQ(main->shared().ToolbarPosition, "");
+    main->placeToolbar("B");
+    ASSERT_TRUE(exitProgram());
+    EXPECT_EQ(dialogs.takeMessages(),
+              std::vector<std::string>{"Unable to write to " + path("kivet.ini") +
+                                       "\r\nThe file holds 17 MiB, more than the 16 MiB that "
+                                       "kivet can hold on this computer. It is left as it is."});
+    EXPECT_TRUE(readFile("kivet.ini") == huge);
+}
+
+TEST_F(NothingLost, TwoInstancesInOneFolderKeepEachOthersChoices)
+{
+    writeFile("kivet.ini", "[Toolbar]\r\nToolbar=T\r\n[History]\r\n1=" + path("old.htm") + "\r\n");
+    writeFile("mine.htm", "mine");
+    start();
+    ScriptedDialogs otherDialogs;
+    auto other = std::make_unique<TkMain>(folder->path() + "/", &otherDialogs);
+    other->show();
+    settle();
+
+    main->placeToolbar("L");
+    TkEdit *doc = other->openDocument(path("mine.htm"));
+    ASSERT_NE(doc, nullptr);
+    EXPECT_TRUE(other->close()); // pushes mine.htm and writes the file first
+    other.reset();
+    ASSERT_TRUE(exitProgram());
+
+    start();
+    EXPECT_EQ(main->shared().ToolbarPosition, "L");
+    EXPECT_EQ(main->history().entry(1), path("mine.htm"));
+    EXPECT_EQ(main->history().entry(2), path("old.htm"));
+}
