@@ -106,6 +106,12 @@ TkMain::TkMain(const kivet::ProgramFiles &files, UserDialogs *dialogs, QWidget *
         if (document)
             document->FormActivate();
     });
+    // Coming back from another program, the active document looks at its file again.
+    connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
+            [this](Qt::ApplicationState state) {
+                if (TkEdit *document = activeDocument(); document && state == Qt::ApplicationActive)
+                    document->checkDiskCopy();
+            });
     showMenusOf(nullptr);
 
     m_hints = new HintSwitch(this);

@@ -20,7 +20,9 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QScopedValueRollback>
 #include <QTextEdit>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <new>
 
@@ -198,6 +200,8 @@ void TkEdit::replaceWholeText(const std::string &documentText, int caret)
 
 bool TkEdit::LoadDocument(const std::string &path, ImportMode mode)
 {
+    // Stamped before reading: a change made meanwhile is then told rather than missed.
+    const kivet::FileStamp stamp = kivet::fileStamp(path);
     std::string reason;
     bool loaded = false;
     // A file the computer cannot hold is refused before anything is allocated; running out of
@@ -207,6 +211,8 @@ bool TkEdit::LoadDocument(const std::string &path, ImportMode mode)
         loaded = bytes && m_editor->loadBytes(*bytes);
         if (bytes && !loaded)
             reason = "The editor cannot hold its text.";
+        if (loaded && mode == ImportMode::None)
+            m_disk.holds(stamp, *bytes);
     } catch (const std::bad_alloc &) {
         reason = "There is not enough memory to open it.";
     }
@@ -217,6 +223,8 @@ bool TkEdit::LoadDocument(const std::string &path, ImportMode mode)
                                   : "Cannot open file " + path + "\r\n" + reason);
         return false;
     }
+    if (mode != ImportMode::None)
+        m_disk.forget();
     m_docFileName = mode == ImportMode::None ? path : kUntitled;
     m_openedPath = path;
     updateCaption();
@@ -226,6 +234,7 @@ bool TkEdit::LoadDocument(const std::string &path, ImportMode mode)
 
 void TkEdit::forgetFileName()
 {
+    m_disk.forget();
     m_docFileName = kUntitled;
     updateCaption();
 }
@@ -241,12 +250,28 @@ bool TkEdit::save()
         Saveas1Click();
         return !isModified() && m_docFileName != kUntitled;
     }
-    if (!kivet::writeFileAtomically(m_docFileName, text())) {
+    if (m_disk.overwritesOther(kivet::fileStamp(m_docFileName), fileReader()) &&
+        dialogs().confirm("The file " + m_docFileName +
+                              " was changed by another program since it was opened or saved "
+                              "here.\r\nSave over it and lose that program's changes?",
+                          false) != Answer::Yes) {
+        return false;
+    }
+    const std::string bytes = text();
+    if (!kivet::writeFileAtomically(m_docFileName, bytes)) {
         dialogs().reportError("Cannot create file " + m_docFileName);
         return false;
     }
+    m_disk.holds(kivet::fileStamp(m_docFileName), bytes);
     m_editor->setModified(false);
     return true;
+}
+
+kivet::ReadFile TkEdit::fileReader() const
+{
+    return [path = m_docFileName] {
+        return kivet::readFileBytes(path);
+    };
 }
 
 void TkEdit::Saveas1Click()
@@ -261,6 +286,8 @@ void TkEdit::Saveas1Click()
     if (!chosen)
         return;
     m_docFileName = chosen->toStdString();
+    // The dialog has asked about replacing what is there.
+    m_disk.holds(kivet::fileStamp(m_docFileName), {});
     updateCaption();
     if (save())
         m_openedPath = m_docFileName;
@@ -339,6 +366,50 @@ void TkEdit::FormActivate()
     m_editor->applyScreenFont(m_host.shared().screenFont);
     m_editor->update();
     m_editor->setFocus();
+    // After the activation has finished: the question is a modal box of its own.
+    QTimer::singleShot(0, this, &TkEdit::checkDiskCopy);
+}
+
+void TkEdit::checkDiskCopy()
+{
+    if (m_checkingDisk)
+        return;
+    const QScopedValueRollback checking(m_checkingDisk, true);
+    const std::string &path = m_docFileName;
+    switch (m_disk.unnoticedChange(kivet::fileStamp(path), fileReader())) {
+    case kivet::DiskCopy::Change::None:
+        return;
+    case kivet::DiskCopy::Change::Deleted:
+        dialogs().inform("The file " + path +
+                         " was deleted or moved by another program.\r\nSave writes it again.");
+        return;
+    case kivet::DiskCopy::Change::Changed:
+        if (isModified()) {
+            dialogs().inform("The file " + path +
+                             " was changed by another program.\r\nYour changes here are kept; "
+                             "Save asks before it writes over that program's version.");
+        } else if (dialogs().confirm(
+                       "The file " + path + " was changed by another program. Reload it?", false) ==
+                   Answer::Yes) {
+            reload();
+        }
+        return;
+    }
+}
+
+// The caret and the view stay where they were, as far as the new text reaches.
+void TkEdit::reload()
+{
+    const int caret = SelStart();
+    const int top = m_editor->firstVisibleLine();
+    if (!LoadDocument(m_docFileName)) {
+        // The window holds the template now; it must not be saved over the file.
+        forgetFileName();
+        m_openedPath.clear();
+        return;
+    }
+    setSelStart(caret);
+    m_editor->setFirstVisibleLine(top);
 }
 
 void TkEdit::resizeEvent(QResizeEvent *event)

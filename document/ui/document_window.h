@@ -3,6 +3,7 @@
 // A document window: one file's text in its Editor, its tag bars and its menus, which take the
 // place of the main window's menus while it is the active document.
 
+#include "document/core/disk_copy.h"
 #include "document/core/remembered_selection.h"
 #include "document/core/text_rules.h"
 #include "document/ui/bar_host.h"
@@ -78,6 +79,9 @@ public:
 
     // Called by the main window each time this window becomes the active document.
     void FormActivate();
+    // Tells the user, once per version, that another program changed or removed the file:
+    // offers to reload an unmodified document, keeps a modified one's text.
+    void checkDiskCopy();
 
     // Puts panel in the place of the kind's tag bar, which its menu command toggles.
     // heightDivisor: the bar is the main window's client height divided by it.
@@ -101,6 +105,8 @@ private:
     void followEdit(int position, int count);
     void showPopup(const QPoint &globalPos);
     void updateCaption();
+    void reload();
+    kivet::ReadFile fileReader() const;
 
     DocumentHost &m_host;
     KEditor *m_editor;
@@ -109,4 +115,6 @@ private:
     std::string m_docFileName = kUntitled;
     std::string m_openedPath;
     kivet::TextRange m_remembered;
+    kivet::DiskCopy m_disk;
+    bool m_checkingDisk = false;
 };

@@ -185,6 +185,16 @@ void KEditor::select(int start, int length)
     reportSelectionIfChanged();
 }
 
+int KEditor::firstVisibleLine() const
+{
+    return static_cast<int>(SendScintilla(SCI_GETFIRSTVISIBLELINE));
+}
+
+void KEditor::setFirstVisibleLine(int line)
+{
+    SendScintilla(SCI_SETFIRSTVISIBLELINE, static_cast<unsigned long>(line));
+}
+
 bool KEditor::replaceRange(int start, int length, const std::string &programText)
 {
     return replaceRangeRaw(start, length, kivet::toDocumentBreaks(programText, m_lineBreak));

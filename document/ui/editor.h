@@ -37,6 +37,8 @@ public:
     int selLength() const;
     std::string selText() const;
     void select(int start, int length);
+    int firstVisibleLine() const;
+    void setFirstVisibleLine(int line);
 
     // Replaces characters [start, start + length) by program text (its "\r\n" become the
     // document's break) as one undoable step; the caret ends after the new text. Returns false,
