@@ -3,7 +3,7 @@
 // The main tool bar's placements: which command a code runs, what a command does to the bar,
 // and where the bar and its sixteen buttons stand for a client size.
 
-#include "generators/core/rect.h"
+#include "shared/core/rect.h"
 
 #include <array>
 #include <optional>

@@ -1,12 +1,13 @@
 #pragma once
 
 // The main tool bar kToolbar: sixteen picture buttons that reach the main window's commands
-// and those of the active document.
+// and those of the active document. Its buttons stand where the placement's rules put them.
+
+#include "app/core/toolbar_layout.h"
 
 #include <QWidget>
 #include <array>
 
-class QBoxLayout;
 class QToolButton;
 class TkMain;
 
@@ -17,8 +18,10 @@ class MainToolbar : public QWidget
 public:
     explicit MainToolbar(TkMain *main);
 
-    enum class Shape { Row, Column, TestOnly };
-    void setShape(Shape shape, Qt::Orientation orientation);
+    // Shows the buttons of the placement at their places; the bar keeps the placement's
+    // thickness until the next one.
+    void apply(const kivet::ToolbarLayout &layout);
+    kivet::ToolbarEdge edge() const { return m_edge; }
 
     QToolButton *button(const char *objectName) const;
 
@@ -26,6 +29,6 @@ private:
     void forward(int index);
 
     TkMain *m_main;
-    QBoxLayout *m_layout;
-    std::array<QToolButton *, 16> m_buttons{};
+    kivet::ToolbarEdge m_edge = kivet::ToolbarEdge::Top;
+    std::array<QToolButton *, kivet::kToolbarButtons> m_buttons{};
 };

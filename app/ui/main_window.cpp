@@ -97,7 +97,9 @@ TkMain::TkMain(const kivet::ProgramFiles &files, UserDialogs *dialogs, QWidget *
     connect(m.Exit1, &QAction::triggered, this, &TkMain::Exit1Click);
     connect(m.kImageBar, &QAction::triggered, this, &TkMain::kImageBarClick);
     for (const char *code : {"T", "L", "R", "B", "TR", "TB", "H"}) {
-        connect(m.placement(code), &QAction::triggered, this, [this, code] { placeToolbar(code); });
+        const kivet::ToolbarCommand command = *kivet::toolbarCommandOf(code);
+        connect(m.placement(code), &QAction::triggered, this,
+                [this, command] { runToolbarCommand(command); });
     }
     connect(m.Window1, &QMenu::aboutToShow, this, &TkMain::fillGoMenu);
     connect(m_mdi, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow *window) {
@@ -143,9 +145,17 @@ TkEdit *TkMain::activeDocument() const
     return window ? qobject_cast<TkEdit *>(window->widget()) : nullptr;
 }
 
+QSize TkMain::clientSize() const
+{
+    QRect client = centralWidget()->geometry();
+    if (!statusBar()->isHidden())
+        client = client.united(statusBar()->geometry());
+    return client.size();
+}
+
 int TkMain::clientHeight() const
 {
-    return centralWidget()->height();
+    return clientSize().height();
 }
 
 TkEdit *TkMain::New1Click()
@@ -296,51 +306,49 @@ void TkMain::mirrorHistory(QMenu *fileMenu, const std::array<QAction *, 8> &item
     new HistoryItems(*this, fileMenu, items, separator);
 }
 
-void TkMain::placeToolbar(const std::string &code)
+void TkMain::runToolbarCommand(kivet::ToolbarCommand command)
 {
-    QAction *item = m_menus.placement(code.c_str());
-    if (!item)
-        return;
-    if (imageBarVisible()) {
+    const QSize client = clientSize();
+    const kivet::ToolbarSituation situation{!m_toolbar->isHidden(), imageBarVisible(),
+                                            client.width(), client.height(),
+                                            centralWidget()->height()};
+    const auto placing = kivet::runToolbarCommand(command, situation);
+    if (!placing) {
         // The menu's group moved the check mark already; the placement did not happen.
         QAction *current = m_menus.placement(m_shared.ToolbarPosition.c_str());
         (current ? current : m_menus.ktbarHide)->setChecked(true);
         return;
     }
-    auto *grid = static_cast<QGridLayout *>(centralWidget()->layout());
-    if (code == "H") {
-        if (m_toolbar->isVisible()) {
-            m_toolbar->hide();
-            m_shared.ToolbarPosition = code;
-            item->setChecked(true);
-        }
+    m_menus.placement(std::string(kivet::toolbarCode(placing->checked)).c_str())->setChecked(true);
+    m_shared.ToolbarPosition = std::string(placing->position);
+    if (!placing->shown) {
+        m_toolbar->hide();
         return;
     }
-    const bool vertical = code == "L" || code == "R" || code == "TR";
-    const bool testOnly = code == "TR" || code == "TB";
-    m_toolbar->setShape(testOnly
-                            ? MainToolbar::Shape::TestOnly
-                            : (vertical ? MainToolbar::Shape::Column : MainToolbar::Shape::Row),
-                        vertical ? Qt::Vertical : Qt::Horizontal);
+    m_toolbar->apply(*placing->shown);
+    auto *grid = static_cast<QGridLayout *>(centralWidget()->layout());
     grid->removeWidget(m_toolbar);
-    if (code == "T")
+    switch (placing->shown->edge) {
+    case kivet::ToolbarEdge::Top:
         grid->addWidget(m_toolbar, 0, 1);
-    else if (code == "B" || code == "TB")
+        break;
+    case kivet::ToolbarEdge::Bottom:
         grid->addWidget(m_toolbar, 2, 1);
-    else if (code == "L")
+        break;
+    case kivet::ToolbarEdge::Left:
         grid->addWidget(m_toolbar, 1, 0);
-    else
+        break;
+    case kivet::ToolbarEdge::Right:
         grid->addWidget(m_toolbar, 1, 2);
+        break;
+    }
     m_toolbar->show();
-    item->setChecked(true);
-    m_shared.ToolbarPosition = code;
 }
 
 void TkMain::reapplyToolbarPosition()
 {
-    const std::string &code = m_shared.ToolbarPosition;
-    if (code != "H" && m_menus.placement(code.c_str()))
-        placeToolbar(code);
+    if (const auto command = kivet::replacingToolbarCommand(m_shared.ToolbarPosition))
+        runToolbarCommand(*command);
 }
 
 QsciPrinter &TkMain::printer()
@@ -393,13 +401,11 @@ void TkMain::FormShow()
 {
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         setGeometry(screen->availableGeometry());
-    const std::string code = m_shared.ToolbarPosition;
-    if (code == "B")
-        placeToolbar("T");
-    if (code != "H" && m_menus.placement(code.c_str()))
-        placeToolbar(code);
-    else
-        placeToolbar("H");
+    // The placement takes its sizes from the client area of the window's new size.
+    layout()->activate();
+    for (const kivet::ToolbarCommand command :
+         kivet::startupToolbarCommands(m_shared.ToolbarPosition))
+        runToolbarCommand(command);
     m_hints->setShown(m_shared.ShowHints);
     if (!kivet::fileExists(m_files.dictionary())) {
         m_dialogs->inform("The file english.dct is missing from the kivet directory.\r\n"

@@ -4,6 +4,7 @@
 // active, the main tool bar, and the state that every document window shares.
 
 #include "app/core/history.h"
+#include "app/core/toolbar_layout.h"
 #include "app/ui/main_menus.h"
 #include "customtags/core/custom_tag_list.h"
 #include "document/ui/document_window.h"
@@ -52,6 +53,9 @@ public:
     // The document windows in the order of the window list.
     QList<TkEdit *> documents() const;
     TkEdit *activeDocument() const;
+    // The client area below the menu bar, status line and tool bar included: the tool bar and
+    // the tag bars take their sizes from it.
+    QSize clientSize() const;
     int clientHeight() const override;
 
     TkEdit *New1Click() override;
@@ -78,9 +82,10 @@ public:
     void mirrorHistory(QMenu *fileMenu, const std::array<QAction *, 8> &items,
                        QAction *separator) override;
 
-    // The tool bar placements; the re-placing after a change of the bars runs the command of
-    // the current code and places nothing for "H" or an unknown code.
-    void placeToolbar(const std::string &code);
+    // The Toolbar menu's placement commands (ktbarTopClick to ktbarHideClick).
+    void runToolbarCommand(kivet::ToolbarCommand command);
+    // Places the tool bar again from ToolbarPosition: after a change of the bars, a closed
+    // document window or the image bar closing. "H" and unknown codes place nothing.
     void reapplyToolbarPosition() override;
     QsciPrinter &printer() override;
 

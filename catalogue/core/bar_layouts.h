@@ -3,7 +3,7 @@
 // Pixel rules of the type, colour, character and forms bars: from the bar's size to the place
 // of every control, named by its objectName, relative to the bar's top-left corner.
 
-#include "generators/core/rect.h"
+#include "shared/core/rect.h"
 
 #include <string>
 #include <string_view>
