@@ -6,6 +6,7 @@
 #include "document/core/file_io.h"
 #include "support/scripted_dialogs.h"
 
+#include <QAction>
 #include <QTemporaryDir>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -28,7 +29,7 @@ TEST(InstalledProgram, KeepsTheUsersFilesInTheConfigurationFolder)
         TkMain main(kivet::ProgramFiles::locate(prefix + "bin", user), &dialogs);
         main.show();
         EXPECT_EQ(main.shared().ToolbarPosition, toolbar == std::string("T") ? "" : "T");
-        main.placeToolbar(toolbar);
+        main.menus().placement(toolbar)->trigger();
         EXPECT_TRUE(main.close());
         EXPECT_EQ(dialogs.takeMessages(), std::vector<std::string>{});
     }
