@@ -3,6 +3,7 @@
 #include "document/ui/editor.h"
 #include "support/program_fixture.h"
 
+#include <QAction>
 #include <filesystem>
 #include <fstream>
 
@@ -35,7 +36,7 @@ TEST_F(NothingLost, ASettingsFileTooLargeToReadIsNeverWrittenOver)
     writeFile("kivet.ini", huge);
     start();
     EXPECT_EQ(main->shared().ToolbarPosition, "");
-    main->placeToolbar("B");
+    main->menus().placement("B")->trigger();
     ASSERT_TRUE(exitProgram());
     EXPECT_EQ(dialogs.takeMessages(),
               std::vector<std::string>{"Unable to write to " + path("kivet.ini") +
@@ -54,7 +55,7 @@ TEST_F(NothingLost, TwoInstancesInOneFolderKeepEachOthersChoices)
     other->show();
     settle();
 
-    main->placeToolbar("L");
+    main->menus().placement("L")->trigger();
     TkEdit *doc = other->openDocument(path("mine.htm"));
     ASSERT_NE(doc, nullptr);
     EXPECT_TRUE(other->close()); // pushes mine.htm and writes the file first
