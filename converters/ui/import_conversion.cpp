@@ -13,9 +13,12 @@
 
 namespace {
 
-constexpr const char *kTooLongMessage =
-    "The converted text would be longer than 500000 characters.\r\n"
-    "The file stays as it was read.";
+std::string tooLongMessage()
+{
+    return "The converted text would be longer than " + std::to_string(kivet::kMaxDocumentLength) +
+           " characters.\r\nThe file stays as it was read.";
+}
+
 constexpr const char *kNoMemoryMessage = "There is not enough memory to convert the file.\r\n"
                                          "The file stays as it was read.";
 
@@ -26,13 +29,14 @@ template <typename Convert>
 void convertDocument(TkEdit &document, kivet::LineBreak resultBreak, const Convert &convert)
 {
     document.forgetFileName();
-    const char *refusal = nullptr;
+    std::string refusal;
     {
         const BusyCursor busy;
         try {
             const std::string converted = convert(document.text());
-            if (converted.size() > kivet::kMaxDocumentLength) {
-                refusal = kTooLongMessage;
+            // The result is a new text, not an edit of the one read: it must fit by itself.
+            if (!kivet::fitsLengthLimit(converted.size())) {
+                refusal = tooLongMessage();
             } else {
                 document.editor()->setLineBreak(resultBreak);
                 document.replaceWholeText(converted, 0);
@@ -44,7 +48,7 @@ void convertDocument(TkEdit &document, kivet::LineBreak resultBreak, const Conve
             refusal = kNoMemoryMessage;
         }
     }
-    if (refusal)
+    if (!refusal.empty())
         document.dialogs().inform(refusal);
 }
 

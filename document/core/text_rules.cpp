@@ -51,7 +51,12 @@ std::string withLineBreak(std::string_view text, LineBreak lineBreak)
 bool editAllowed(std::size_t currentLength, std::size_t removedLength, std::size_t insertedLength)
 {
     const std::size_t newLength = currentLength - removedLength + insertedLength;
-    return newLength <= kMaxDocumentLength || newLength <= currentLength;
+    return fitsLengthLimit(newLength) || newLength <= currentLength;
+}
+
+bool fitsLengthLimit(std::size_t length)
+{
+    return length <= kMaxDocumentLength;
 }
 
 } // namespace kivet

@@ -24,7 +24,11 @@ std::string toDocumentBreaks(std::string_view programText, LineBreak lineBreak);
 // pasted text arrives with the clipboard's breaks.
 std::string withLineBreak(std::string_view text, LineBreak lineBreak);
 
+// The length limit of the text the program makes; a longer file still opens whole.
 inline constexpr std::size_t kMaxDocumentLength = 500000;
+
+// Whether a text of that many characters is within the length limit.
+bool fitsLengthLimit(std::size_t length);
 
 // An edit may make the text longer than the limit only if it does not make it longer at all.
 bool editAllowed(std::size_t currentLength, std::size_t removedLength, std::size_t insertedLength);

@@ -134,15 +134,14 @@ void TkEdit::ReplaceRememberedSelection(const std::string &text)
 
 void TkEdit::WrapRememberedSelection(const std::string &prefix, const std::string &suffix)
 {
-    const EditStep step(*m_editor);
-    // Read before the prefix goes in: with the focus in the text, that insertion is itself a
-    // selection change that would be remembered.
     const TextRange remembered = kivet::clampedTo(m_remembered, m_editor->length());
-    setSelStart(remembered.start);
-    ReplaceSelection(prefix);
+    const kivet::LineBreak lb = lineBreak();
+    std::string before = kivet::toDocumentBreaks(prefix, lb);
+    const int after = remembered.start + static_cast<int>(before.size()) + remembered.length;
     m_editor->setFocus();
-    setSelStart(SelStart() + remembered.length);
-    ReplaceSelection(suffix);
+    // Both tags or neither: a refused edit leaves no tag without its partner.
+    m_editor->replaceRanges({{remembered.start, 0, std::move(before)},
+                             {after, 0, kivet::toDocumentBreaks(suffix, lb)}});
 }
 
 void TkEdit::InsertAtRememberedStart(const std::string &text)

@@ -202,19 +202,42 @@ bool KEditor::replaceRange(int start, int length, const std::string &programText
 
 bool KEditor::replaceRangeRaw(int start, int length, const std::string &documentText)
 {
-    const int total = this->length();
-    start = std::clamp(start, 0, total);
-    length = std::clamp(length, 0, total - start);
-    if (!kivet::editAllowed(static_cast<size_t>(total), static_cast<size_t>(length),
-                            documentText.size())) {
-        QApplication::beep();
-        return false;
+    return replaceRanges({{start, length, documentText}});
+}
+
+bool KEditor::replaceRanges(const std::vector<TextChange> &changes)
+{
+    // Each change is clamped to the text that the changes before it leave.
+    std::vector<std::pair<int, int>> spans;
+    std::size_t removed = 0;
+    std::size_t inserted = 0;
+    int total = this->length();
+    for (const TextChange &change : changes) {
+        const int start = std::clamp(change.start, 0, total);
+        const int length = std::clamp(change.length, 0, total - start);
+        spans.emplace_back(start, length);
+        removed += static_cast<std::size_t>(length);
+        inserted += change.documentText.size();
+        total += static_cast<int>(change.documentText.size()) - length;
     }
+    if (!admits(removed, inserted))
+        return false;
+    const EditStep step(*this);
+    openStepOnFirstChange();
+    BytePosition caret = SendScintilla(SCI_GETCURRENTPOS);
+    for (std::size_t i = 0; i < changes.size(); ++i)
+        caret = applyChange(spans[i].first, spans[i].second, changes[i].documentText);
+    SendScintilla(SCI_GOTOPOS, static_cast<unsigned long>(caret));
+    setModified(true);
+    reportSelectionIfChanged();
+    return true;
+}
+
+BytePosition KEditor::applyChange(int start, int length, const std::string &documentText)
+{
     const std::string utf8 = kivet::cp1252ToUtf8(documentText);
     const BytePosition from = toBytePosition(start);
     const BytePosition to = toBytePosition(start + length);
-    const EditStep step(*this);
-    openStepOnFirstChange();
     // The control's own change reports are switched off meanwhile: it converts each position
     // to a character offset from the start of the text, milliseconds on a large document, and
     // this edit is already known in full.
@@ -233,10 +256,20 @@ bool KEditor::replaceRangeRaw(int start, int length, const std::string &document
     if (inserted > 0)
         emit textEdited(start, inserted);
     m_modifiedSinceReport = true;
-    SendScintilla(SCI_GOTOPOS, static_cast<unsigned long>(from) + utf8.size());
-    setModified(true);
-    reportSelectionIfChanged();
-    return true;
+    return from + static_cast<BytePosition>(utf8.size());
+}
+
+void KEditor::refuseEdit()
+{
+    QApplication::beep();
+}
+
+bool KEditor::admits(std::size_t removed, std::size_t inserted) const
+{
+    if (kivet::editAllowed(static_cast<std::size_t>(length()), removed, inserted))
+        return true;
+    refuseEdit();
+    return false;
 }
 
 void KEditor::setModified(bool modified)
@@ -460,11 +493,8 @@ bool KEditor::insertUserText(const QString &text)
 {
     std::string bytes = kivet::utf8ToCp1252(text.toStdString());
     bytes = kivet::withLineBreak(bytes, m_lineBreak);
-    if (!kivet::editAllowed(static_cast<size_t>(length()), static_cast<size_t>(selLength()),
-                            bytes.size())) {
-        QApplication::beep();
+    if (!admits(static_cast<std::size_t>(selLength()), bytes.size()))
         return false;
-    }
     const std::string utf8 = kivet::cp1252ToUtf8(bytes);
     m_checkedInsertion = true;
     SendScintilla(SCI_REPLACESEL, 0UL, utf8.c_str());
@@ -504,10 +534,8 @@ void KEditor::checkInsertion(BytePosition length)
 {
     if (m_programEdit || m_loading || m_checkedInsertion)
         return;
-    if (!kivet::editAllowed(static_cast<size_t>(this->length()), 0, static_cast<size_t>(length))) {
+    if (!admits(0, static_cast<std::size_t>(length)))
         SendScintilla(SCI_CHANGEINSERTION, 0UL, "");
-        QApplication::beep();
-    }
 }
 
 void KEditor::fillStrikeOut(BytePosition position, BytePosition length)

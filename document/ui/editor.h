@@ -40,12 +40,24 @@ public:
     int firstVisibleLine() const;
     void setFirstVisibleLine(int line);
 
-    // Replaces characters [start, start + length) by program text (its "\r\n" become the
-    // document's break) as one undoable step; the caret ends after the new text. Returns false,
-    // with a beep, when the edit would pass the length limit.
+    // Characters [start, start + length) become documentText, a text in the document's breaks.
+    struct TextChange
+    {
+        int start;
+        int length;
+        std::string documentText;
+    };
+    // Every program edit comes here: the changes, each placed in the text as the ones before it
+    // left it, are one edit and one undoable step, the caret after the last one's text. Edits
+    // are held to the length limit here and only here: changes that together would pass it are
+    // refused whole through refuseEdit(), and false is returned.
+    bool replaceRanges(const std::vector<TextChange> &changes);
+    // A single change of program text (its "\r\n" become the document's break).
     bool replaceRange(int start, int length, const std::string &programText);
-    // The same for a text that is already in the document's breaks (bulk changes).
+    // A single change of a text that is already in the document's breaks (bulk changes).
     bool replaceRangeRaw(int start, int length, const std::string &documentText);
+    // Tells the user that an edit was refused because the text would pass the length limit.
+    static void refuseEdit();
 
     bool isModified() const { return m_modified; }
     void setModified(bool modified);
@@ -103,6 +115,11 @@ private:
     // selection need them at once.
     void reportSelectionIfChanged();
     void checkInsertion(BytePosition length);
+    // Whether an edit that removes and inserts that many characters keeps the length limit;
+    // refuses it through refuseEdit() when it does not.
+    bool admits(std::size_t removed, std::size_t inserted) const;
+    // Makes one change of replaceRanges(); returns the byte just after its text.
+    BytePosition applyChange(int start, int length, const std::string &documentText);
     // Typed and pasted text: characters outside Windows-1252 become character references, line
     // breaks become the document's, and text that would pass the length limit is refused whole.
     bool insertUserText(const QString &text);

@@ -8,7 +8,6 @@
 #include "shared/ui/user_dialogs.h"
 
 #include <QAction>
-#include <QApplication>
 
 namespace {
 
@@ -121,7 +120,7 @@ void FindReplace::carryOut(const kivet::SearchOutcome &outcome)
     if (outcome.newText)
         m_window->replaceWholeText(*outcome.newText, 0);
     if (outcome.refused)
-        QApplication::beep();
+        KEditor::refuseEdit();
     if (!outcome.message.empty())
         m_window->dialogs().inform(kivet::cp1252ToUtf8(outcome.message));
     if (outcome.selectionAfter)

@@ -10,7 +10,6 @@
 #include "shared/ui/bar_widgets.h"
 #include "shared/ui/user_dialogs.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPainter>
@@ -203,17 +202,10 @@ void FramesPanel::writeFrameset(bool comments)
         return;
     }
     // Both blocks or neither: a head block alone would leave the page's body unbalanced.
-    const std::size_t tail =
-        placement->tailAt ? kivet::toDocumentBreaks(blocks.tail, m_document->lineBreak()).size()
-                          : 0;
-    if (!kivet::editAllowed(text.size(), 0, head.size() + tail)) {
-        QApplication::beep();
-        return;
-    }
-    m_document->setSelStart(static_cast<int>(placement->headAt));
-    m_document->ReplaceSelection(blocks.head);
+    std::vector<KEditor::TextChange> changes{{static_cast<int>(placement->headAt), 0, head}};
     if (placement->tailAt) {
-        m_document->setSelStart(static_cast<int>(*placement->tailAt));
-        m_document->ReplaceSelection(blocks.tail);
+        changes.push_back({static_cast<int>(*placement->tailAt), 0,
+                           kivet::toDocumentBreaks(blocks.tail, m_document->lineBreak())});
     }
+    m_document->editor()->replaceRanges(changes);
 }

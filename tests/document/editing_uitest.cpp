@@ -212,6 +212,18 @@ TEST_F(Editing, LengthLimitRefusesAnInsertionWholeButAllowsDeletion)
     EXPECT_EQ(doc.text().size(), 499900u);
 }
 
+TEST_F(Editing, ATagPairNearTheLimitGoesInWholeOrNotAtAll)
+{
+    TkEdit &doc = documentWith(lines(499994));
+    selectThenLeave(doc, 10, 4);
+    doc.WrapRememberedSelection("<b>", "</b>"); // the prefix alone would fit
+    EXPECT_TRUE(doc.text() == lines(499994));
+    EXPECT_FALSE(doc.isModified());
+    doc.WrapRememberedSelection("<i>", "<i>"); // exactly to the limit
+    EXPECT_EQ(doc.text().size(), 500000u);
+    EXPECT_EQ(doc.text().substr(10, 10), "<i>aaaa<i>");
+}
+
 TEST_F(Editing, AFileLargerThanTheLimitOpensWhole)
 {
     const std::string big = lines(600000);
