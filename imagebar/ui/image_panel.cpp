@@ -13,7 +13,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
-#include <QFileInfo>
 #include <QFileSystemModel>
 #include <QHeaderView>
 #include <QLabel>
@@ -21,6 +20,7 @@
 #include <QListView>
 #include <QPushButton>
 #include <QStorageInfo>
+#include <QStringListModel>
 #include <QToolButton>
 #include <QTreeView>
 
@@ -48,7 +48,8 @@ ImagePanel::ImagePanel(std::function<TkEdit *()> activeDocument, QWidget *parent
       m_preview(new PicturePreview(this)), m_labelWide(new QLabel("width=", this)),
       m_labelHigh(new QLabel("height=", this)), m_path(new QLineEdit("add image path", this)),
       m_scale(new QCheckBox("Scale image", this)), m_paste(new QPushButton("paste <img>", this)),
-      m_close(makeCloseButton(this, "kImgClose", "Close bar"))
+      m_close(makeCloseButton(this, "kImgClose", "Close bar")),
+      m_fileNames(new QStringListModel(this))
 {
     setObjectName("kImagePanel");
     setFont(QFont("MS Sans Serif", 8));
@@ -63,6 +64,7 @@ ImagePanel::ImagePanel(std::function<TkEdit *()> activeDocument, QWidget *parent
     m_files->setToolTip("Double click file name to display image");
     m_files->setSelectionMode(QAbstractItemView::SingleSelection);
     m_files->setUniformItemSizes(true);
+    m_files->setLayoutMode(QListView::Batched);
     m_labelWide->setObjectName("LabelWide");
     m_labelHigh->setObjectName("LabelHigh");
     m_path->setObjectName("kImgPath");
@@ -99,18 +101,15 @@ void ImagePanel::buildBrowsers()
     connect(m_directories->selectionModel(), &QItemSelectionModel::currentChanged, this,
             &ImagePanel::DirectoryListBox1Change);
 
-    m_fileModel = new QFileSystemModel(this);
-    m_fileModel->setFilter(QDir::Files);
-    m_fileModel->setNameFilters(kPictureMasks);
-    m_fileModel->setNameFilterDisables(false);
-    m_fileModel->setReadOnly(true);
-    m_files->setModel(m_fileModel);
+    m_files->setModel(m_fileNames);
+    m_files->setEditTriggers(QAbstractItemView::NoEditTriggers);
     connect(m_files->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &ImagePanel::FileListBox1Change);
-    connect(m_fileModel, &QFileSystemModel::directoryLoaded, this, [this](const QString &path) {
-        if (path == m_listedFolder)
-            emit filesLoaded();
-    });
+    connect(&m_lister, &FolderLister::listed, this,
+            [this](const QString &, const QStringList &names) {
+                m_fileNames->setStringList(names);
+                FileListBox1Change();
+            });
     showFolder(m_startFolder);
 }
 
@@ -181,11 +180,8 @@ void ImagePanel::listFolder(const QString &path)
     if (path.isEmpty() || path == m_listedFolder)
         return;
     m_listedFolder = path;
-    m_files->selectionModel()->clear();
-    const QModelIndex root = m_fileModel->setRootPath(path);
-    // The model answers a folder that is gone with its top level; a second-column index has
-    // no rows, so such a folder lists empty.
-    m_files->setRootIndex(QFileInfo(path).isDir() ? root : m_fileModel->index(0, 1));
+    m_fileNames->setStringList({});
+    m_lister.list(path, kPictureMasks);
     FileListBox1Change();
 }
 
@@ -196,13 +192,15 @@ QString ImagePanel::folder() const
 
 bool ImagePanel::filesListed() const
 {
-    return m_fileModel && !m_fileModel->canFetchMore(m_files->rootIndex());
+    return m_folderModel && !m_lister.busy();
 }
 
 void ImagePanel::FileListBox1Change()
 {
     const QModelIndexList chosen = m_files->selectionModel()->selectedIndexes();
-    const QString path = chosen.isEmpty() ? QString() : m_fileModel->filePath(chosen.first());
+    const QString path = chosen.isEmpty()
+                             ? QString()
+                             : QDir(m_listedFolder).filePath(chosen.first().data().toString());
     if (!path.isEmpty() && !m_busy)
         m_busy.emplace();
     m_preview->setImageName(path);

@@ -3,6 +3,7 @@
 // kImagePanel, the main window's image bar: walks the disk, previews GIF, JPEG and PNG files
 // and inserts an image tag with the picture's size into the active document.
 
+#include "imagebar/ui/folder_lister.h"
 #include "shared/ui/busy_cursor.h"
 
 #include <QWidget>
@@ -17,6 +18,7 @@ class QLabel;
 class QLineEdit;
 class QListView;
 class QPushButton;
+class QStringListModel;
 class QToolButton;
 class QTreeView;
 class TkEdit;
@@ -50,7 +52,6 @@ public:
 
 signals:
     void closeRequested();
-    void filesLoaded();
 
 private:
     void buildBrowsers();
@@ -70,7 +71,8 @@ private:
     QPushButton *m_paste;
     QToolButton *m_close;
     QFileSystemModel *m_folderModel = nullptr;
-    QFileSystemModel *m_fileModel = nullptr;
+    QStringListModel *m_fileNames;
+    FolderLister m_lister;
     QString m_listedFolder;
     std::optional<BusyCursor> m_busy;
 };

@@ -1,6 +1,62 @@
 #include "imagebar/ui/picture_reader.h"
 
+#include <QFile>
 #include <QImageReader>
+#include <cstdio>
+#include <cstring>
+#include <png.h>
+#include <vector>
+
+namespace {
+
+[[noreturn]] void pngFailed(png_structp png, png_const_charp)
+{
+    png_longjmp(png, 1);
+}
+
+void pngWarned(png_structp, png_const_charp) {}
+
+// Qt's PNG reader decodes a whole picture before it clips it, and a large one passes its memory
+// limit. At its own size the box shows only the top rows, so only those are read. A null image
+// for an interlaced file, whose top rows come last; rows a damaged file lacks stay white.
+QImage pngTopLeft(const QString &path, QSize box)
+{
+    std::FILE *file = std::fopen(QFile::encodeName(path).constData(), "rb");
+    if (!file)
+        return {};
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, pngFailed, pngWarned);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    // Everything that lives across the jump is made before it.
+    QImage picture;
+    std::vector<unsigned char> row;
+    if (info && setjmp(png_jmpbuf(png)) == 0) {
+        png_init_io(png, file);
+        png_read_info(png, info);
+        if (png_get_interlace_type(png, info) == PNG_INTERLACE_NONE) {
+            png_set_expand(png);
+            png_set_strip_16(png);
+            png_set_gray_to_rgb(png);
+            png_set_add_alpha(png, 0xFF, PNG_FILLER_AFTER);
+            png_read_update_info(png, info);
+            const QSize shown = QSize(static_cast<int>(png_get_image_width(png, info)),
+                                      static_cast<int>(png_get_image_height(png, info)))
+                                    .boundedTo(box);
+            row.resize(png_get_rowbytes(png, info));
+            picture = QImage(shown, QImage::Format_RGBA8888);
+            picture.fill(Qt::white);
+            for (int y = 0; y < shown.height(); ++y) {
+                png_read_row(png, row.data(), nullptr);
+                std::memcpy(picture.scanLine(y), row.data(),
+                            static_cast<std::size_t>(shown.width()) * 4);
+            }
+        }
+    }
+    png_destroy_read_struct(&png, &info, nullptr);
+    std::fclose(file);
+    return picture;
+}
+
+} // namespace
 
 std::optional<QSize> pictureSize(const QString &path)
 {
@@ -26,6 +82,10 @@ QImage previewPicture(const QString &path, QSize box, bool scaled)
         return reader.read();
     }
     const QRect visible(QPoint(0, 0), size.boundedTo(box));
+    if (reader.format() == "png") {
+        if (QImage top = pngTopLeft(path, box); !top.isNull())
+            return top;
+    }
     if (reader.supportsOption(QImageIOHandler::ClipRect)) {
         reader.setClipRect(visible);
         return reader.read();

@@ -15,7 +15,6 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
-#include <QFileSystemModel>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -146,7 +145,7 @@ protected:
 
     ImagePanel *panel() { return main->imagePanel(); }
     QListView *files() { return find<QListView>(panel(), "FileListBox1"); }
-    QFileSystemModel *fileModel() { return static_cast<QFileSystemModel *>(files()->model()); }
+    QAbstractItemModel *fileModel() { return files()->model(); }
     QModelIndex fileRoot() { return files()->rootIndex(); }
     PicturePreview *preview() { return find<PicturePreview>(panel(), "PMultiImage1"); }
     QString label(const char *name) { return find<QLabel>(panel(), name)->text(); }
