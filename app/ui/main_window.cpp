@@ -375,7 +375,8 @@ void TkMain::kImageBarClick()
         document->SetMargins();
     }
     m_toolbar->hide();
-    m_imagePanel->open(centralWidget()->width(), clientHeight());
+    const QSize client = clientSize();
+    m_imagePanel->open(client.width(), client.height());
 }
 
 void TkMain::hideImageBar()
