@@ -18,19 +18,22 @@ std::string withoutFirstTwoQuotes(std::string_view selection)
 } // namespace
 
 std::string insertedText(InsertShape shape, std::string_view before, std::string_view after,
-                         std::string_view selection)
+                         std::string_view selection, LineBreak lineBreak)
 {
     std::string out;
     switch (shape) {
     case InsertShape::Wrap:
-        out.append(before).append(selection).append(after);
+        out.append(toDocumentBreaks(before, lineBreak))
+            .append(selection)
+            .append(toDocumentBreaks(after, lineBreak));
         break;
     case InsertShape::Lead:
-        out.append(before).append(selection);
+        out.append(toDocumentBreaks(before, lineBreak)).append(selection);
         break;
     case InsertShape::Fixed:
-        out.append(before);
+        out.append(toDocumentBreaks(before, lineBreak));
         break;
+    // Their literals hold no line break.
     case InsertShape::Mailto:
         out.append("<a href=\"mailto:").append(selection).append("\">");
         out.append(selection).append("</a>");

@@ -5,21 +5,7 @@
 
 void runInsert(TkEdit &edit, const kivet::InsertRow &row)
 {
-    using enum kivet::InsertShape;
-    switch (row.shape) {
-    case Wrap:
-    case Lead:
-        edit.WrapSelection(std::string(row.before), std::string(row.after));
-        break;
-    case Fixed:
-        edit.ReplaceSelection(std::string(row.before));
-        break;
-    case Mailto:
-    case Quote:
-        // Their literals hold no line break, so only the selection's own breaks are in the text.
-        edit.replaceSelectionVerbatim(kivet::insertedText(row, edit.SelText()));
-        break;
-    }
+    edit.replaceSelectionVerbatim(kivet::insertedText(row, edit.SelText(), edit.lineBreak()));
 }
 
 QString catalogueText(std::string_view text)

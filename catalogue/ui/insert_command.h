@@ -1,7 +1,7 @@
 #pragma once
 
-// The bridge from a catalogue row to the document: the row's text goes through the editing
-// core in the call that its shape names.
+// The bridge from a catalogue row to the document: the core builds the row's text, which
+// takes the place of the selection.
 
 #include "catalogue/core/insert_shapes.h"
 

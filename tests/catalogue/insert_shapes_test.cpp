@@ -27,3 +27,15 @@ TEST(InsertShapes, EachShapeBuildsItsText)
     for (const auto &c : cases)
         EXPECT_EQ(insertedText(c.shape, c.before, c.after, c.selection), c.expected) << c.selection;
 }
+
+TEST(InsertShapes, LiteralsTakeTheDocumentsBreakAndTheSelectionKeepsItsOwn)
+{
+    EXPECT_EQ(
+        insertedText(InsertShape::Wrap, "<ol>\r\n<li>", "\r\n</ol>\r\n", "a\r\nb", LineBreak::Lf),
+        "<ol>\n<li>a\r\nb\n</ol>\n");
+    EXPECT_EQ(insertedText(InsertShape::Lead, "\r\n<option>", "", "red", LineBreak::Lf),
+              "\n<option>red");
+    EXPECT_EQ(insertedText(InsertShape::Fixed, "<br>\r\n", "", "gone", LineBreak::Lf), "<br>\n");
+    EXPECT_EQ(insertedText(InsertShape::Mailto, "", "", "a\r\nb", LineBreak::Lf),
+              "<a href=\"mailto:a\r\nb\">a\r\nb</a>");
+}
