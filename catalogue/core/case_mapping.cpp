@@ -6,12 +6,10 @@ namespace kivet {
 namespace {
 
 constexpr CaseButton kCaseButtons[] = {
-    {"ktypelowcase", "lowercase", "Convert selected to lowercase", "ktypelowcaseClick",
-     CaseCommand::Lower},
-    {"ktypeupcase", "uppercase", "Convert selected to uppercase", "ktypeupcaseClick",
-     CaseCommand::Upper},
+    {"ktypelowcase", "lowercase", "Convert selected to lowercase", CaseCommand::Lower},
+    {"ktypeupcase", "uppercase", "Convert selected to uppercase", CaseCommand::Upper},
     {"ktypetitle", "title selected", "Uppercase first letter each word of selected text",
-     "ktypetitleClick", CaseCommand::Title},
+     CaseCommand::Title},
 };
 
 } // namespace

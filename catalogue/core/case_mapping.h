@@ -18,7 +18,6 @@ struct CaseButton
     std::string_view objectName;
     std::string_view caption;
     std::string_view hint;
-    std::string_view handler;
     CaseCommand command;
 };
 

@@ -28,7 +28,6 @@ static_assert(kCount == kRuleEnd - kFirstCharacterButton + 1 + std::size(kExcept
 struct CharacterTable
 {
     std::array<std::string, kCount> names;
-    std::array<std::string, kCount> handlers;
     std::array<std::string, kCount> captions;
     std::array<std::string, kCount> texts;
     std::array<InsertRow, kCount> rows;
@@ -38,7 +37,6 @@ struct CharacterTable
         for (std::size_t i = 0; i < kCount; ++i) {
             const int code = kFirstCharacterButton + static_cast<int>(i);
             names[i] = "kISOBut" + std::to_string(code);
-            handlers[i] = names[i] + "Click";
             if (code <= kRuleEnd) {
                 captions[i] = std::string(1, static_cast<char>(code));
                 texts[i] = "&#" + std::to_string(code) + ";";
@@ -48,7 +46,7 @@ struct CharacterTable
                 texts[i] = e.text;
             }
             // No hints of their own: the panel's hint applies.
-            rows[i] = {names[i], captions[i], "", handlers[i], InsertShape::Fixed, texts[i], ""};
+            rows[i] = {names[i], captions[i], "", InsertShape::Fixed, texts[i], ""};
         }
     }
 };

@@ -23,7 +23,6 @@ struct InsertRow
     std::string_view objectName;
     std::string_view caption;
     std::string_view hint;
-    std::string_view handler;
     InsertShape shape;
     std::string_view before; // the fixed text of a Fixed row
     std::string_view after;

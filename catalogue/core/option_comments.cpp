@@ -118,12 +118,12 @@ constexpr std::string_view kImageOptions = "\r\n"
                                            "<!-- img options ends -->\r\n";
 
 constexpr InsertRow kOptionRows[] = {
-    {"kOptionsForms", "<! form options >", "", "kOptionsFormsClick", Fixed, kFormOptions, ""},
-    {"kOptinonsFrames", "<! frame options >", "", "kOptinonsFramesClick", Fixed, kFrameOptions, ""},
-    {"kOptionshr", "<! hr options>", "", "kOptionshrClick", Fixed, kRuleOptions, ""},
-    {"kOptionsTables", "<! table options>", "", "kOptionsTablesClick", Fixed, kTableOptions, ""},
-    {"kOptionslist", "<! ol ul options>", "", "kOptionslistClick", Fixed, kListOptions, ""},
-    {"kOptionsImg", "<! img options>", "", "kOptionsImgClick", Fixed, kImageOptions, ""},
+    {"kOptionsForms", "<! form options >", "", Fixed, kFormOptions, ""},
+    {"kOptinonsFrames", "<! frame options >", "", Fixed, kFrameOptions, ""},
+    {"kOptionshr", "<! hr options>", "", Fixed, kRuleOptions, ""},
+    {"kOptionsTables", "<! table options>", "", Fixed, kTableOptions, ""},
+    {"kOptionslist", "<! ol ul options>", "", Fixed, kListOptions, ""},
+    {"kOptionsImg", "<! img options>", "", Fixed, kImageOptions, ""},
 };
 
 constexpr std::string_view kTitleEnd = "</TITLE>";

@@ -20,7 +20,6 @@ std::span<const InsertRow> optionCommentRows();
 
 inline constexpr std::string_view kPasteMetaName = "kmenuPasteMeta";
 inline constexpr std::string_view kPasteMetaCaption = "Paste <meta name= ...>";
-inline constexpr std::string_view kPasteMetaHandler = "kmenuPasteMetaClick";
 
 inline constexpr std::string_view kMetaTags =
     "\r\n\r\n<meta name=\"description\" content=\"\">\r\n<meta name=\"keywords\" content=\"\">\r\n";

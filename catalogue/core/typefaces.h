@@ -23,7 +23,6 @@ inline constexpr std::string_view kTypefaceComboInitialText = "browser default";
 inline constexpr std::string_view kTypefaceButtonName = "ktypeface";
 inline constexpr std::string_view kTypefaceButtonCaption = "face=";
 inline constexpr std::string_view kTypefaceButtonHint = "face=\"(selected from list)\"";
-inline constexpr std::string_view kTypefaceButtonHandler = "ktypefaceClick";
 
 // The list's text without leading and trailing blanks and control characters.
 std::string strippedTypefaceText(std::string_view text);

@@ -13,7 +13,6 @@ TEST(CharacterTable, NinetyNineButtonsNumberedWithoutGaps)
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const std::string name = "kISOBut" + std::to_string(161 + i);
         EXPECT_EQ(rows[i].objectName, name);
-        EXPECT_EQ(rows[i].handler, name + "Click");
         EXPECT_EQ(rows[i].hint, "");
         EXPECT_EQ(rows[i].shape, InsertShape::Fixed);
     }

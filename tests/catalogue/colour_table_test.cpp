@@ -74,7 +74,6 @@ TEST(ColourTable, ValuesAreTheProgramsOwnPaletteWithCaptionColours)
         EXPECT_EQ(row.insert.objectName, expected[i].name);
         EXPECT_EQ(row.insert.caption, expected[i].caption);
         EXPECT_EQ(row.insert.hint, expected[i].caption);
-        EXPECT_EQ(row.insert.handler, std::string(expected[i].name) + "Click");
         EXPECT_EQ(insertedText(row.insert, "old"), expected[i].value) << expected[i].name;
         EXPECT_EQ(row.captionColour, expected[i].colour) << expected[i].name;
     }

@@ -12,7 +12,6 @@ TEST(OptionComments, SixBlocksInMenuOrderReplacingTheSelection)
     ASSERT_EQ(rows.size(), std::size(names));
     for (std::size_t i = 0; i < rows.size(); ++i) {
         EXPECT_EQ(rows[i].objectName, names[i]);
-        EXPECT_EQ(rows[i].handler, std::string(names[i]) + "Click");
         const std::string text = insertedText(rows[i], "selected");
         EXPECT_TRUE(text.starts_with("\r\n<!-- ")) << names[i];
         EXPECT_EQ(text.find("selected"), std::string::npos) << names[i];

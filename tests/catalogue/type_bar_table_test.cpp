@@ -31,13 +31,12 @@ std::string popup(std::string_view name, std::string_view selection)
 
 } // namespace
 
-TEST(TypeBarTable, NamesAreUniqueAndHandlersFollowThem)
+TEST(TypeBarTable, NamesAreUnique)
 {
     std::set<std::string_view> names;
     for (auto rows : {typeBarRows(), popupInsertRows()}) {
         for (const auto &row : rows) {
             EXPECT_TRUE(names.insert(row.objectName).second) << row.objectName;
-            EXPECT_EQ(std::string(row.handler), std::string(row.objectName) + "Click");
         }
     }
     EXPECT_EQ(typeBarRows().size(), 31u);
