@@ -11,6 +11,7 @@ constexpr const char *kBrowserSection = "BrowserPath";
 constexpr const char *kToolbarSection = "Toolbar";
 constexpr const char *kExtensionSection = "Doc Extension";
 constexpr const char *kHintsSection = "Show Hints";
+constexpr const char *kEditorSection = "Editor";
 
 } // namespace
 
@@ -35,6 +36,9 @@ void readSettings(const SettingsFile &file, SharedState &state)
     state.ToolbarPosition = file.readString(kToolbarSection, "Toolbar", "");
     state.DocExtension = file.readBool(kExtensionSection, "Default", true);
     state.ShowHints = file.readBool(kHintsSection, "Hints", true);
+    EditorOptions &editor = state.editor;
+    editor.syntaxColors = file.readBool(kEditorSection, "SyntaxColors", editor.syntaxColors);
+    editor.lineNumbers = file.readBool(kEditorSection, "LineNumbers", editor.lineNumbers);
 }
 
 void writeSettings(SettingsFile &file, const SharedState &state)
@@ -52,6 +56,8 @@ void writeSettings(SettingsFile &file, const SharedState &state)
     file.writeString(kToolbarSection, "Toolbar", state.ToolbarPosition);
     file.writeBool(kExtensionSection, "Default", state.DocExtension);
     file.writeBool(kHintsSection, "Hints", state.ShowHints);
+    file.writeBool(kEditorSection, "SyntaxColors", state.editor.syntaxColors);
+    file.writeBool(kEditorSection, "LineNumbers", state.editor.lineNumbers);
 }
 
 void mergeSettings(SettingsFile &file, const SharedState &atStart, const SharedState &now)

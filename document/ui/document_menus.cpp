@@ -77,6 +77,11 @@ DocumentMenus buildDocumentMenus(QWidget *owner)
     m.kMenuPasteTagOptions->setObjectName("kMenuPasteTagOptions");
     later(m.kMenuPasteTagOptions->menuAction());
     m.kmenuPasteMeta = later(addMenuItem(m.options, "kmenuPasteMeta", "Paste <meta name= ...>"));
+    m.options->addSeparator();
+    m.kSyntaxColors = addMenuItem(m.options, "kSyntaxColors", "Syntax c&olors");
+    m.kSyntaxColors->setCheckable(true);
+    m.kLineNumbers = addMenuItem(m.options, "kLineNumbers", "Line &numbers");
+    m.kLineNumbers->setCheckable(true);
 
     m.Test1 = later(title(owner, "Test1", "&Test"));
 

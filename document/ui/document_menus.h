@@ -53,6 +53,8 @@ struct DocumentMenus
     QAction *kUpdateComment = nullptr;
     QMenu *kMenuPasteTagOptions = nullptr;
     QAction *kmenuPasteMeta = nullptr;
+    QAction *kSyntaxColors = nullptr;
+    QAction *kLineNumbers = nullptr;
 
     QAction *Test1 = nullptr;
 

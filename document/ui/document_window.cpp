@@ -85,6 +85,15 @@ TkEdit::TkEdit(DocumentHost &host)
     connect(m.Delete1, &QAction::triggered, m_editor, &KEditor::deleteSelection);
     connect(m.Selectall1, &QAction::triggered, m_editor, &KEditor::selectAll);
 
+    // The switches hold for every document; each takes them when it becomes active.
+    connect(m.kSyntaxColors, &QAction::triggered, this, [this](bool on) {
+        m_host.shared().editor.syntaxColors = on;
+        applyLook();
+    });
+    connect(m.kLineNumbers, &QAction::triggered, this, [this](bool on) {
+        m_host.shared().editor.lineNumbers = on;
+        applyLook();
+    });
     connect(m.kUpdateStamp, &QAction::triggered, this, &TkEdit::kUpdateStampClick);
     connect(m.kUpdateComment, &QAction::triggered, this, &TkEdit::kUpdateCommentClick);
 
@@ -362,11 +371,19 @@ void TkEdit::FormClose()
 
 void TkEdit::FormActivate()
 {
-    m_editor->applyScreenFont(m_host.shared().screenFont);
+    applyLook();
     m_editor->update();
     m_editor->setFocus();
     // After the activation has finished: the question is a modal box of its own.
     QTimer::singleShot(0, this, &TkEdit::checkDiskCopy);
+}
+
+void TkEdit::applyLook()
+{
+    const kivet::SharedState &shared = m_host.shared();
+    m_editor->applyLook(shared.screenFont, shared.editor);
+    m_menus.kSyntaxColors->setChecked(shared.editor.syntaxColors);
+    m_menus.kLineNumbers->setChecked(shared.editor.lineNumbers);
 }
 
 void TkEdit::checkDiskCopy()

@@ -106,6 +106,7 @@ private:
     void showPopup(const QPoint &globalPos);
     void updateCaption();
     void reload();
+    void applyLook();
     kivet::ReadFile fileReader() const;
 
     DocumentHost &m_host;

@@ -78,7 +78,13 @@ public:
     void deleteSelection();
     void selectAll();
 
-    void applyScreenFont(const kivet::ScreenFont &font);
+    // The screen font on every style, the paper and text colours from the palette or the font,
+    // HTML colouring and line numbers as the options say. Nothing changes when nothing would:
+    // restyling lays the whole text out again.
+    void applyLook(const kivet::ScreenFont &font, const kivet::EditorOptions &options);
+    // Line and column of the caret, from 1; the column counts tabs to their stop.
+    int caretLine() const;
+    int caretColumn() const;
     // Lays the text out between 10 pixels from the left and 12 from the right edge.
     void setTextMargins();
 
@@ -90,6 +96,8 @@ signals:
     void contextMenuRequested(const QPoint &globalPos);
 
 protected:
+    // A new desktop palette (light to dark) takes effect at once.
+    void changeEvent(QEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void inputMethodEvent(QInputMethodEvent *event) override;
@@ -128,6 +136,7 @@ private:
     void addSelectionMark(BytePosition anchor, BytePosition caret, bool restoredByUndo);
     void clearHistory();
     void restorePendingSelection();
+    void updateLineNumberWidth();
     BytePosition toBytePosition(int character) const;
     int toCharacter(BytePosition bytePosition) const;
     // A position whose byte and character offsets are both known.
@@ -156,6 +165,18 @@ private:
     BytePosition m_reportedStart = -1;
     BytePosition m_reportedEnd = -1;
     bool m_modifiedSinceReport = false;
+    struct Look
+    {
+        kivet::ScreenFont font;
+        kivet::EditorOptions options;
+        QRgb text = 0;
+        QRgb paper = 0;
+        QRgb highlight = 0;
+        QRgb highlightedText = 0;
+        bool operator==(const Look &) const = default;
+    };
+    std::optional<Look> m_look;
+    int m_lineNumberDigits = 0;
     int m_stepDepth = 0;
     bool m_stepOpen = false; // the step's first change opened its undo group
     BytePosition m_stepAnchor = 0;

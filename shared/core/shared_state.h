@@ -24,6 +24,15 @@ struct ScreenFont
     bool operator==(const ScreenFont &) const = default;
 };
 
+// The editor's own switches; the settings file keeps them in the section "Editor".
+struct EditorOptions
+{
+    bool syntaxColors = true;
+    bool lineNumbers = false;
+
+    bool operator==(const EditorOptions &) const = default;
+};
+
 struct SharedState
 {
     std::string BrowserPath;
@@ -36,6 +45,7 @@ struct SharedState
     bool RtfImportFlag = false;
     std::string LastOpenedFile;
     ScreenFont screenFont;
+    EditorOptions editor;
 };
 
 } // namespace kivet

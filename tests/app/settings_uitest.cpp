@@ -47,7 +47,10 @@ const std::string kLaterSections = "[BrowserPath]\r\n"
                                    "[Doc Extension]\r\n"
                                    "Default=1\r\n"
                                    "[Show Hints]\r\n"
-                                   "Hints=1\r\n";
+                                   "Hints=1\r\n"
+                                   "[Editor]\r\n"
+                                   "SyntaxColors=1\r\n"
+                                   "LineNumbers=0\r\n";
 const std::string kFirstRunFile =
     kVersionPart + "[Display]\r\nFont=MS Sans Serif\r\n" + kFontKeys + kLaterSections;
 
