@@ -42,15 +42,6 @@ Rect closeAt(BarLayout &l, std::string_view name, int left, int top)
 
 } // namespace
 
-Rect placeOf(const BarLayout &layout, std::string_view name)
-{
-    for (const PlacedControl &control : layout) {
-        if (control.name == name)
-            return control.rect;
-    }
-    return {};
-}
-
 BarLayout typeBarLayout(int barWidth, int barHeight)
 {
     const int u = barWidth / 20;

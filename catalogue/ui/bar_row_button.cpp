@@ -4,13 +4,17 @@
 
 #include <QToolButton>
 
+QString buttonCaption(std::string_view caption)
+{
+    return catalogueText(caption).replace(u'&', QStringLiteral("&&"));
+}
+
 QToolButton *makeBarButton(std::string_view objectName, std::string_view caption,
                            std::string_view hint, QWidget *parent)
 {
     auto *button = new QToolButton(parent);
     button->setObjectName(catalogueText(objectName));
-    // Captions are shown as they stand: "&" is no mnemonic here.
-    button->setText(catalogueText(caption).replace(u'&', QStringLiteral("&&")));
+    button->setText(buttonCaption(caption));
     if (!hint.empty())
         button->setToolTip(catalogueText(hint));
     button->setFocusPolicy(Qt::NoFocus);
@@ -21,7 +25,6 @@ QToolButton *makeRowButton(const kivet::InsertRow &row, const InsertRowHandler &
                            QWidget *parent)
 {
     QToolButton *button = makeBarButton(row.objectName, row.caption, row.hint, parent);
-    button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     QObject::connect(button, &QToolButton::clicked, button, [handler, &row] { handler(row); });
     return button;
 }

@@ -8,15 +8,19 @@
 #include <functional>
 #include <string_view>
 
+class QString;
 class QToolButton;
 class QWidget;
 
 using InsertRowHandler = std::function<void(const kivet::InsertRow &)>;
 
+// A catalogue caption as a button shows it: "&" is no mnemonic there.
+QString buttonCaption(std::string_view caption);
+
 // A button with the catalogue's name, caption and hint; nothing is connected yet.
 QToolButton *makeBarButton(std::string_view objectName, std::string_view caption,
                            std::string_view hint, QWidget *parent);
 
-// A row's button that stretches with its grid and runs handler with the row.
+// A row's button that runs handler with the row.
 QToolButton *makeRowButton(const kivet::InsertRow &row, const InsertRowHandler &handler,
                            QWidget *parent);

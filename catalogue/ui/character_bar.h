@@ -15,6 +15,9 @@ class CharacterBar : public ClosableBar
 public:
     explicit CharacterBar(const InsertRowHandler &insert, QWidget *parent = nullptr);
 
+    // Gives every button its character again and places the buttons.
+    void opened() override;
+
 private:
     QButtonGroup *m_group;
 };

@@ -5,11 +5,21 @@
 #include <QToolButton>
 
 ClosableBar::ClosableBar(const char *panelName, const char *hint, const char *closeName,
-                         const char *closeHint, QWidget *parent)
-    : QWidget(parent), m_close(makeCloseButton(this, closeName, closeHint))
+                         const char *closeHint, Layout layout, QWidget *parent)
+    : QWidget(parent), m_close(makeCloseButton(this, closeName, closeHint)), m_layout(layout)
 {
     setObjectName(panelName);
     setToolTip(hint);
-    m_close->setFocusPolicy(Qt::NoFocus);
-    m_close->setFixedSize(16, 16);
+}
+
+void ClosableBar::opened()
+{
+    placeControls(this, m_layout(width(), height()));
+}
+
+BarPanel ClosableBar::barPanel()
+{
+    return {this, m_close, [this] {
+                opened();
+            }};
 }

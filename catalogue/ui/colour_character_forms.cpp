@@ -18,28 +18,24 @@ InsertRowHandler insertInto(TkEdit &document)
     };
 }
 
-BarPanel barPanel(ClosableBar *bar)
-{
-    return {bar, bar->closeButton()};
-}
-
 } // namespace
 
 BarPanel makeColourBar(TkEdit &document)
 {
-    return barPanel(new ColourBar(insertInto(document)));
+    return (new ColourBar(insertInto(document)))->barPanel();
 }
 
 BarPanel makeCharacterBar(TkEdit &document)
 {
     // Typing goes on at the caret after a character is put in.
-    return barPanel(new CharacterBar([&document](const kivet::InsertRow &row) {
+    auto *bar = new CharacterBar([&document](const kivet::InsertRow &row) {
         runInsert(document, row);
         document.editor()->setFocus();
-    }));
+    });
+    return bar->barPanel();
 }
 
 BarPanel makeFormsBar(TkEdit &document)
 {
-    return barPanel(new FormsBar(insertInto(document)));
+    return (new FormsBar(insertInto(document)))->barPanel();
 }

@@ -1,5 +1,6 @@
 #include "catalogue/ui/type_bar.h"
 
+#include "catalogue/core/bar_layouts.h"
 #include "catalogue/core/type_bar_table.h"
 #include "catalogue/core/typefaces.h"
 #include "catalogue/ui/bar_row_button.h"
@@ -10,30 +11,13 @@
 #include "shared/ui/busy_cursor.h"
 
 #include <QAction>
-#include <QBoxLayout>
 #include <QComboBox>
 #include <QToolButton>
 #include <optional>
 
-namespace {
-
-// The controls of the bar's four rows, left to right; "|" is a wider gap between groups.
-constexpr const char *kRows[] = {
-    "ktypeh1 ktypeh2 ktypeh3 ktypeh4 | ktypefminus1 ktypef1 ktypef2 ktypef3 ktypef4 | "
-    "ktypeStrong ktypeItalic ktypepleft ktypepcenter ktypepright",
-    "ktypeblockquote ktypepre ktypecite ktypekbd ktypevar ktypecode ktypett | ktypeol ktypeli "
-    "ktypeul",
-    "ktypelowcase ktypeupcase ktypetitle ktypespace ktypehrefanchor ktypeAName ktypemailto",
-    "ktypeface ktypefaceCombo | ktypespacerh ktypespacerv ktypemulticol | kcloseType",
-};
-
-constexpr int kGroupGap = 6;
-constexpr int kButtonGap = 2;
-
-} // namespace
-
 TypeBar::TypeBar(TkEdit &edit)
-    : ClosableBar("kTypePanel", "Insert tags at cursor", "kcloseType", "Close bar", nullptr),
+    : ClosableBar("kTypePanel", "Insert tags at cursor", "kcloseType", "Close bar",
+                  kivet::typeBarLayout, nullptr),
       m_edit(edit)
 {
     setAutoFillBackground(true);
@@ -48,7 +32,6 @@ TypeBar::TypeBar(TkEdit &edit)
                 [this, command = row.command] { changeCase(command); });
     }
     buildTypefaceList();
-    arrangeRows();
 }
 
 void TypeBar::buildTypefaceList()
@@ -67,27 +50,6 @@ void TypeBar::buildTypefaceList()
     for (const kivet::Typeface &typeface : kivet::typefaces())
         m_faces->addItem(catalogueText(typeface.familyName));
     m_faces->setEditText(catalogueText(kivet::kTypefaceComboInitialText));
-    m_faces->setMinimumContentsLength(18);
-}
-
-void TypeBar::arrangeRows()
-{
-    auto *rows = new QVBoxLayout(this);
-    rows->setContentsMargins(7, 5, 7, 5);
-    rows->setSpacing(4);
-    for (const char *rowNames : kRows) {
-        auto *row = new QHBoxLayout;
-        row->setSpacing(kButtonGap);
-        for (const QString &name : QString(rowNames).split(' ', Qt::SkipEmptyParts)) {
-            if (name == "|")
-                row->addSpacing(kGroupGap);
-            else
-                row->addWidget(findChild<QWidget *>(name));
-        }
-        row->addStretch();
-        rows->addLayout(row);
-    }
-    rows->addStretch();
 }
 
 void TypeBar::changeCase(kivet::CaseCommand command)
@@ -115,6 +77,5 @@ void TypeBar::ktypefaceClick()
 
 BarPanel makeTypeBar(TkEdit &edit)
 {
-    auto *bar = new TypeBar(edit);
-    return {bar, bar->closeButton()};
+    return (new TypeBar(edit))->barPanel();
 }

@@ -22,7 +22,6 @@ public:
 
 private:
     void buildTypefaceList();
-    void arrangeRows();
 
     TkEdit &m_edit;
     QComboBox *m_faces = nullptr;

@@ -27,23 +27,6 @@ CodeBar::CodeBar(TkEdit *document, const kivet::CustomTagList &tags)
     m_list->viewport()->installEventFilter(this);
 }
 
-void CodeBar::showEvent(QShowEvent *event)
-{
-    QFrame::showEvent(event);
-    // Shown again with its window (not reopened), the bar keeps its layout and its copy.
-    if (!m_open) {
-        m_open = true;
-        opened();
-    }
-}
-
-void CodeBar::hideEvent(QHideEvent *event)
-{
-    QFrame::hideEvent(event);
-    if (isHidden())
-        m_open = false;
-}
-
 void CodeBar::opened()
 {
     const kivet::CodeBarLayout layout = kivet::codeBarLayout(width(), height());
@@ -79,5 +62,7 @@ void CodeBar::kCodeListBoxDblClick()
 BarPanel makeCodeBar(TkEdit &document, const kivet::CustomTagList &tags)
 {
     auto *bar = new CodeBar(&document, tags);
-    return {bar, bar->closeButton()};
+    return {bar, bar->closeButton(), [bar] {
+                bar->opened();
+            }};
 }

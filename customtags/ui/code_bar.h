@@ -29,22 +29,19 @@ public:
     // The document window wires it to hide the bar.
     QToolButton *closeButton() const { return m_close; }
 
-protected:
-    void showEvent(QShowEvent *event) override;
-    void hideEvent(QHideEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
-private:
     // Lays the bar out for its present size and copies the saved tag list.
     void opened();
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
     TkEdit *m_document;
     const kivet::CustomTagList &m_savedTags;
     QListWidget *m_list;
     QToolButton *m_close;
     std::vector<std::string> m_tags;
     std::string m_currentCustomTag;
-    bool m_open = false;
 };
 
 BarPanel makeCodeBar(TkEdit &document, const kivet::CustomTagList &tags);

@@ -6,11 +6,11 @@ BarHost::BarHost(QWidget *parent) : QWidget(parent)
     QWidget::hide();
 }
 
-void BarHost::registerBar(BarKind kind, QWidget *panel, int heightDivisor)
+void BarHost::registerBar(BarKind kind, const BarPanel &bar, int heightDivisor)
 {
-    panel->setParent(this);
-    panel->hide();
-    m_bars[index(kind)] = {panel, heightDivisor};
+    bar.panel->setParent(this);
+    bar.panel->hide();
+    m_bars[index(kind)] = {bar.panel, bar.opened, heightDivisor};
 }
 
 bool BarHost::isShown(BarKind kind) const
@@ -28,10 +28,15 @@ void BarHost::show(BarKind kind, int mainClientHeight)
         if (i != index(kind) && m_bars[i].panel)
             m_bars[i].panel->hide();
     }
-    const int height = mainClientHeight / m_bars[index(kind)].heightDivisor;
+    const Bar &bar = m_bars[index(kind)];
+    const int height = mainClientHeight / bar.heightDivisor;
+    // A hidden strip has not followed the window's width; the window has.
+    const int width = parentWidget() ? parentWidget()->width() : this->width();
     setFixedHeight(height);
+    p->setGeometry(0, 0, width, height);
+    if (bar.opened)
+        bar.opened();
     QWidget::show();
-    p->setGeometry(0, 0, width(), height);
     p->show();
     emit barsChanged();
 }

@@ -4,17 +4,21 @@
 
 #include <QWidget>
 #include <array>
+#include <functional>
 
 class QAbstractButton;
 
 enum class BarKind { Type, Color, Char, Code, Table, Frames, Forms };
 inline constexpr int kBarKinds = 7;
 
-// A tag bar as its subsystem builds it: the panel and the small button that closes it.
+// A tag bar as its subsystem builds it: the panel, the small button that closes it, and what
+// the bar does each time its command shows it: lay its controls out for the panel's size at
+// that moment, and fill them where they show outside data.
 struct BarPanel
 {
     QWidget *panel;
     QAbstractButton *close;
+    std::function<void()> opened;
 };
 
 class BarHost : public QWidget
@@ -25,13 +29,13 @@ public:
     explicit BarHost(QWidget *parent = nullptr);
 
     // A bar is a panel whose height is the main window's client height divided by its divisor.
-    // The panel is laid out by its own code when it is shown (showEvent).
-    void registerBar(BarKind kind, QWidget *panel, int heightDivisor);
+    // It keeps the layout of its last showing while the window is resized.
+    void registerBar(BarKind kind, const BarPanel &bar, int heightDivisor);
     QWidget *panel(BarKind kind) const { return m_bars[index(kind)].panel; }
 
     bool isShown(BarKind kind) const;
-    // Shows the bar at the height that fits the given main-window client height, hiding the
-    // others.
+    // Shows the bar across the document window at the height that fits the given main-window
+    // client height, hiding the others, and lets it lay itself out.
     void show(BarKind kind, int mainClientHeight);
     void hide(BarKind kind);
     void hideAll();
@@ -46,6 +50,7 @@ private:
     struct Bar
     {
         QWidget *panel = nullptr;
+        std::function<void()> opened;
         int heightDivisor = 4;
     };
     static int index(BarKind kind) { return static_cast<int>(kind); }

@@ -67,7 +67,7 @@ void TkEdit::buildBarsAndCommands()
     new DocumentPrinting(this);
     for (const BarRow &row : kBarRows) {
         const BarPanel bar = row.build(*this, m_host);
-        registerBar(row.kind, bar.panel, row.heightDivisor);
+        registerBar(row.kind, bar, row.heightDivisor);
         const auto toggle = [this, kind = row.kind] {
             toggleBar(kind);
         };

@@ -473,9 +473,9 @@ void TkEdit::toggleBar(BarKind kind)
     SetMargins();
 }
 
-void TkEdit::registerBar(BarKind kind, QWidget *panel, int heightDivisor)
+void TkEdit::registerBar(BarKind kind, const BarPanel &bar, int heightDivisor)
 {
-    m_bars->registerBar(kind, panel, heightDivisor);
+    m_bars->registerBar(kind, bar, heightDivisor);
 }
 
 void TkEdit::kresetToolbar()

@@ -85,7 +85,7 @@ public:
 
     // Puts panel in the place of the kind's tag bar, which its menu command toggles.
     // heightDivisor: the bar is the main window's client height divided by it.
-    void registerBar(BarKind kind, QWidget *panel, int heightDivisor);
+    void registerBar(BarKind kind, const BarPanel &bar, int heightDivisor);
     QAction *barCommand(BarKind kind) const;
 
 protected:

@@ -112,9 +112,8 @@ FramesPanel::FramesPanel(TkEdit *document) : QWidget(document), m_document(docum
     m_close = makeCloseButton(this, "kcloseFramesPanel", "Close");
 }
 
-void FramesPanel::showEvent(QShowEvent *event)
+void FramesPanel::layOut()
 {
-    QWidget::showEvent(event);
     m_layout = kivet::framesBarLayout(width(), height());
     for (int i = 1; i <= kivet::kFrameRows; ++i) {
         placeWidget(m_rows[i - 1].box, m_layout.rowBox[i - 1]);

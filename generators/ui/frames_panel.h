@@ -28,9 +28,9 @@ public:
 
     void kinsertFramesClick();
     void framesnocomments();
-
-protected:
-    void showEvent(QShowEvent *event) override;
+    // Places the row boxes and the insert controls for the bar's present size; cells already
+    // shown follow their row.
+    void layOut();
 
 private:
     struct Control

@@ -8,11 +8,15 @@
 BarPanel makeTablePanel(TkEdit &document)
 {
     auto *panel = new TablePanel(&document);
-    return {panel, panel->closeButton()};
+    return {panel, panel->closeButton(), [panel] {
+                panel->layOut();
+            }};
 }
 
 BarPanel makeFramesPanel(TkEdit &document)
 {
     auto *panel = new FramesPanel(&document);
-    return {panel, panel->closeButton()};
+    return {panel, panel->closeButton(), [panel] {
+                panel->layOut();
+            }};
 }

@@ -145,12 +145,6 @@ void TablePanel::insertTable(bool centred)
     m_document->SetMargins();
 }
 
-void TablePanel::showEvent(QShowEvent *event)
-{
-    QWidget::showEvent(event);
-    layOut();
-}
-
 void TablePanel::layOut()
 {
     const kivet::TableBarLayout l = kivet::tableBarLayout(width(), height());

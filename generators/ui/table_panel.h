@@ -25,9 +25,8 @@ public:
 
     void kPasteTableClick();
     void kPasteCTableClick();
-
-protected:
-    void showEvent(QShowEvent *event) override;
+    // Places the controls for the bar's present size.
+    void layOut();
 
 private:
     // The settings in the order of the track bar table.
@@ -35,7 +34,6 @@ private:
 
     void insertTable(bool centred);
     int labelValue(Setting setting) const;
-    void layOut();
 
     TkEdit *m_document;
     std::array<QSlider *, kSettings> m_tracks{};

@@ -1,8 +1,8 @@
 #pragma once
 
-// Small pieces shared by the designer bars.
+// Small pieces shared by the tag bars.
 
-#include "shared/core/rect.h"
+#include "shared/core/bar_layout.h"
 
 class QToolButton;
 class QWidget;
@@ -11,3 +11,7 @@ class QWidget;
 QToolButton *makeCloseButton(QWidget *panel, const char *objectName, const char *hint);
 
 void placeWidget(QWidget *widget, const kivet::Rect &rect);
+
+// Puts every child of the panel that the layout names in its place. A caption wider than its
+// button is drawn in a smaller font inside it; the button keeps its place.
+void placeControls(QWidget *panel, const kivet::BarLayout &layout);

@@ -20,24 +20,11 @@ namespace {
 
 const char *const kCodes[] = {"T", "L", "R", "B", "TR", "TB", "H"};
 
-Rect rectOf(const QWidget *widget)
-{
-    const QRect g = widget->geometry();
-    return {g.x(), g.y(), g.width(), g.height()};
-}
-
 } // namespace
 
 class Toolbar : public ProgramTest
 {
 protected:
-    // Makes the main window's client area (below the menu bar) width by height.
-    void setClientSize(int width, int height)
-    {
-        main->resize(width, height + main->menuBar()->height());
-        settle();
-        ASSERT_EQ(main->clientSize(), QSize(width, height));
-    }
     void choose(const char *code)
     {
         main->menus().placement(code)->trigger();

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QMenuBar>
 
 void ProgramTest::SetUp()
 {
@@ -58,6 +59,19 @@ void ProgramTest::writeFile(const std::string &name, const std::string &bytes) c
 std::string ProgramTest::readFile(const std::string &name) const
 {
     return kivet::readFileBytes(path(name)).value_or("<missing>");
+}
+
+void ProgramTest::setClientSize(int width, int height)
+{
+    main->resize(width, height + main->menuBar()->height());
+    settle();
+    ASSERT_EQ(main->clientSize(), QSize(width, height));
+}
+
+kivet::Rect ProgramTest::rectOf(const QWidget *widget)
+{
+    const QRect g = widget->geometry();
+    return {g.x(), g.y(), g.width(), g.height()};
 }
 
 TkEdit &ProgramTest::newDocument()

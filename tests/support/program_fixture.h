@@ -27,6 +27,11 @@ protected:
     void writeFile(const std::string &name, const std::string &bytes) const;
     std::string readFile(const std::string &name) const;
 
+    // Makes the main window's client area (below the menu bar) width by height.
+    void setClientSize(int width, int height);
+    // A widget's place in its parent.
+    static kivet::Rect rectOf(const QWidget *widget);
+
     // A new document window, active, with the template text.
     TkEdit &newDocument();
     // Open with the file of that name in the temporary folder: the active window afterwards.

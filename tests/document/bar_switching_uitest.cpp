@@ -1,0 +1,214 @@
+// The seven tag bars through the real document window: one at a time, each laid out by its
+// rules for the window's size at the moment it is shown, and kept so until it is shown again.
+
+#include "app/ui/main_toolbar.h"
+#include "catalogue/core/bar_layouts.h"
+#include "catalogue/core/character_table.h"
+#include "customtags/core/custom_tag_layout.h"
+#include "document/ui/editor.h"
+#include "generators/core/frames_bar_layout.h"
+#include "generators/core/table_bar_layout.h"
+#include "imagebar/ui/image_panel.h"
+#include "support/program_fixture.h"
+
+#include <QAction>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QTest>
+#include <QToolButton>
+
+using kivet::Rect;
+
+namespace {
+
+struct BarRow
+{
+    BarKind kind;
+    const char *panel;
+    const char *close;
+    int divisor;
+};
+
+const BarRow kBars[] = {
+    {BarKind::Type, "kTypePanel", "kcloseType", 4},
+    {BarKind::Color, "kColorPanel", "kcloseColor", 6},
+    {BarKind::Char, "kISOpanel", "kcloseChar", 6},
+    {BarKind::Code, "kCodePanel", "kcloseBar", 4},
+    {BarKind::Table, "kTablePanel", "kcloseTable", 4},
+    {BarKind::Frames, "kFramesPanel", "kcloseFramesPanel", 4},
+    {BarKind::Forms, "kFormsPanel", "kformclosebut", 6},
+};
+
+// Where the bar's rules put its controls for its size, by objectName.
+kivet::BarLayout expectedLayout(BarKind kind, int w, int h)
+{
+    switch (kind) {
+    case BarKind::Type:
+        return kivet::typeBarLayout(w, h);
+    case BarKind::Color:
+        return kivet::colourBarLayout(w, h);
+    case BarKind::Char:
+        return kivet::characterBarLayout(w, h);
+    case BarKind::Forms:
+        return kivet::formsBarLayout(w, h);
+    case BarKind::Code: {
+        const auto l = kivet::codeBarLayout(w, h);
+        return {{"kCodeListBox", l.list}, {"kcloseBar", l.close}};
+    }
+    case BarKind::Table: {
+        const auto l = kivet::tableBarLayout(w, h);
+        return {{"kTrackRow", l.trackRow},       {"kTrackCol", l.trackCol},
+                {"kTrackWidth", l.trackWidth},   {"kTableComments", l.tableComments},
+                {"kPasteCTable", l.pasteCTable}, {"kcloseTable", l.closeTable}};
+    }
+    case BarKind::Frames: {
+        const auto l = kivet::framesBarLayout(w, h);
+        return {{"kRow1", l.rowBox[0]},
+                {"kRow6", l.rowBox[5]},
+                {"kinsertFrames", l.insertFrames},
+                {"kcloseFramesPanel", l.close}};
+    }
+    }
+    return {};
+}
+
+} // namespace
+
+class BarSwitching : public ProgramTest
+{
+protected:
+    QWidget *panel(TkEdit &doc, const BarRow &bar) { return find<QWidget>(&doc, bar.panel); }
+    void toggle(TkEdit &doc, BarKind kind)
+    {
+        doc.barCommand(kind)->trigger();
+        settle();
+    }
+    // Every control of the bar stands where the rules put it for the bar's size w by h.
+    void expectLaidOut(TkEdit &doc, const BarRow &bar, int w, int h)
+    {
+        QWidget *p = panel(doc, bar);
+        for (const kivet::PlacedControl &control : expectedLayout(bar.kind, w, h)) {
+            auto *widget = p->findChild<QWidget *>(QString::fromStdString(control.name));
+            ASSERT_NE(widget, nullptr) << control.name;
+            EXPECT_EQ(rectOf(widget), control.rect) << bar.panel << ' ' << control.name;
+        }
+    }
+};
+
+TEST_F(BarSwitching, EveryBarTakesItsShareOfTheClientAreaAndItsRulesAtTwoSizes)
+{
+    start();
+    for (const QSize size : {QSize(1000, 720), QSize(800, 560)}) {
+        setClientSize(size.width(), size.height());
+        TkEdit &doc = newDocument();
+        for (const BarRow &bar : kBars) {
+            toggle(doc, bar.kind);
+            QWidget *p = panel(doc, bar);
+            ASSERT_TRUE(p->isVisible()) << bar.panel;
+            // The client area holds the status line: a type bar at 1000 by 720 is 180 high.
+            EXPECT_EQ(p->height(), size.height() / bar.divisor) << bar.panel;
+            EXPECT_EQ(p->width(), doc.width()) << bar.panel;
+            EXPECT_EQ(doc.editor()->geometry().top(), p->height()) << bar.panel;
+            expectLaidOut(doc, bar, doc.width(), size.height() / bar.divisor);
+            for (const BarRow &other : kBars)
+                EXPECT_EQ(panel(doc, other)->isVisible(), &other == &bar) << other.panel;
+        }
+        // Each close button hides its own bar, and the text has the window again.
+        for (const BarRow &bar : kBars) {
+            toggle(doc, bar.kind);
+            QTest::mouseClick(find<QToolButton>(&doc, bar.close), Qt::LeftButton);
+            settle();
+            EXPECT_FALSE(panel(doc, bar)->isVisible()) << bar.close;
+            EXPECT_FALSE(doc.bars()->isVisible());
+            EXPECT_EQ(doc.editor()->geometry().top(), 0);
+        }
+        doc.Close1Click();
+        settle();
+    }
+    EXPECT_EQ(kivet::placeOf(kivet::typeBarLayout(1000, 180), "kcloseType"),
+              (Rect{931, 139, 16, 16}));
+}
+
+TEST_F(BarSwitching, ABarShownInASmallWindowKeepsItsLayoutUntilShownAgain)
+{
+    start();
+    setClientSize(800, 560);
+    TkEdit &doc = newDocument();
+    for (const BarRow &bar : kBars) {
+        toggle(doc, bar.kind);
+        const int smallWidth = doc.width();
+        setClientSize(1200, 800);
+        // The panel spans the wider window; its controls stay where they were.
+        EXPECT_EQ(panel(doc, bar)->width(), doc.width());
+        EXPECT_EQ(panel(doc, bar)->height(), 560 / bar.divisor) << bar.panel;
+        expectLaidOut(doc, bar, smallWidth, 560 / bar.divisor);
+        toggle(doc, bar.kind);
+        toggle(doc, bar.kind);
+        expectLaidOut(doc, bar, doc.width(), 800 / bar.divisor);
+        toggle(doc, bar.kind);
+        setClientSize(800, 560);
+    }
+}
+
+TEST_F(BarSwitching, EachWindowKeepsItsOwnBarAndTheToolBarIsPlacedAgain)
+{
+    start();
+    setClientSize(900, 600);
+    main->menus().ktbarTop->trigger();
+    TkEdit &first = newDocument();
+    toggle(first, BarKind::Color);
+    TkEdit &second = newDocument();
+    EXPECT_FALSE(second.bars()->isVisible());
+    toggle(second, BarKind::Forms);
+
+    main->mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow *>(first.parentWidget()));
+    settle();
+    EXPECT_TRUE(first.bars()->isShown(BarKind::Color));
+    EXPECT_FALSE(first.bars()->isShown(BarKind::Forms));
+    EXPECT_TRUE(second.bars()->isShown(BarKind::Forms));
+
+    // Showing a bar places the tool bar again by the present client size.
+    setClientSize(1050, 750);
+    toggle(first, BarKind::Type);
+    EXPECT_EQ(main->toolbar()->height(), 750 / 15);
+    EXPECT_FALSE(first.bars()->isShown(BarKind::Color));
+
+    // The image bar gives way to a tag bar, and the tool bar comes back in its place.
+    main->kImageBarClick();
+    settle();
+    EXPECT_TRUE(main->imagePanel()->isVisible());
+    EXPECT_FALSE(first.bars()->isVisible());
+    EXPECT_FALSE(main->toolbar()->isVisible());
+    toggle(first, BarKind::Code);
+    EXPECT_FALSE(main->imagePanel()->isVisible());
+    EXPECT_TRUE(main->toolbar()->isVisible());
+    EXPECT_TRUE(main->menus().ktbarTop->isChecked());
+}
+
+TEST_F(BarSwitching, TheCharacterBarSetsItsCaptionsEachTimeItIsShown)
+{
+    TkEdit &doc = newDocument();
+    toggle(doc, BarKind::Char);
+    auto *degree = find<QToolButton>(&doc, "kISOBut176");
+    EXPECT_EQ(degree->text(), QString(QChar(0xB0)));
+    degree->setText("?");
+    toggle(doc, BarKind::Char);
+    toggle(doc, BarKind::Char);
+    EXPECT_EQ(degree->text(), QString(QChar(0xB0)));
+    EXPECT_EQ(find<QToolButton>(&doc, "kISOBut258")->text(), "tm");
+}
+
+TEST_F(BarSwitching, CaptionsTooWideForTheirButtonsShrinkInsideThem)
+{
+    start();
+    setClientSize(800, 560);
+    TkEdit &doc = newDocument();
+    toggle(doc, BarKind::Forms);
+    auto *wide = find<QToolButton>(&doc, "kFormListMultiple");
+    const Rect place =
+        kivet::placeOf(kivet::formsBarLayout(doc.width(), 560 / 6), "kFormListMultiple");
+    EXPECT_EQ(rectOf(wide), place);
+    EXPECT_LE(QFontMetrics(wide->font()).horizontalAdvance(wide->text()), wide->width());
+}
