@@ -1,6 +1,7 @@
 #include "app/ui/prefs_dialog.h"
 
 #include "app/ui/hint_switch.h"
+#include "shared/ui/screen_centre.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -74,6 +75,7 @@ TkPrefsDialog::TkPrefsDialog(bool &docExtension, bool &showHints, HintSwitch &hi
 void TkPrefsDialog::showEvent(QShowEvent *event)
 {
     FormShow();
+    centreOnScreen(this);
     QDialog::showEvent(event);
 }
 

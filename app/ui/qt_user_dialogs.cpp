@@ -41,7 +41,10 @@ QString qtNameFilters(const std::string &filters)
         QString patterns = QString::fromStdString(filter.pattern).replace(';', ' ');
         if (patterns == "*.*")
             patterns = "*";
-        list << QString::fromStdString(filter.description) + " (" + patterns + ")";
+        const QString description = QString::fromStdString(filter.description);
+        // "Tab delimited text (*.txt)" shows its pattern already.
+        const QString shown = " (" + patterns + ")";
+        list << (description.endsWith(shown) ? description : description + shown);
     }
     return list.join(";;");
 }

@@ -4,16 +4,15 @@
 #include "customtags/ui/tag_captions.h"
 #include "document/core/charset.h"
 #include "shared/ui/bar_widgets.h"
+#include "shared/ui/screen_centre.h"
 #include "shared/ui/user_dialogs.h"
 
 #include <QFrame>
-#include <QGuiApplication>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QScreen>
 
 TkSetUpDialog::TkSetUpDialog(kivet::CustomTagList &tags, std::string tagFile, UserDialogs &dialogs,
                              QWidget *parent)
@@ -88,8 +87,7 @@ void TkSetUpDialog::showEvent(QShowEvent *event)
 
 void TkSetUpDialog::FormActivate()
 {
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    centreOnScreen(this);
     const kivet::SetUpDialogLayout layout =
         kivet::setUpDialogLayout({0, 0, m_panel->width(), m_panel->height()},
                                  m_editTagBox->sizeHint().height(), m_save->sizeHint().height());

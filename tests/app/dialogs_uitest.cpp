@@ -35,6 +35,9 @@ TEST(QtFilters, ProgramFiltersBecomeQtNameFilters)
 {
     EXPECT_EQ(qtNameFilters("htm document|*.htm|all files|*.*"),
               "htm document (*.htm);;all files (*)");
+    EXPECT_EQ(qtNameFilters("Tab delimited text (*.txt)|*.txt"), "Tab delimited text (*.txt)");
+    EXPECT_EQ(qtNameFilters("Rich Text Format (*.rtf)|*.rtf"), "Rich Text Format (*.rtf)");
+    EXPECT_EQ(qtNameFilters("pages (*.htm)|*.html"), "pages (*.htm) (*.html)");
     EXPECT_EQ(messageText("one\r\ntwo"), "one\ntwo");
 }
 

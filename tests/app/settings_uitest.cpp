@@ -10,9 +10,11 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHelpEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTimer>
 #include <QToolButton>
 #include <QToolTip>
@@ -237,6 +239,20 @@ TEST_F(SettingsFile, TheDialogChangesTheRunningStateOnlyOnSave)
         dialog.close();
     });
     EXPECT_TRUE(main->shared().DocExtension);
+}
+
+TEST_F(SettingsFile, TheDialogStandsInTheMiddleOfTheScreen)
+{
+    start();
+    main->setGeometry(0, 0, 300, 200);
+    settle();
+    useSettingsDialog([](QDialog &dialog) {
+        EXPECT_EQ(dialog.windowTitle(), "kivet ini");
+        EXPECT_EQ(dialog.size(), QSize(408, 226));
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        // Within the width of the window frame.
+        EXPECT_LE((dialog.geometry().center() - screen.center()).manhattanLength(), 8);
+    });
 }
 
 TEST_F(SettingsFile, HintsSwitchEveryToolTipOfTheProgramAtOnce)
