@@ -8,6 +8,7 @@
 #include "imagebar/core/image_tag.h"
 #include "imagebar/ui/picture_preview.h"
 #include "shared/ui/bar_widgets.h"
+#include "shared/ui/palette_icon.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -73,7 +74,7 @@ ImagePanel::ImagePanel(std::function<TkEdit *()> activeDocument, QWidget *parent
     m_scale->setToolTip("Scale image to display box");
     m_paste->setObjectName("kPasteImg");
     m_paste->setToolTip("Paste <img..> tag at cursor position in html document");
-    m_paste->setIcon(QIcon::fromTheme("insert-image"));
+    m_paste->setIcon(paletteIcon("image"));
 
     connect(m_drives, &QComboBox::activated, this, &ImagePanel::DriveComboBox1Change);
     connect(m_scale, &QCheckBox::clicked, this, &ImagePanel::kImgScaleClick);
