@@ -14,6 +14,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QFileSystemModel>
 #include <QHeaderView>
 #include <QLabel>
@@ -22,6 +23,7 @@
 #include <QPushButton>
 #include <QStorageInfo>
 #include <QStringListModel>
+#include <QTimer>
 #include <QToolButton>
 #include <QTreeView>
 
@@ -101,6 +103,17 @@ void ImagePanel::buildBrowsers()
         m_directories->hideColumn(column);
     connect(m_directories->selectionModel(), &QItemSelectionModel::currentChanged, this,
             &ImagePanel::DirectoryListBox1Change);
+    // The model reads folders in the background and sorts a folder's rows a moment after it
+    // has read them: the chosen folder has its final row only then.
+    connect(m_folderModel, &QFileSystemModel::directoryLoaded, this, [this](const QString &path) {
+        if (m_reveal.isEmpty() || QFileInfo(m_reveal).absolutePath() != path)
+            return;
+        QTimer::singleShot(100, this, [this, folder = m_reveal] {
+            m_directories->scrollTo(m_folderModel->index(folder),
+                                    QAbstractItemView::PositionAtCenter);
+        });
+        m_reveal.clear();
+    });
 
     m_files->setModel(m_fileNames);
     m_files->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -167,7 +180,8 @@ void ImagePanel::showFolder(const QString &path)
     for (QModelIndex up = target.parent(); up.isValid(); up = up.parent())
         m_directories->expand(up);
     m_directories->setCurrentIndex(target.isValid() ? target : m_folderModel->index(place));
-    m_directories->scrollTo(m_directories->currentIndex());
+    m_reveal = target.isValid() ? path : QString();
+    m_directories->scrollTo(m_directories->currentIndex(), QAbstractItemView::PositionAtCenter);
     listFolder(path);
 }
 

@@ -74,5 +74,7 @@ private:
     QStringListModel *m_fileNames;
     FolderLister m_lister;
     QString m_listedFolder;
+    // The folder the tree scrolls to once the model has read the folder holding it.
+    QString m_reveal;
     std::optional<BusyCursor> m_busy;
 };

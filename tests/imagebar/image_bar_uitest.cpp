@@ -38,15 +38,22 @@ quint32 crc32(const QByteArray &bytes)
     return ~crc;
 }
 
+// The bytes of a one-colour picture in that format.
+QByteArray encoded(int width, int height, const char *format)
+{
+    QImage picture(width, height, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, format);
+    return bytes;
+}
+
 // A PNG whose header claims a picture of that size, with the rows of a tiny one.
 QByteArray pngClaiming(quint32 width, quint32 height)
 {
-    QImage small(4, 4, QImage::Format_RGB32);
-    small.fill(Qt::red);
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    small.save(&buffer, "PNG");
+    QByteArray png = encoded(4, 4, "PNG");
     // The IHDR chunk's data starts at 16, after the signature, the length and the type.
     qToBigEndian(width, png.data() + 16);
     qToBigEndian(height, png.data() + 20);
@@ -243,12 +250,7 @@ TEST_F(ImageBar, PasteBeforeAnyPictureIsShownInsertsNothing)
 
 TEST_F(ImageBar, DamagedAndOversizedPicturesShowTheirHeaderSizeWithoutAMessage)
 {
-    QImage photo(400, 300, QImage::Format_RGB32);
-    photo.fill(Qt::darkCyan);
-    QByteArray jpeg;
-    QBuffer buffer(&jpeg);
-    buffer.open(QIODevice::WriteOnly);
-    photo.save(&buffer, "JPG");
+    const QByteArray jpeg = encoded(400, 300, "JPG");
     writeFile("images/cut.jpg", jpeg.left(jpeg.size() / 2).toStdString());
     writeFile("images/huge.png", pngClaiming(100000, 100000).toStdString());
 
