@@ -343,6 +343,9 @@ void TkMain::runToolbarCommand(kivet::ToolbarCommand command)
         break;
     }
     m_toolbar->show();
+    // The documents take the rest of the area now, not at the next layout pass: a bar that is
+    // shown next is laid out for their width.
+    grid->activate();
 }
 
 void TkMain::reapplyToolbarPosition()

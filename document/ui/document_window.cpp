@@ -467,9 +467,11 @@ void TkEdit::toggleBar(BarKind kind)
         SetMargins();
         return;
     }
-    m_bars->show(kind, m_host.clientHeight());
+    // The image bar gives way and the tool bar comes back first, so that the bar is laid out
+    // for the width the document keeps beside the tool bar.
     m_host.hideImageBar();
     kresetToolbar();
+    m_bars->show(kind, m_host.clientHeight());
     SetMargins();
 }
 

@@ -95,15 +95,15 @@ private:
 } // namespace
 
 // The pictures are compiled into a static library, whose unreferenced parts the linker drops.
-static void loadPictures()
+static bool loadPictures()
 {
     Q_INIT_RESOURCE(resources);
+    return true;
 }
 
 QIcon paletteIcon(const QString &name)
 {
-    static const bool loaded = (loadPictures(), true);
-    Q_UNUSED(loaded);
+    [[maybe_unused]] static const bool loaded = loadPictures();
     QFile file(QStringLiteral(":/icons/%1.svg").arg(name));
     if (!file.open(QIODevice::ReadOnly))
         return {};

@@ -212,3 +212,19 @@ TEST_F(BarSwitching, CaptionsTooWideForTheirButtonsShrinkInsideThem)
     EXPECT_EQ(rectOf(wide), place);
     EXPECT_LE(QFontMetrics(wide->font()).horizontalAdvance(wide->text()), wide->width());
 }
+
+TEST_F(BarSwitching, ABarOpenedFromTheImageBarIsLaidOutBesideTheToolBarThatComesBack)
+{
+    start();
+    setClientSize(1000, 720);
+    main->menus().ktbarLeft->trigger();
+    TkEdit &doc = newDocument();
+    main->kImageBarClick();
+    settle();
+    ASSERT_FALSE(main->toolbar()->isVisible());
+    const BarRow &type = kBars[0];
+    toggle(doc, type.kind);
+    ASSERT_TRUE(main->toolbar()->isVisible());
+    EXPECT_EQ(main->mdiArea()->geometry().left(), 1000 / 22);
+    expectLaidOut(doc, type, doc.width(), 720 / 4);
+}
