@@ -86,8 +86,7 @@ ImagePanel::ImagePanel(std::function<TkEdit *()> activeDocument, QWidget *parent
     hide();
 }
 
-// The file system models start their own threads and watchers: only a bar that is opened
-// needs them.
+// The folder model starts its own thread and watcher: only a bar that is opened needs it.
 void ImagePanel::buildBrowsers()
 {
     if (m_folderModel)
