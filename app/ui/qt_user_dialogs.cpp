@@ -1,6 +1,7 @@
 #include "app/ui/qt_user_dialogs.h"
 
 #include "app/ui/font_dialog.h"
+#include "app/ui/spell_dialog.h"
 #include "shared/core/file_filters.h"
 
 #include <QFileDialog>
@@ -28,6 +29,10 @@ std::optional<QString> runFileDialog(QWidget *parent, const FileRequest &request
 }
 
 } // namespace
+
+QtUserDialogs::QtUserDialogs(QWidget *parent) : m_parent(parent) {}
+
+QtUserDialogs::~QtUserDialogs() = default;
 
 QString messageText(const std::string &text)
 {
@@ -112,4 +117,16 @@ bool QtUserDialogs::setUpPrinter(QPrinter &printer)
 {
     QPageSetupDialog dialog(&printer, m_parent);
     return dialog.exec() == QDialog::Accepted;
+}
+
+SpellAnswer QtUserDialogs::askSpelling(const SpellQuestion &question)
+{
+    if (!m_spellDialog)
+        m_spellDialog = std::make_unique<TSpellDlg>(m_parent);
+    return m_spellDialog->ask(question);
+}
+
+void QtUserDialogs::endSpelling()
+{
+    m_spellDialog.reset();
 }

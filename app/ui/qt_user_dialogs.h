@@ -2,12 +2,16 @@
 
 #include "shared/ui/user_dialogs.h"
 
+#include <memory>
+
 class QWidget;
+class TSpellDlg;
 
 class QtUserDialogs : public UserDialogs
 {
 public:
-    explicit QtUserDialogs(QWidget *parent) : m_parent(parent) {}
+    explicit QtUserDialogs(QWidget *parent);
+    ~QtUserDialogs() override;
 
     void inform(const std::string &text) override;
     void reportError(const std::string &text) override;
@@ -17,9 +21,12 @@ public:
     std::optional<kivet::ScreenFont> chooseFont(const kivet::ScreenFont &current) override;
     bool choosePrinter(QPrinter &printer) override;
     bool setUpPrinter(QPrinter &printer) override;
+    SpellAnswer askSpelling(const SpellQuestion &question) override;
+    void endSpelling() override;
 
 private:
     QWidget *m_parent;
+    std::unique_ptr<TSpellDlg> m_spellDialog; // while a check runs
 };
 
 // A program message as the user reads it, with "\n" line breaks.

@@ -7,6 +7,7 @@
 #include "document/ui/document_window.h"
 #include "document/ui/find_replace.h"
 #include "document/ui/printing.h"
+#include "document/ui/spell_check.h"
 #include "generators/ui/generator_bars.h"
 
 #include <QAbstractButton>
@@ -65,6 +66,7 @@ void TkEdit::buildBarsAndCommands()
     new FindReplace(this);
     new BrowserTest(this);
     new DocumentPrinting(this);
+    new SpellCheck(this);
     for (const BarRow &row : kBarRows) {
         const BarPanel bar = row.build(*this, m_host);
         registerBar(row.kind, bar, row.heightDivisor);

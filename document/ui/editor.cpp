@@ -267,6 +267,27 @@ void KEditor::setFirstVisibleLine(int line)
     SendScintilla(SCI_SETFIRSTVISIBLELINE, static_cast<unsigned long>(line));
 }
 
+QRect KEditor::characterArea(int start, int length) const
+{
+    const BytePosition from = toBytePosition(start);
+    const BytePosition to = toBytePosition(start + length);
+    const auto x = [this](BytePosition p) {
+        return static_cast<int>(SendScintilla(SCI_POINTXFROMPOSITION, 0UL, p));
+    };
+    const auto y = [this](BytePosition p) {
+        return static_cast<int>(SendScintilla(SCI_POINTYFROMPOSITION, 0UL, p));
+    };
+    const int height = static_cast<int>(SendScintilla(
+        SCI_TEXTHEIGHT, static_cast<unsigned long>(SendScintilla(SCI_LINEFROMPOSITION, from))));
+    // A word broken over two lines of the screen: both lines, the full width.
+    const QRect area = y(from) == y(to)
+                           ? QRect(QPoint(x(from), y(from)), QPoint(x(to), y(to) + height))
+                           : QRect(0, y(from), viewport()->width(), y(to) + height - y(from));
+    const QRect visible = area.intersected(viewport()->rect());
+    return visible.isEmpty() ? QRect()
+                             : QRect(viewport()->mapToGlobal(visible.topLeft()), visible.size());
+}
+
 bool KEditor::replaceRange(int start, int length, const std::string &programText)
 {
     return replaceRangeRaw(start, length, kivet::toDocumentBreaks(programText, m_lineBreak));

@@ -39,6 +39,9 @@ public:
     void select(int start, int length);
     int firstVisibleLine() const;
     void setFirstVisibleLine(int line);
+    // Where characters [start, start + length) are drawn, in global coordinates; empty when
+    // they are out of sight.
+    QRect characterArea(int start, int length) const;
 
     // Characters [start, start + length) become documentText, a text in the document's breaks.
     struct TextChange

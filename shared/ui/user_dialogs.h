@@ -7,7 +7,9 @@
 
 #include "shared/core/shared_state.h"
 
+#include <QRect>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <optional>
 #include <string>
@@ -15,6 +17,23 @@
 class QPrinter;
 
 enum class Answer { Yes, No, Cancel };
+
+enum class SpellAction { Replace, ReplaceAll, Skip, SkipAll, Add, Cancel };
+
+// A word that the dictionaries lack, as the spell checker's dialog shows it.
+struct SpellQuestion
+{
+    QString word;
+    // Asked for once the word shows: finding suggestions takes a moment.
+    std::function<QStringList()> suggestions;
+    QRect wordArea; // on the screen; the dialog moves out of its way
+};
+
+struct SpellAnswer
+{
+    SpellAction action = SpellAction::Cancel;
+    QString replacement; // for Replace and Replace All
+};
 
 struct FileRequest
 {
@@ -44,4 +63,8 @@ public:
     // false when cancelled.
     virtual bool choosePrinter(QPrinter &printer) = 0;
     virtual bool setUpPrinter(QPrinter &printer) = 0;
+    // The spell checker's modal dialog: it stays open from the first question of a check to
+    // endSpelling().
+    virtual SpellAnswer askSpelling(const SpellQuestion &question) = 0;
+    virtual void endSpelling() = 0;
 };

@@ -94,3 +94,22 @@ bool ScriptedDialogs::setUpPrinter(QPrinter &printer)
 {
     return answerPrinter(printerSetups, printer, "printer set-up dialog");
 }
+
+SpellAnswer ScriptedDialogs::askSpelling(const SpellQuestion &question)
+{
+    spellQuestions.push_back({question.word.toStdString(), question.suggestions()});
+    if (onSpellQuestion)
+        onSpellQuestion(question);
+    if (spellAnswers.empty()) {
+        ADD_FAILURE() << "unexpected spelling question: " << question.word.toStdString();
+        return {};
+    }
+    const SpellAnswer answer = spellAnswers.front();
+    spellAnswers.pop_front();
+    return answer;
+}
+
+void ScriptedDialogs::endSpelling()
+{
+    ++spellChecksEnded;
+}

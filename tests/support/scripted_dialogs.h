@@ -27,6 +27,17 @@ public:
     using PrinterAnswer = std::function<bool(QPrinter &)>;
     std::deque<PrinterAnswer> printDialogs;
     std::deque<PrinterAnswer> printerSetups;
+    // The spell checker's answers; each question is recorded with its suggestions, and
+    // onSpellQuestion (when set) sees it while it is asked.
+    std::deque<SpellAnswer> spellAnswers;
+    struct SpellShown
+    {
+        std::string word; // UTF-8
+        QStringList suggestions;
+    };
+    std::vector<SpellShown> spellQuestions;
+    std::function<void(const SpellQuestion &)> onSpellQuestion;
+    int spellChecksEnded = 0;
 
     std::vector<Shown> shown;
     std::vector<FileRequest> fileRequests;
@@ -42,6 +53,8 @@ public:
     std::optional<kivet::ScreenFont> chooseFont(const kivet::ScreenFont &current) override;
     bool choosePrinter(QPrinter &printer) override;
     bool setUpPrinter(QPrinter &printer) override;
+    SpellAnswer askSpelling(const SpellQuestion &question) override;
+    void endSpelling() override;
 
 private:
     std::optional<QString> nextFile(const FileRequest &request);

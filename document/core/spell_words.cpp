@@ -1,0 +1,239 @@
+#include "document/core/spell_words.h"
+
+#include "document/core/charset.h"
+
+#include <array>
+
+namespace kivet {
+
+namespace {
+
+constexpr std::size_t npos = std::string_view::npos;
+
+// Named references that stand for a letter: the accented letters ("eacute", "Ntilde") and a few
+// others. A word holding one is passed over, as one holding a numeric reference is.
+constexpr std::array kLetterEntitySuffixes = {"acute", "grave", "circ",  "uml", "tilde",
+                                              "ring",  "cedil", "slash", "lig", "caron"};
+constexpr std::array kLetterEntities = {"szlig", "eth", "ETH", "thorn", "THORN", "yuml"};
+
+bool isAsciiLetter(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+bool isApostrophe(char c)
+{
+    return c == '\'' || c == '\x92';
+}
+bool isLetter(char c)
+{
+    return isLetter1252(static_cast<unsigned char>(c));
+}
+bool isWordCharacter(char c)
+{
+    return isLetter(c) || isDigit(c) || c == '_';
+}
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\xA0';
+}
+
+bool startsWithNoCase(std::string_view text, std::size_t at, std::string_view prefix)
+{
+    if (text.size() - at < prefix.size())
+        return false;
+    for (std::size_t i = 0; i < prefix.size(); ++i) {
+        if (toLower1252(static_cast<unsigned char>(text[at + i])) !=
+            static_cast<unsigned char>(prefix[i]))
+            return false;
+    }
+    return true;
+}
+
+// The length of the character reference at `at` ("&amp;", "&#233;", "&#xE9;"), or 0.
+std::size_t referenceLength(std::string_view text, std::size_t at)
+{
+    std::size_t i = at + 1;
+    if (i < text.size() && text[i] == '#') {
+        ++i;
+        const bool hex = i < text.size() && (text[i] == 'x' || text[i] == 'X');
+        if (hex)
+            ++i;
+        const std::size_t digits = i;
+        while (i < text.size() && (hex ? hexDigitValue(text[i]) >= 0 : isDigit(text[i])))
+            ++i;
+        if (i == digits)
+            return 0;
+    } else {
+        if (i >= text.size() || !isAsciiLetter(text[i]))
+            return 0;
+        while (i < text.size() && (isAsciiLetter(text[i]) || isDigit(text[i])))
+            ++i;
+    }
+    return i < text.size() && text[i] == ';' ? i + 1 - at : 0;
+}
+
+// Whether the reference of that length at `at` stands for a letter, so it belongs to a word.
+bool isLetterReference(std::string_view text, std::size_t at, std::size_t length)
+{
+    if (text[at + 1] == '#') {
+        const bool hex = text[at + 2] == 'x' || text[at + 2] == 'X';
+        unsigned long value = 0;
+        for (std::size_t i = at + (hex ? 3 : 2); i < at + length - 1 && value <= 0x10FFFF; ++i)
+            value = value * (hex ? 16 : 10) + static_cast<unsigned long>(hexDigitValue(text[i]));
+        // Beyond Latin-1 most references are letters, except the punctuation and symbol blocks.
+        if (value < 0x100)
+            return isLetter1252(static_cast<unsigned char>(value)) && value >= 0xC0;
+        return value < 0x2000 || (value > 0x2BFF && value != 0x3000);
+    }
+    const std::string_view name = text.substr(at + 1, length - 2);
+    for (const std::string_view entity : kLetterEntities) {
+        if (name == entity)
+            return true;
+    }
+    for (const std::string_view suffix : kLetterEntitySuffixes) {
+        if (name.size() > suffix.size() && name.ends_with(suffix))
+            return true;
+    }
+    return false;
+}
+
+// The end of the tag that starts at `at`: after its ">", passing over quoted attribute values.
+std::size_t tagEnd(std::string_view text, std::size_t at)
+{
+    char previous = 0;
+    for (std::size_t i = at + 1; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '>')
+            return i + 1;
+        if ((c == '"' || c == '\'') && previous == '=') {
+            const std::size_t close = text.find(c, i + 1);
+            if (close == npos)
+                return text.size();
+            i = close;
+        }
+        if (!isBlank(c))
+            previous = c;
+    }
+    return text.size();
+}
+
+// Where the markup starting with the "<" at `at` ends, or `at` when this "<" is prose.
+std::size_t markupEnd(std::string_view text, std::size_t at)
+{
+    if (text.compare(at, 4, "<!--") == 0) {
+        const std::size_t close = text.find("-->", at + 4);
+        return close == npos ? text.size() : close + 3;
+    }
+    if (at + 1 >= text.size())
+        return at;
+    const char next = text[at + 1];
+    if (!isAsciiLetter(next) && next != '/' && next != '!' && next != '?')
+        return at;
+    const std::size_t end = tagEnd(text, at);
+    // Scripts and style sheets are code, not prose: skip to their end tag.
+    for (const std::string_view element : {"script", "style"}) {
+        const std::size_t nameEnd = at + 1 + element.size();
+        if (startsWithNoCase(text, at + 1, element) &&
+            (nameEnd >= text.size() || !isWordCharacter(text[nameEnd])) && text[end - 1] == '>' &&
+            text[end - 2] != '/') {
+            for (std::size_t i = text.find("</", end); i != npos; i = text.find("</", i + 2)) {
+                if (startsWithNoCase(text, i + 2, element))
+                    return i;
+            }
+            return text.size();
+        }
+    }
+    return end;
+}
+
+// The end of the blank-delimited run at `at`: a URL or an address is passed over whole.
+std::size_t runEnd(std::string_view text, std::size_t at)
+{
+    while (at < text.size() && !isBlank(text[at]) && text[at] != '<' && text[at] != '"')
+        ++at;
+    return at;
+}
+
+} // namespace
+
+bool isLetter1252(unsigned char byte)
+{
+    switch (byte) {
+    case 0x83:
+    case 0x8A:
+    case 0x8C:
+    case 0x8E:
+    case 0x9A:
+    case 0x9C:
+    case 0x9E:
+    case 0x9F:
+    case 0xAA:
+    case 0xB5:
+    case 0xBA:
+        return true;
+    case 0xD7:
+    case 0xF7:
+        return false;
+    default:
+        return (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') || byte >= 0xC0;
+    }
+}
+
+std::optional<WordSpan> nextWord(std::string_view text, std::size_t from)
+{
+    std::size_t i = from;
+    while (i < text.size()) {
+        const char c = text[i];
+        if (c == '<') {
+            const std::size_t end = markupEnd(text, i);
+            i = end == i ? i + 1 : end;
+            continue;
+        }
+        const std::size_t reference = c == '&' ? referenceLength(text, i) : 0;
+        const bool startsWord =
+            isWordCharacter(c) || (reference > 0 && isLetterReference(text, i, reference));
+        if (!startsWord) {
+            i += reference > 0 ? reference : 1;
+            continue;
+        }
+        const std::size_t start = i;
+        bool checkable = true;
+        while (i < text.size()) {
+            const char w = text[i];
+            if (isLetter(w)) {
+                ++i;
+            } else if (isDigit(w) || w == '_') {
+                checkable = false;
+                ++i;
+            } else if (isApostrophe(w) && i > start && i + 1 < text.size() &&
+                       isLetter(text[i + 1])) {
+                ++i;
+            } else if (const std::size_t n = w == '&' ? referenceLength(text, i) : 0;
+                       n > 0 && isLetterReference(text, i, n)) {
+                checkable = false;
+                i += n;
+            } else {
+                break;
+            }
+        }
+        const char after = i < text.size() ? text[i] : '\0';
+        const bool address =
+            after == '@' || (start > 0 && text[start - 1] == '@') ||
+            (after == ':' && text.compare(i, 3, "://") == 0) ||
+            (after == ':' && startsWithNoCase(text, start, "mailto:")) ||
+            (after == '.' && i - start == 3 && startsWithNoCase(text, start, "www"));
+        if (address) {
+            i = runEnd(text, i);
+            continue;
+        }
+        if (checkable)
+            return WordSpan{start, i - start};
+    }
+    return std::nullopt;
+}
+
+} // namespace kivet

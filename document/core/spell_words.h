@@ -1,0 +1,29 @@
+#pragma once
+
+// The words of an HTML page that a spell check looks at: the prose between the markup.
+
+#include <cstddef>
+#include <optional>
+#include <string_view>
+
+namespace kivet {
+
+struct WordSpan
+{
+    std::size_t start = 0;
+    std::size_t length = 0;
+
+    std::size_t end() const { return start + length; }
+    bool operator==(const WordSpan &) const = default;
+};
+
+// Whether a Windows-1252 byte is a letter (A-Z, a-z and the letters of the upper half).
+bool isLetter1252(unsigned char byte);
+
+// The next word at or after `from`, which lies in the prose (the start of the text or the end
+// of an earlier word). Passed over: tags, comments, the contents of script and style elements,
+// character references, words holding digits, underscores or references, URLs and e-mail
+// addresses. A word is letters joined by apostrophes; hyphens and other marks part words.
+std::optional<WordSpan> nextWord(std::string_view text, std::size_t from);
+
+} // namespace kivet

@@ -1,0 +1,180 @@
+// The spell check's rules: which bytes of a page are words, the walk with its answers, and the
+// user dictionary file.
+
+#include "document/core/spell_walk.h"
+#include "document/core/spell_words.h"
+#include "document/core/user_dictionary.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <set>
+
+using namespace kivet;
+using testing::ElementsAre;
+
+namespace {
+
+std::vector<std::string> wordsOf(std::string_view text)
+{
+    std::vector<std::string> words;
+    std::size_t at = 0;
+    while (const auto word = nextWord(text, at)) {
+        words.emplace_back(text.substr(word->start, word->length));
+        at = word->end();
+    }
+    return words;
+}
+
+// Knows the words it was given; suggests the word with "s" appended, a dozen times.
+class FakeSpeller : public Speller
+{
+public:
+    explicit FakeSpeller(std::set<std::string> words) : m_words(std::move(words)) {}
+    bool knows(std::string_view word) override
+    {
+        ++asked;
+        return m_words.contains(std::string(word));
+    }
+    std::vector<std::string> suggestions(std::string_view word) override
+    {
+        return std::vector<std::string>(12, std::string(word) + "s");
+    }
+    int asked = 0;
+
+private:
+    std::set<std::string> m_words;
+};
+
+} // namespace
+
+TEST(SpellWords, OnlyTheProseBetweenTheMarkupIsWords)
+{
+    const struct
+    {
+        std::string text;
+        std::vector<std::string> words;
+    } cases[] = {
+        {"<p class=\"x\">Hello world</p>", {"Hello", "world"}},
+        {"a<!-- not words -->b <!--unclosed words", {"a", "b"}},
+        {"<a title=\"x > y\" href='q>r'>link</a>", {"link"}},
+        {"x<script>var wrods = 1;</script>y<STYLE type=\"text/css\">p { colr: red }</style>z",
+         {"x", "y", "z"}},
+        {"<script src=\"a.js\"/>after", {"after"}},
+        {"&nbsp;one&amp;two &#160;three", {"one", "two", "three"}},
+        {"caf&eacute; na&#239;ve ok", {"ok"}},
+        {"mp3 2nd snake_case x86 plain", {"plain"}},
+        {"see http://example.com/wrod, www.exmaple.org or me@exmaple.com now",
+         {"see", "or", "now"}},
+        {"mailto:someone here", {"here"}},
+        {"don't 'quoted' it\x92s rock'n'roll", {"don't", "quoted", "it\x92s", "rock'n'roll"}},
+        {"well-known e.g. a < b", {"well", "known", "e", "g", "a", "b"}},
+        {"caf\xE9 \xC9t\xE9 Stra\xDF"
+         "e \x8A"
+         "a\x9Ar\xD7y",
+         {"caf\xE9", "\xC9t\xE9",
+          "Stra\xDF"
+          "e",
+          "\x8A"
+          "a\x9Ar",
+          "y"}},
+        {"<unclosed tag words", {}},
+        {"", {}},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(wordsOf(c.text), c.words) << c.text;
+}
+
+TEST(SpellWalk, AnswersMoveTheWalkOn)
+{
+    FakeSpeller speller({"the", "cat", "sat"});
+    SpellWalk walk("<p>teh cat sat teh mat</p> teh", speller, {}, {0, 0});
+    ASSERT_TRUE(walk.next());
+    EXPECT_EQ(walk.word(), "teh");
+    EXPECT_EQ(walk.next()->word, (WordSpan{3, 3}));
+    EXPECT_EQ(walk.next()->word, (WordSpan{3, 3})); // no answer yet: the same word
+    walk.skipAll();
+    EXPECT_EQ(walk.word(), "");
+    ASSERT_TRUE(walk.next());
+    EXPECT_EQ(walk.word(), "mat");
+    EXPECT_EQ(walk.suggestions().size(), SpellWalk::kMaxSuggestions);
+    walk.accept();
+    EXPECT_FALSE(walk.next());
+    EXPECT_EQ(speller.asked, 4); // each distinct word once
+}
+
+TEST(SpellWalk, ReplacementsChangeTheTextAndKeepTheSelection)
+{
+    FakeSpeller speller({"the", "cat", "sat"});
+    const std::string text = "teh cat <b>sat</b> on teh mat";
+    // "sat" is selected; the replacements before it move it.
+    SpellWalk walk(text, speller, {}, {11, 3});
+    ASSERT_TRUE(walk.next());
+    const auto edit = walk.replaceAll("the");
+    ASSERT_TRUE(edit);
+    EXPECT_EQ(*edit, (SpellEdit{0, 3, "the"}));
+    walk.replaced(*edit);
+    ASSERT_TRUE(walk.next());
+    EXPECT_EQ(walk.word(), "on");
+    walk.skip();
+    // A word answered with Replace All comes back as an edit to make without asking.
+    const auto step = walk.next();
+    ASSERT_TRUE(step && step->edit);
+    EXPECT_EQ(*step->edit, (SpellEdit{22, 3, "the"}));
+    walk.replaced(*step->edit);
+    ASSERT_TRUE(walk.next());
+    EXPECT_EQ(walk.word(), "mat");
+    walk.replaced(*walk.replace("doormat"));
+    EXPECT_FALSE(walk.next());
+    EXPECT_EQ(walk.text(), "the cat <b>sat</b> on the doormat");
+    EXPECT_EQ(walk.selection(), (TextRange{11, 3}));
+}
+
+TEST(SpellWalk, SelectionFollowsEveryKindOfEdit)
+{
+    FakeSpeller speller({});
+    const struct
+    {
+        TextRange before;
+        TextRange after;
+    } cases[] = {
+        {{0, 0}, {0, 0}},  // caret before the word stays before it
+        {{2, 0}, {2, 0}},  // caret inside it stays inside
+        {{3, 0}, {5, 0}},  // caret after it moves
+        {{8, 2}, {10, 2}}, // a selection after it moves
+        {{1, 5}, {0, 8}},  // a selection over part of it grows to hold it
+        {{0, 3}, {0, 5}},  // the word itself selected: its replacement is
+    };
+    for (const auto &c : cases) {
+        SpellWalk walk("abc defgh ij", speller, {}, c.before);
+        ASSERT_TRUE(walk.next());
+        walk.replaced(*walk.replace("xxxxx"));
+        EXPECT_EQ(walk.selection(), c.after) << c.before.start << "+" << c.before.length;
+    }
+}
+
+TEST(SpellWalk, UserWordsAndUnchangedReplacementsAskNothing)
+{
+    FakeSpeller speller({});
+    SpellWalk walk("kivet Kivet KIVET NASA nasa abc abc", speller, {"kivet", "NASA"}, {0, 0});
+    ASSERT_TRUE(walk.next());
+    EXPECT_EQ(walk.word(), "nasa");
+    walk.skip();
+    ASSERT_TRUE(walk.next());
+    EXPECT_FALSE(walk.replaceAll("abc")); // the same text: nothing to edit, later ones skipped
+    EXPECT_FALSE(walk.next());
+}
+
+TEST(UserDictionary, ReadsEitherCodePage)
+{
+    EXPECT_THAT(parseUserWords("one\r\n  two \r\n\r\nthree"), ElementsAre("one", "two", "three"));
+    EXPECT_THAT(parseUserWords("caf\xC3\xA9\n\xC3\x9F\n"), ElementsAre("caf\xE9", "\xDF"));
+    EXPECT_THAT(parseUserWords("caf\xE9\r\n"), ElementsAre("caf\xE9"));
+    EXPECT_TRUE(parseUserWords("").empty());
+}
+
+TEST(UserDictionary, AddingAWordKeepsTheFileAsItWas)
+{
+    EXPECT_EQ(withUserWord("", "caf\xE9"), "caf\xC3\xA9\n");
+    EXPECT_EQ(withUserWord("one\n", "caf\xE9"), "one\ncaf\xC3\xA9\n");
+    EXPECT_EQ(withUserWord("na\xEFve\r\nold", "caf\xE9"), "na\xEFve\r\nold\r\ncaf\xE9\r\n");
+}
