@@ -206,11 +206,18 @@ TEST_F(BarSwitching, CaptionsTooWideForTheirButtonsShrinkInsideThem)
     setClientSize(800, 560);
     TkEdit &doc = newDocument();
     toggle(doc, BarKind::Forms);
-    auto *wide = find<QToolButton>(&doc, "kFormListMultiple");
     const Rect place =
         kivet::placeOf(kivet::formsBarLayout(doc.width(), 560 / 6), "kFormListMultiple");
-    EXPECT_EQ(rectOf(wide), place);
-    EXPECT_LE(QFontMetrics(wide->font()).horizontalAdvance(wide->text()), wide->width());
+    EXPECT_EQ(rectOf(find<QToolButton>(&doc, "kFormListMultiple")), place);
+    // At 800 by 600 every caption of the catalogue's bars fits inside its button.
+    for (const BarRow &bar : {kBars[0], kBars[1], kBars[2], kBars[6]}) {
+        toggle(doc, bar.kind);
+        for (QToolButton *button : panel(doc, bar)->findChildren<QToolButton *>()) {
+            const QString caption = button->text().replace("&&", "&");
+            EXPECT_LE(QFontMetrics(button->font()).horizontalAdvance(caption), button->width())
+                << button->objectName().toStdString();
+        }
+    }
 }
 
 TEST_F(BarSwitching, ABarOpenedFromTheImageBarIsLaidOutBesideTheToolBarThatComesBack)
