@@ -43,6 +43,5 @@ void HistoryItems::show(const kivet::HistoryMenu &menu)
 
 void HistoryItems::historyClick(int n)
 {
-    m_main.shared().LastOpenedFile = m_items[n - 1]->data().toByteArray().toStdString();
-    m_main.OpenHistory();
+    m_main.OpenHistory(m_items[n - 1]->data().toByteArray().toStdString());
 }

@@ -179,7 +179,6 @@ TkEdit *TkMain::New1Click()
 
 void TkMain::Open1Click()
 {
-    m_shared.ImportFlag = m_shared.RtfImportFlag = m_shared.AlreadyOpenFlag = false;
     FileRequest request;
     request.title = "Open file";
     request.filters = std::string(kivet::documentFilters(m_shared.DocExtension));
@@ -188,24 +187,20 @@ void TkMain::Open1Click()
     const auto chosen = m_dialogs->chooseFileToOpen(request);
     if (!chosen)
         return;
-    m_shared.RequestedFile = chosen->toStdString();
-    alreadyOpen();
-    if (m_shared.AlreadyOpenFlag)
-        return;
-    openDocument(m_shared.RequestedFile);
+    const std::string path = chosen->toStdString();
+    if (!alreadyOpen(path))
+        openDocument(path);
 }
 
-void TkMain::alreadyOpen()
+bool TkMain::alreadyOpen(const std::string &path)
 {
-    const QList<TkEdit *> windows = documents();
-    for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
-        if ((*it)->OpenedPath() == m_shared.RequestedFile) {
-            m_shared.AlreadyOpenFlag = true;
+    for (const TkEdit *document : documents()) {
+        if (document->OpenedPath() == path) {
             m_dialogs->inform("Unable to process request.\r\nThis file is currently open.");
-            return;
+            return true;
         }
-        m_shared.AlreadyOpenFlag = false;
     }
+    return false;
 }
 
 TkEdit *TkMain::openDocument(const std::string &path, ImportMode mode)
@@ -229,23 +224,17 @@ void TkMain::kimportRTFClick()
 void TkMain::runImport(ImportMode mode)
 {
     const bool rtf = mode == ImportMode::RichText;
-    m_shared.ImportFlag = false;
-    m_shared.RtfImportFlag = rtf;
     FileRequest request;
     request.title = rtf ? kRtfImportTitle : kTabImportTitle;
     request.filters = rtf ? "Rich Text Format (*.rtf)|*.rtf" : "Tab delimited text (*.txt)|*.txt";
     const auto chosen = m_dialogs->chooseFileToOpen(request);
-    if (!chosen) {
-        m_shared.RtfImportFlag = false;
+    if (!chosen)
         return;
-    }
     TkEdit *document = openDocument(chosen->toStdString(), mode);
-    m_shared.ImportFlag = document != nullptr;
     if (document && rtf)
         RTFtoHTML(*document);
     else if (document)
         TabsToTable(*document);
-    m_shared.RtfImportFlag = false;
 }
 
 void TkMain::Browser1Click()
@@ -279,25 +268,20 @@ void TkMain::Exit1Click()
     close();
 }
 
-void TkMain::rebuildHistory()
+void TkMain::rebuildHistory(const std::string &file)
 {
-    m_history.push(m_shared.LastOpenedFile);
+    m_history.push(file);
     m_historyItems->refresh();
 }
 
-void TkMain::OpenHistory()
+void TkMain::OpenHistory(const std::string &file)
 {
-    m_shared.RtfImportFlag = m_shared.ImportFlag = m_shared.AlreadyOpenFlag = false;
-    const std::string file = m_shared.LastOpenedFile;
     if (!kivet::fileExists(file)) {
         m_dialogs->inform("File not found.");
         return;
     }
-    m_shared.RequestedFile = file;
-    alreadyOpen();
-    if (m_shared.AlreadyOpenFlag)
-        return;
-    openDocument(file);
+    if (!alreadyOpen(file))
+        openDocument(file);
 }
 
 void TkMain::mirrorHistory(QMenu *fileMenu, const std::array<QAction *, 8> &items,

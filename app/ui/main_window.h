@@ -68,13 +68,13 @@ public:
     void kPrefsMenuClick();
     void Exit1Click() override;
 
-    // Sets AlreadyOpenFlag when a document window was opened from RequestedFile, and says so.
-    void alreadyOpen();
+    // Whether a document window was opened from path; says so.
+    bool alreadyOpen(const std::string &path);
     // Opens path in a new document window; the window stays a new document if it cannot load.
     TkEdit *openDocument(const std::string &path, ImportMode mode = ImportMode::None);
-    void rebuildHistory() override;
-    // Opens LastOpenedFile in a new document window, unless it is missing or open already.
-    void OpenHistory();
+    void rebuildHistory(const std::string &file) override;
+    // Opens file in a new document window, unless it is missing or open already.
+    void OpenHistory(const std::string &file);
     const kivet::History &history() const { return m_history; }
     // Writes what this run changed of the settings and the history over kivet.ini as it stands
     // now; a file that could not be read whole is left as it is. Says so when it fails.

@@ -8,6 +8,7 @@
 #include "shared/core/shared_state.h"
 
 #include <array>
+#include <string>
 
 class QAction;
 class QMenu;
@@ -33,8 +34,8 @@ public:
     // closing steps when a tag bar takes its place or a document closes.
     virtual void kImageBarClick() = 0;
     virtual void hideImageBar() = 0;
-    // Puts LastOpenedFile at the top of the recent-files list.
-    virtual void rebuildHistory() = 0;
+    // Puts file at the top of the recent-files list.
+    virtual void rebuildHistory(const std::string &file) = 0;
     // Shows the list in a new document window's File menu.
     virtual void mirrorHistory(QMenu *fileMenu, const std::array<QAction *, 8> &items,
                                QAction *separator) = 0;

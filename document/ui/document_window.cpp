@@ -358,8 +358,7 @@ bool TkEdit::FormCloseQuery()
                                    "Do you want to close it without saving it?",
                                    false) == Answer::Yes;
     }
-    m_host.shared().LastOpenedFile = m_docFileName;
-    m_host.rebuildHistory();
+    m_host.rebuildHistory(m_docFileName);
     return closes;
 }
 

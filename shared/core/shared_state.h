@@ -39,11 +39,6 @@ struct SharedState
     std::string ToolbarPosition;
     bool DocExtension = true;
     bool ShowHints = true;
-    std::string RequestedFile;
-    bool AlreadyOpenFlag = false;
-    bool ImportFlag = false;
-    bool RtfImportFlag = false;
-    std::string LastOpenedFile;
     ScreenFont screenFont;
     EditorOptions editor;
 };

@@ -9,7 +9,6 @@
 #include <QMenuBar>
 #include <QTest>
 #include <QToolButton>
-#include <filesystem>
 #include <sys/stat.h>
 
 namespace {
@@ -81,7 +80,6 @@ TEST_F(Documents, AFileIsOpenedOnceByItsExactPath)
     EXPECT_EQ(
         dialogs.takeMessages(),
         std::vector<std::string>{"Unable to process request.\r\nThis file is currently open."});
-    EXPECT_TRUE(main->shared().AlreadyOpenFlag);
     open("Page.htm"); // another letter case is another file
     EXPECT_EQ(main->documents().size(), 3);
     EXPECT_TRUE(dialogs.shown.empty());
@@ -100,7 +98,6 @@ TEST_F(Documents, AnImportStaysUntitledAndItsSourceCountsAsOpen)
     EXPECT_EQ(doc->DocFileName(), "Untitled");
     EXPECT_EQ(doc->OpenedPath(), path("table.txt"));
     EXPECT_EQ(dialogs.fileRequests.back().title, "Convert tab delimited text to tables");
-    EXPECT_TRUE(main->shared().ImportFlag);
 
     open("table.txt");
     EXPECT_EQ(dialogs.takeMessages().size(), 1u);
@@ -219,7 +216,7 @@ TEST_F(Documents, ClosingAnUnchangedNewDocumentAsksNothing)
     settle();
     EXPECT_TRUE(main->documents().isEmpty());
     EXPECT_TRUE(dialogs.shown.empty());
-    EXPECT_EQ(main->shared().LastOpenedFile, "Untitled");
+    EXPECT_EQ(main->history().menu().entries[0], "Untitled");
 }
 
 TEST_F(Documents, ClosingAModifiedNewDocumentAsksTwice)
@@ -234,7 +231,7 @@ TEST_F(Documents, ClosingAModifiedNewDocumentAsksTwice)
                                         "\"Untitled\" file has not been saved.\r\n"
                                         "Do you want to close it without saving it?"}));
     EXPECT_EQ(main->documents().size(), 1);
-    EXPECT_EQ(main->shared().LastOpenedFile, "Untitled");
+    EXPECT_EQ(main->history().menu().entries[0], "Untitled");
 
     dialogs.answers = {Answer::No, Answer::Yes};
     doc.Close1Click();
@@ -250,18 +247,18 @@ TEST_F(Documents, ClosingAModifiedNamedDocument)
     doc->ReplaceSelection("new ");
 
     dialogs.answers = {Answer::Cancel};
-    main->shared().LastOpenedFile = "";
+    const auto historyBefore = main->history().menu().entries;
     doc->Close1Click();
     settle();
     EXPECT_EQ(main->documents().size(), 1);
-    EXPECT_EQ(main->shared().LastOpenedFile, "");
+    EXPECT_EQ(main->history().menu().entries, historyBefore);
 
     dialogs.answers = {Answer::No};
     doc->Close1Click();
     settle();
     EXPECT_TRUE(main->documents().isEmpty());
     EXPECT_EQ(dialogs.shown.size(), 2u);
-    EXPECT_EQ(main->shared().LastOpenedFile, path("page.htm"));
+    EXPECT_EQ(main->history().menu().entries[0], path("page.htm"));
     EXPECT_EQ(readFile("page.htm"), "old");
 }
 

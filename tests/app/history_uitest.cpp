@@ -125,8 +125,7 @@ TEST_F(History, ADocumentMenuKeepsTheNumberOfEntriesItWasCreatedWith)
               (QStringList{"/one", "/two", "-", "-", "-", "-", "-", "-"}));
     EXPECT_TRUE(find<QAction>(early.menus().file, "N2")->isVisible());
     for (int n = 3; n <= 8; ++n) {
-        main->shared().LastOpenedFile = "/f" + std::to_string(n);
-        main->rebuildHistory();
+        main->rebuildHistory("/f" + std::to_string(n));
     }
     openMenu(early.menus().file);
     EXPECT_EQ(captions(early.menus().history),

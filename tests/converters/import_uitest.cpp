@@ -136,7 +136,6 @@ TEST_F(Imports, WordProcessorRtfBecomesItsHtmlFromTheDocumentMenu)
         EXPECT_EQ(doc->windowTitle(), "Untitled");
         EXPECT_EQ(doc->OpenedPath(), path(std::string(name) + ".rtf"));
         EXPECT_TRUE(doc->isModified());
-        EXPECT_FALSE(main->shared().RtfImportFlag);
         EXPECT_EQ(QApplication::overrideCursor(), nullptr);
         EXPECT_EQ(readFile(std::string(name) + ".rtf"), rtf);
     }
@@ -162,8 +161,6 @@ TEST_F(Imports, AnUnreadableRtfFileRunsNoConversion)
     TkEdit *doc = main->documents().front();
     EXPECT_EQ(doc->text(), kivet::kNewDocumentTemplate);
     EXPECT_FALSE(doc->isModified());
-    EXPECT_FALSE(main->shared().ImportFlag);
-    EXPECT_FALSE(main->shared().RtfImportFlag);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
@@ -175,6 +172,5 @@ TEST_F(Imports, CancelledImportOpensNothing)
         find<QAction>(main.get(), command)->trigger();
         settle();
         EXPECT_TRUE(main->documents().empty()) << command;
-        EXPECT_FALSE(main->shared().RtfImportFlag) << command;
     }
 }
