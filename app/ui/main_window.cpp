@@ -12,6 +12,7 @@
 #include "document/core/file_io.h"
 #include "imagebar/ui/image_panel.h"
 #include "shared/core/file_filters.h"
+#include "shared/core/file_identity.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -195,7 +196,7 @@ void TkMain::Open1Click()
 bool TkMain::alreadyOpen(const std::string &path)
 {
     for (const TkEdit *document : documents()) {
-        if (document->OpenedPath() == path) {
+        if (kivet::sameFile(document->OpenedPath(), path)) {
             m_dialogs->inform("Unable to process request.\r\nThis file is currently open.");
             return true;
         }

@@ -68,7 +68,7 @@ public:
     void kPrefsMenuClick();
     void Exit1Click() override;
 
-    // Whether a document window was opened from path; says so.
+    // Whether a document window was opened from path (by any name of that file); says so.
     bool alreadyOpen(const std::string &path);
     // Opens path in a new document window; the window stays a new document if it cannot load.
     TkEdit *openDocument(const std::string &path, ImportMode mode = ImportMode::None);

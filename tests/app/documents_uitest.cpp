@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QTest>
 #include <QToolButton>
+#include <filesystem>
 #include <sys/stat.h>
 
 namespace {
@@ -83,6 +84,27 @@ TEST_F(Documents, AFileIsOpenedOnceByItsExactPath)
     open("Page.htm"); // another letter case is another file
     EXPECT_EQ(main->documents().size(), 3);
     EXPECT_TRUE(dialogs.shown.empty());
+}
+
+// Two windows on one file would save over each other, whatever name each was opened by.
+TEST_F(Documents, AFileOpenedAgainByAnotherNameIsRefused)
+{
+    writeFile("page.htm", "x");
+    start();
+    std::filesystem::create_directory(path("sub"));
+    std::filesystem::create_symlink(path("page.htm"), path("link.htm"));
+    std::filesystem::create_hard_link(path("page.htm"), path("second.htm"));
+    open("page.htm");
+    for (const char *name : {"link.htm", "./page.htm", "sub/../page.htm", "second.htm"}) {
+        open(name);
+        EXPECT_EQ(
+            dialogs.takeMessages(),
+            std::vector<std::string>{"Unable to process request.\r\nThis file is currently open."})
+            << name;
+    }
+    main->OpenHistory(path("sub/../link.htm"));
+    EXPECT_EQ(dialogs.takeMessages().size(), 1u);
+    EXPECT_EQ(main->documents().size(), 1);
 }
 
 TEST_F(Documents, AnImportStaysUntitledAndItsSourceCountsAsOpen)
