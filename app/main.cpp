@@ -1,5 +1,6 @@
-#include "shared/core/program_files.h"
 #include "app/ui/main_window.h"
+#include "app/ui/session_end.h"
+#include "shared/core/program_files.h"
 
 #include <QApplication>
 
@@ -8,6 +9,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName("kivet");
     TkMain main(kivet::ProgramFiles::locate(QCoreApplication::applicationDirPath().toStdString()));
+    const SessionEnd sessionEnd(main);
     main.show();
-    return QApplication::exec();
+    return sessionEnd.ended() ? 0 : QApplication::exec();
 }

@@ -10,6 +10,8 @@
 #include "converters/ui/import_conversion.h"
 #include "customtags/ui/setup_dialog.h"
 #include "document/core/file_io.h"
+#include "document/core/recovery_copy.h"
+#include "document/ui/recovery_keeper.h"
 #include "imagebar/ui/image_panel.h"
 #include "shared/core/file_filters.h"
 #include "shared/core/file_identity.h"
@@ -26,6 +28,7 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <Qsci/qsciprinter.h>
+#include <cstdio>
 
 namespace {
 
@@ -117,6 +120,7 @@ TkMain::TkMain(const kivet::ProgramFiles &files, UserDialogs *dialogs, QWidget *
             });
     showMenusOf(nullptr);
 
+    m_recovery = new RecoveryKeeper(m_files.recoveryFolder(), this);
     m_hints = new HintSwitch(this);
     m_historyItems = new HistoryItems(*this, m.history, m.N2);
     m_files.makeUserFolder();
@@ -162,6 +166,7 @@ int TkMain::clientHeight() const
 TkEdit *TkMain::New1Click()
 {
     auto *document = new TkEdit(*this);
+    m_recovery->watch(document);
     QMdiSubWindow *window = m_mdi->addSubWindow(document);
     window->setAttribute(Qt::WA_DeleteOnClose);
     // The frame's own Close item also claims Ctrl+W, which left the key to neither; it belongs
@@ -401,6 +406,39 @@ void TkMain::FormShow()
                           "Backup kivet.ini, kcustom.txt  and dodeziz.txt.\r\n"
                           "Then reinstall kivet.");
     }
+    offerRecovery();
+}
+
+void TkMain::offerRecovery()
+{
+    for (const std::string &path : kivet::orphanedRecoveryCopies(m_recovery->folder())) {
+        const auto bytes = kivet::readFileBytes(path, nullptr, kivet::largestDocumentSize() + 4096);
+        const auto copy = bytes ? kivet::parseRecoveryCopy(*bytes) : std::nullopt;
+        if (!copy)
+            continue;
+        const Answer answer =
+            m_dialogs->confirm("Recover the unsaved changes of " + copy->fileName + "?", false);
+        if (m_ending)
+            return; // the question was cut short: the copy waits for the next start
+        if (answer != Answer::Yes) {
+            std::remove(path.c_str());
+            continue;
+        }
+        TkEdit *document = New1Click();
+        document->recover(copy->fileName, copy->text);
+        m_recovery->adopt(document, path);
+    }
+}
+
+void TkMain::saveForSessionEnd(bool ending)
+{
+    m_recovery->writeDueCopies();
+    writeSettingsFile(false);
+    // Questions open at this moment return without an answer; nothing they do may drop a copy.
+    if (ending) {
+        m_ending = true;
+        m_recovery->keepEveryCopy();
+    }
 }
 
 void TkMain::closeEvent(QCloseEvent *event)
@@ -421,20 +459,22 @@ void TkMain::FormClose()
     writeSettingsFile();
 }
 
-bool TkMain::writeSettingsFile()
+bool TkMain::writeSettingsFile(bool report)
 {
     const std::string path = m_files.settingsFile();
     std::string reason = m_settingsUnreadable.value_or("");
     auto file = m_settingsUnreadable ? std::nullopt : kivet::SettingsFile::read(path, &reason);
     if (!file) {
-        m_dialogs->reportError("Unable to write to " + path + "\r\n" + reason +
-                               " It is left as it is.");
+        if (report)
+            m_dialogs->reportError("Unable to write to " + path + "\r\n" + reason +
+                                   " It is left as it is.");
         return false;
     }
     kivet::mergeSettings(*file, m_settingsAtStart, m_shared);
     m_history.mergeInto(*file);
     if (!file->save(path)) {
-        m_dialogs->reportError("Unable to write to " + path);
+        if (report)
+            m_dialogs->reportError("Unable to write to " + path);
         return false;
     }
     m_settingsAtStart = m_shared;

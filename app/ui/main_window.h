@@ -22,6 +22,7 @@ class HistoryItems;
 class MainToolbar;
 class QMdiArea;
 class QMdiSubWindow;
+class RecoveryKeeper;
 class QsciPrinter;
 class TkPrefsDialog;
 class TkSetUpDialog;
@@ -77,8 +78,13 @@ public:
     void OpenHistory(const std::string &file);
     const kivet::History &history() const { return m_history; }
     // Writes what this run changed of the settings and the history over kivet.ini as it stands
-    // now; a file that could not be read whole is left as it is. Says so when it fails.
-    bool writeSettingsFile();
+    // now; a file that could not be read whole is left as it is. Says so when it fails and
+    // report is set.
+    bool writeSettingsFile(bool report = true);
+    RecoveryKeeper &recovery() { return *m_recovery; }
+    // The session ends or the program is told to end (ending): the unsaved documents keep
+    // their recovery copies and the settings are written, without a question.
+    void saveForSessionEnd(bool ending);
     void mirrorHistory(QMenu *fileMenu, const std::array<QAction *, 8> &items,
                        QAction *separator) override;
 
@@ -102,6 +108,8 @@ protected:
 
 private:
     void FormShow();
+    // Offers the recovery copies that an ended kivet left, each as a modified document.
+    void offerRecovery();
     void FormClose();
     void FixEditor();
     void showMenusOf(TkEdit *document);
@@ -119,11 +127,13 @@ private:
     kivet::History m_history;
     kivet::SharedState m_settingsAtStart;
     std::optional<std::string> m_settingsUnreadable; // why kivet.ini could not be read whole
+    RecoveryKeeper *m_recovery;
     HintSwitch *m_hints;
     HistoryItems *m_historyItems;
     TkPrefsDialog *m_prefsDialog;
     kivet::CustomTagList m_customTags;
     TkSetUpDialog *m_setUpDialog = nullptr;
     bool m_shown = false;
+    bool m_ending = false;
     std::unique_ptr<QsciPrinter> m_printer; // made at the first Print: it asks the print system
 };

@@ -84,11 +84,6 @@ pid_t writerOf(std::string_view name, std::string_view prefix)
     return pid;
 }
 
-bool processRunning(pid_t pid)
-{
-    return pid == getpid() || ::kill(pid, 0) == 0 || errno == EPERM;
-}
-
 // Removes what an earlier save that was killed left in the folder: only regular files of the
 // temporary pattern whose writer has ended.
 void removeStaleTemporaries(const std::string &folder)
@@ -102,7 +97,7 @@ void removeStaleTemporaries(const std::string &folder)
         struct stat st
         {
         };
-        if (writer > 0 && !processRunning(writer) &&
+        if (writer > 0 && !processIsRunning(writer) &&
             fstatat(fd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode))
             unlinkat(fd, entry->d_name, 0);
     }
@@ -237,6 +232,11 @@ std::optional<std::string> readFileBytes(const std::string &path, std::string *e
     } catch (const std::bad_alloc &) {
         return fail("There is not enough memory to read it.");
     }
+}
+
+bool processIsRunning(int pid)
+{
+    return pid == getpid() || ::kill(pid, 0) == 0 || errno == EPERM;
 }
 
 std::uint64_t largestDocumentSize()

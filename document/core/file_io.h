@@ -27,6 +27,10 @@ std::string describeSize(std::uint64_t bytes);
 
 bool fileExists(const std::string &path);
 
+// Whether a process of that id exists (this one included); files that carry a writer's id are
+// left alone while it does.
+bool processIsRunning(int pid);
+
 // Writes a new file beside the target and renames it over the target, so a failure leaves the
 // old file as it was. A symbolic link is written through to its target; the old file's
 // permission bits are kept. On failure returns false and, when given, sets *error.

@@ -247,6 +247,18 @@ void TkEdit::forgetFileName()
     updateCaption();
 }
 
+void TkEdit::recover(const std::string &fileName, const std::string &text)
+{
+    if (!m_editor->loadBytes(text))
+        return;
+    m_editor->startHistoryHere();
+    m_editor->setModified(true);
+    m_docFileName = fileName;
+    m_openedPath = fileName == kUntitled ? "" : fileName;
+    updateCaption();
+    SetMargins();
+}
+
 void TkEdit::Save1Click()
 {
     save();
@@ -364,6 +376,7 @@ bool TkEdit::FormCloseQuery()
 
 void TkEdit::FormClose()
 {
+    emit closedOnPurpose();
     m_host.hideImageBar();
     kresetToolbar();
 }

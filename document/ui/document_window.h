@@ -66,6 +66,9 @@ public:
     bool LoadDocument(const std::string &path, ImportMode mode = ImportMode::None);
     // Makes a loaded import a new document: it has no file, so Save asks for a name.
     void forgetFileName();
+    // Takes back the unsaved text of a document from its recovery copy: named as it was,
+    // modified, with nothing to undo.
+    void recover(const std::string &fileName, const std::string &text);
 
     void Save1Click();
     bool save(); // Save; whether the text reached its file
@@ -87,6 +90,10 @@ public:
     // heightDivisor: the bar is the main window's client height divided by it.
     void registerBar(BarKind kind, const BarPanel &bar, int heightDivisor);
     QAction *barCommand(BarKind kind) const;
+
+signals:
+    // The window closes because the user let it (saved or not): its recovery copy can go.
+    void closedOnPurpose();
 
 protected:
     bool event(QEvent *event) override;

@@ -1,9 +1,18 @@
 // What a hostile file, a second kivet or the end of the session must not cost the user.
+#include "app/ui/session_end.h"
 #include "document/core/file_io.h"
+#include "document/core/recovery_copy.h"
 #include "document/ui/editor.h"
+#include "document/ui/recovery_keeper.h"
 #include "support/program_fixture.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QProcess>
+#include <QTest>
+#include <QTimer>
+#include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 
@@ -66,4 +75,118 @@ TEST_F(NothingLost, TwoInstancesInOneFolderKeepEachOthersChoices)
     EXPECT_EQ(main->shared().ToolbarPosition, "L");
     EXPECT_EQ(main->history().entry(1), path("mine.htm"));
     EXPECT_EQ(main->history().entry(2), path("old.htm"));
+}
+
+namespace {
+
+std::vector<std::string> filesIn(const std::string &folder)
+{
+    std::vector<std::string> names;
+    std::error_code error;
+    for (const auto &entry : std::filesystem::directory_iterator(folder, error))
+        names.push_back(entry.path().filename());
+    return names;
+}
+
+// Runs the event loop as the program does until something ends it; 1 when nothing did.
+int runEventLoop()
+{
+    QTimer::singleShot(10000, [] { QCoreApplication::exit(1); });
+    return QCoreApplication::exec();
+}
+
+} // namespace
+
+TEST_F(NothingLost, SigtermKeepsTheUnsavedDocumentsForTheNextStart)
+{
+    TkEdit &named = documentWith("<p>old</p>");
+    editorOf(named).replaceRange(0, 0, "unsaved ");
+    TkEdit &untitled = newDocument();
+    editorOf(untitled).replaceRange(0, editorOf(untitled).length(), "new page");
+    main->menus().placement("L")->trigger();
+    {
+        const SessionEnd sessionEnd(*main);
+        std::raise(SIGTERM);
+        EXPECT_EQ(runEventLoop(), 0);
+    }
+    EXPECT_NE(readFile("kivet.ini").find("Toolbar=L"), std::string::npos);
+    EXPECT_EQ(readFile("doc.htm"), "<p>old</p>");
+    const std::string recovery = main->files().recoveryFolder();
+    EXPECT_EQ(filesIn(recovery).size(), 2u);
+    main.reset(); // the program is gone without closing its documents
+
+    dialogs.answers = {Answer::Yes, Answer::Yes};
+    start();
+    std::vector<std::string> questions = dialogs.takeMessages();
+    std::sort(questions.begin(), questions.end());
+    EXPECT_EQ(questions,
+              (std::vector<std::string>{"Recover the unsaved changes of " + path("doc.htm") + "?",
+                                        "Recover the unsaved changes of Untitled?"}));
+    ASSERT_EQ(main->documents().size(), 2);
+    for (TkEdit *doc : main->documents()) {
+        EXPECT_TRUE(doc->isModified());
+        if (doc->DocFileName() == path("doc.htm")) {
+            EXPECT_EQ(doc->text(), "unsaved <p>old</p>");
+            EXPECT_EQ(doc->OpenedPath(), path("doc.htm"));
+        } else {
+            EXPECT_EQ(doc->DocFileName(), "Untitled");
+            EXPECT_EQ(doc->text(), "new page");
+        }
+    }
+    EXPECT_EQ(filesIn(recovery).size(), 2u); // this run's copies in place of the old ones
+
+    // Closed on purpose without saving, they leave nothing behind.
+    dialogs.answers.clear();
+    for (TkEdit *doc : main->documents()) {
+        dialogs.answers.push_back(Answer::No); // save changes?
+        if (doc->DocFileName() == "Untitled")
+            dialogs.answers.push_back(Answer::Yes); // close without saving?
+    }
+    ASSERT_TRUE(exitProgram());
+    EXPECT_TRUE(filesIn(recovery).empty());
+}
+
+TEST_F(NothingLost, ACopyFollowsTheEditsAndGoesWithTheSave)
+{
+    TkEdit &doc = documentWith("<p>text</p>");
+    main->recovery().setDelay(0);
+    const std::string recovery = main->files().recoveryFolder();
+    editorOf(doc).replaceRange(0, 0, "edited ");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return filesIn(recovery).size() == 1; }));
+    const std::string copy = recovery + filesIn(recovery).front();
+    EXPECT_EQ(kivet::parseRecoveryCopy(kivet::readFileBytes(copy).value_or("")),
+              (kivet::RecoveryCopy{path("doc.htm"), "edited <p>text</p>"}));
+
+    doc.Save1Click();
+    EXPECT_TRUE(filesIn(recovery).empty());
+
+    editorOf(doc).replaceRange(0, 0, "again ");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return filesIn(recovery).size() == 1; }));
+    dialogs.answers = {Answer::No};
+    doc.Close1Click();
+    settle();
+    EXPECT_TRUE(filesIn(recovery).empty());
+    EXPECT_EQ(readFile("doc.htm"), "edited <p>text</p>");
+}
+
+// The real program, told to end while its first message box waits for an answer.
+TEST_F(NothingLost, TheProgramEndsCleanlyOnSigtermAndWritesItsSettings)
+{
+    const std::string program = path("kivet");
+    std::filesystem::copy_file(KIVET_PROGRAM, program);
+    std::filesystem::remove(path("english.dct")); // so that it shows a modal box at start
+    QProcess process;
+    process.setProgram(QString::fromStdString(program));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    process.setProcessEnvironment(environment);
+    process.start();
+    ASSERT_TRUE(process.waitForStarted());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return kivet::fileExists(path("kcustom.txt")); }, 10000));
+    QTest::qWait(300);
+    kill(static_cast<pid_t>(process.processId()), SIGTERM);
+    ASSERT_TRUE(process.waitForFinished(10000));
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(process.exitCode(), 0);
+    EXPECT_NE(readFile("kivet.ini").find("[kivet]"), std::string::npos);
 }

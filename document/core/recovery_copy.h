@@ -1,0 +1,38 @@
+#pragma once
+
+// Recovery copies: the bytes and the file name of a modified document, kept in the recovery
+// folder until the document is saved or closed on purpose, so that a crash, a kill or the end
+// of the session costs no edit. Each copy's name carries the id of the kivet that wrote it.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kivet {
+
+struct RecoveryCopy
+{
+    std::string fileName; // the document's DocFileName ("Untitled" for a new one)
+    std::string text;     // its bytes exactly
+
+    bool operator==(const RecoveryCopy &) const = default;
+};
+
+// A first line that names the format, the file name's length and the name on a line of its
+// own, then the text: any name and any bytes read back as they were.
+std::string formatRecoveryCopy(const RecoveryCopy &copy);
+std::optional<RecoveryCopy> parseRecoveryCopy(std::string_view bytes);
+
+// "<pid>-<serial>.recovery".
+std::string recoveryCopyName(int pid, unsigned serial);
+
+// The copies in folder (full paths, oldest first) whose writer has ended, or that were written
+// by this process (a kivet with the same id before it): those nobody keeps any more.
+std::vector<std::string> orphanedRecoveryCopies(const std::string &folder);
+
+// Writes the copy atomically as folder + name, creating the folder (private to the user).
+bool writeRecoveryCopy(const std::string &folder, const std::string &name, const RecoveryCopy &copy,
+                       std::string *error = nullptr);
+
+} // namespace kivet

@@ -1,0 +1,94 @@
+#include "document/ui/recovery_keeper.h"
+
+#include "document/core/file_io.h"
+#include "document/core/recovery_copy.h"
+#include "document/ui/document_window.h"
+#include "document/ui/editor.h"
+
+#include <cstdio>
+#include <unistd.h>
+
+RecoveryKeeper::RecoveryKeeper(std::string folder, QObject *parent)
+    : QObject(parent), m_folder(std::move(folder))
+{
+    if (!m_folder.ends_with('/'))
+        m_folder += '/';
+    m_timer.setSingleShot(true);
+    connect(&m_timer, &QTimer::timeout, this, &RecoveryKeeper::writeDueCopies);
+}
+
+void RecoveryKeeper::watch(TkEdit *document)
+{
+    m_kept.insert(document, Kept{});
+    KEditor *editor = document->editor();
+    connect(editor, &KEditor::textEdited, this, [this, document] { edited(document); });
+    connect(editor, &KEditor::modifiedChanged, this, [this, document](bool modified) {
+        if (modified)
+            edited(document);
+        else
+            forget(document);
+    });
+    connect(document, &TkEdit::closedOnPurpose, this, [this, document] { forget(document); });
+    // Destroyed without closing (the program ends with the session): the copy stays.
+    connect(document, &QObject::destroyed, this, [this, document] { m_kept.remove(document); });
+}
+
+void RecoveryKeeper::edited(TkEdit *document)
+{
+    auto it = m_kept.find(document);
+    if (it == m_kept.end() || !document->isModified())
+        return;
+    it->due = true;
+    if (!m_timer.isActive())
+        m_sinceFirstEdit.start();
+    else if (m_sinceFirstEdit.elapsed() >= kLongestMs)
+        return; // typing without a pause still gets a copy now and then
+    m_timer.start(m_delayMs);
+}
+
+void RecoveryKeeper::writeDueCopies()
+{
+    m_timer.stop();
+    for (auto it = m_kept.begin(); it != m_kept.end(); ++it) {
+        TkEdit *document = it.key();
+        if (!it->due || !document->isModified())
+            continue;
+        if (it->name.empty())
+            it->name = unusedName();
+        // A copy that cannot be written is tried again after the next edit.
+        it->due = !kivet::writeRecoveryCopy(m_folder, it->name,
+                                            {document->DocFileName(), document->text()});
+    }
+}
+
+std::string RecoveryKeeper::unusedName()
+{
+    // An ended kivet of the same process id may have left copies of these names.
+    std::string name;
+    do
+        name = kivet::recoveryCopyName(getpid(), ++m_serial);
+    while (kivet::fileExists(m_folder + name));
+    return name;
+}
+
+void RecoveryKeeper::adopt(TkEdit *document, const std::string &oldCopy)
+{
+    auto it = m_kept.find(document);
+    if (it == m_kept.end())
+        return;
+    it->due = true;
+    writeDueCopies();
+    if (!it->due)
+        std::remove(oldCopy.c_str());
+}
+
+void RecoveryKeeper::forget(TkEdit *document)
+{
+    auto it = m_kept.find(document);
+    if (it == m_kept.end() || m_keepAll)
+        return;
+    it->due = false;
+    if (!it->name.empty())
+        std::remove((m_folder + it->name).c_str());
+    it->name.clear();
+}

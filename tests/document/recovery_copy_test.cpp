@@ -1,0 +1,50 @@
+#include "document/core/file_io.h"
+#include "document/core/recovery_copy.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace kivet;
+
+TEST(RecoveryCopy, AnyNameAndAnyBytesReadBackAsTheyWere)
+{
+    const RecoveryCopy copies[] = {
+        {"Untitled", ""},
+        {"/a/b.htm", std::string("x\0y\r\n\x80\xff", 7)},
+        {"/odd\nname 12\n", "12\ntext"},
+    };
+    for (const RecoveryCopy &copy : copies)
+        EXPECT_EQ(parseRecoveryCopy(formatRecoveryCopy(copy)), copy) << copy.fileName;
+    for (const char *broken : {"", "kivet recovery copy 1\n", "kivet recovery copy 1\n9\nab\n",
+                               "kivet recovery copy 1\n2\nabc", "other\n1\na\n"})
+        EXPECT_FALSE(parseRecoveryCopy(broken).has_value()) << broken;
+}
+
+TEST(RecoveryCopy, OnlyCopiesNobodyKeepsAreOffered)
+{
+    const std::string folder = std::filesystem::temp_directory_path() /
+                               ("kivet-recovery-" + std::to_string(getpid())) / "";
+    std::filesystem::remove_all(folder);
+    const pid_t ended = fork();
+    if (ended == 0)
+        _exit(0);
+    waitpid(ended, nullptr, 0);
+    ASSERT_TRUE(writeRecoveryCopy(folder, recoveryCopyName(ended, 1), {"a", "1"}));
+    ASSERT_TRUE(writeRecoveryCopy(folder, recoveryCopyName(getpid(), 2), {"b", "2"}));
+    ASSERT_TRUE(writeRecoveryCopy(folder, recoveryCopyName(getppid(), 3), {"c", "3"}));
+    std::ofstream(folder + "notes.txt") << "x";
+    std::ofstream(folder + "1-x.recovery") << "x";
+
+    std::vector<std::string> offered = orphanedRecoveryCopies(folder);
+    std::sort(offered.begin(), offered.end());
+    std::vector<std::string> expected{folder + recoveryCopyName(ended, 1),
+                                      folder + recoveryCopyName(getpid(), 2)};
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(offered, expected);
+    EXPECT_EQ(std::filesystem::status(folder).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_all);
+    std::filesystem::remove_all(folder);
+}
