@@ -2,6 +2,8 @@
 
 #include "app/core/settings_file.h"
 
+#include <type_traits>
+
 namespace kivet {
 namespace {
 
@@ -13,6 +15,26 @@ constexpr const char *kExtensionSection = "Doc Extension";
 constexpr const char *kHintsSection = "Show Hints";
 constexpr const char *kEditorSection = "Editor";
 
+// Every setting with its section and key, in the order a first run lists them in the file;
+// reading and writing both walk this list. State is SharedState, const or not.
+template <typename State, typename Visit> void forEachSetting(State &state, const Visit &visit)
+{
+    auto &font = state.screenFont;
+    visit(kDisplay, "Font", font.name);
+    visit(kDisplay, "FontSize", font.size);
+    visit(kDisplay, "FontColor", font.color);
+    visit(kDisplay, "FontBold", font.bold);
+    visit(kDisplay, "FontItal", font.italic);
+    visit(kDisplay, "FontUnder", font.underline);
+    visit(kDisplay, "FontStrike", font.strikeOut);
+    visit(kBrowserSection, "Browser", state.BrowserPath);
+    visit(kToolbarSection, "Toolbar", state.ToolbarPosition);
+    visit(kExtensionSection, "Default", state.DocExtension);
+    visit(kHintsSection, "Hints", state.ShowHints);
+    visit(kEditorSection, "SyntaxColors", state.editor.syntaxColors);
+    visit(kEditorSection, "LineNumbers", state.editor.lineNumbers);
+}
+
 } // namespace
 
 std::string versionLine()
@@ -22,42 +44,33 @@ std::string versionLine()
 
 void readSettings(const SettingsFile &file, SharedState &state)
 {
-    ScreenFont &font = state.screenFont;
-    font.name = file.readString(kDisplay, "Font", font.name);
-    const int size = file.readInteger(kDisplay, "FontSize", font.size);
-    if (size >= kMinFontSize && size <= kMaxFontSize)
-        font.size = size;
-    font.color = file.readInteger(kDisplay, "FontColor", font.color);
-    font.bold = file.readBool(kDisplay, "FontBold", false);
-    font.italic = file.readBool(kDisplay, "FontItal", false);
-    font.underline = file.readBool(kDisplay, "FontUnder", false);
-    font.strikeOut = file.readBool(kDisplay, "FontStrike", false);
-    state.BrowserPath = file.readString(kBrowserSection, "Browser", state.BrowserPath);
-    state.ToolbarPosition = file.readString(kToolbarSection, "Toolbar", "");
-    state.DocExtension = file.readBool(kExtensionSection, "Default", true);
-    state.ShowHints = file.readBool(kHintsSection, "Hints", true);
-    EditorOptions &editor = state.editor;
-    editor.syntaxColors = file.readBool(kEditorSection, "SyntaxColors", editor.syntaxColors);
-    editor.lineNumbers = file.readBool(kEditorSection, "LineNumbers", editor.lineNumbers);
+    const int shownSize = state.screenFont.size;
+    forEachSetting(state, [&file](const char *section, const char *key, auto &value) {
+        using Value = std::decay_t<decltype(value)>;
+        if constexpr (std::is_same_v<Value, bool>)
+            value = file.readBool(section, key, value);
+        else if constexpr (std::is_same_v<Value, std::string>)
+            value = file.readString(section, key, value);
+        else
+            value = file.readInteger(section, key, value);
+    });
+    int &size = state.screenFont.size;
+    if (size < kMinFontSize || size > kMaxFontSize)
+        size = shownSize;
 }
 
 void writeSettings(SettingsFile &file, const SharedState &state)
 {
-    const ScreenFont &font = state.screenFont;
     file.writeString(kVersionSection, "Version", versionLine());
-    file.writeString(kDisplay, "Font", font.name);
-    file.writeInteger(kDisplay, "FontSize", font.size);
-    file.writeInteger(kDisplay, "FontColor", font.color);
-    file.writeBool(kDisplay, "FontBold", font.bold);
-    file.writeBool(kDisplay, "FontItal", font.italic);
-    file.writeBool(kDisplay, "FontUnder", font.underline);
-    file.writeBool(kDisplay, "FontStrike", font.strikeOut);
-    file.writeString(kBrowserSection, "Browser", state.BrowserPath);
-    file.writeString(kToolbarSection, "Toolbar", state.ToolbarPosition);
-    file.writeBool(kExtensionSection, "Default", state.DocExtension);
-    file.writeBool(kHintsSection, "Hints", state.ShowHints);
-    file.writeBool(kEditorSection, "SyntaxColors", state.editor.syntaxColors);
-    file.writeBool(kEditorSection, "LineNumbers", state.editor.lineNumbers);
+    forEachSetting(state, [&file](const char *section, const char *key, const auto &value) {
+        using Value = std::decay_t<decltype(value)>;
+        if constexpr (std::is_same_v<Value, bool>)
+            file.writeBool(section, key, value);
+        else if constexpr (std::is_same_v<Value, std::string>)
+            file.writeString(section, key, value);
+        else
+            file.writeInteger(section, key, value);
+    });
 }
 
 void mergeSettings(SettingsFile &file, const SharedState &atStart, const SharedState &now)
