@@ -15,50 +15,49 @@ constexpr int kButtonHeight = 24;
 constexpr int kCloseSize = 16;
 
 // A name label and its value label to the right of a small track bar, centred on it.
-void placeLabelsBeside(const Rect &track, Rect &name, Rect &value)
+void placeLabelsBeside(TableSettingRects &setting)
 {
+    const Rect &track = setting.track;
     const int top = track.top + (track.height - kLabelHeight) / 2;
-    name = {track.right() + 4, top, kSmallNameWidth, kLabelHeight};
-    value = {name.right(), top, kValueLabelWidth, kLabelHeight};
+    setting.name = {track.right() + 4, top, kSmallNameWidth, kLabelHeight};
+    setting.value = {setting.name.right(), top, kValueLabelWidth, kLabelHeight};
 }
 
 } // namespace
 
 TableBarLayout tableBarLayout(int barWidth, int barHeight)
 {
+    using enum TableSetting;
     TableBarLayout l;
     const int upright = barWidth / 20;
     const int lying = barWidth / 3;
     const int small = lying / 4;
 
-    l.trackRow = {7, 2, upright, barHeight - 4};
-    l.trackCol = {l.trackRow.right() + 2, 2, lying, kTrackThickness};
-    l.trackWidth = {l.trackCol.left, barHeight - 2 - kTrackThickness, lying, kTrackThickness};
-    l.trackHeight = {l.trackCol.right() + 2, 2, upright, l.trackRow.height};
+    l[Row].track = {7, 2, upright, barHeight - 4};
+    l[Col].track = {l[Row].track.right() + 2, 2, lying, kTrackThickness};
+    l[Width].track = {l[Col].track.left, barHeight - 2 - kTrackThickness, lying, kTrackThickness};
+    l[Height].track = {l[Col].track.right() + 2, 2, upright, l[Row].track.height};
 
     // Four name/value pairs share the room between the columns and width track bars, two on a
     // line, so that each name is wide enough to read.
-    const int labelsTop = (l.trackCol.bottom() + l.trackWidth.top) / 2 - kLabelHeight - 2;
+    const int labelsTop = (l[Col].track.bottom() + l[Width].track.top) / 2 - kLabelHeight - 2;
     const int pairWidth = lying / 2;
-    Rect *const pairs[4][2] = {{&l.idCol, &l.labelCol},
-                               {&l.idRow, &l.labelRow},
-                               {&l.idWidth, &l.labelWidth},
-                               {&l.idHeight, &l.labelHeight}};
+    const TableSetting pairs[] = {Col, Row, Width, Height};
     for (int k = 0; k < 4; ++k) {
+        TableSettingRects &pair = l[pairs[k]];
         const int top = labelsTop + (k / 2) * (kLabelHeight + 4);
-        *pairs[k][0] = {l.trackCol.left + (k % 2) * pairWidth, top, pairWidth - kValueLabelWidth,
-                        kLabelHeight};
-        *pairs[k][1] = {pairs[k][0]->right(), top, kValueLabelWidth, kLabelHeight};
+        pair.name = {l[Col].track.left + (k % 2) * pairWidth, top, pairWidth - kValueLabelWidth,
+                     kLabelHeight};
+        pair.value = {pair.name.right(), top, kValueLabelWidth, kLabelHeight};
     }
 
-    l.trackPad = {l.trackHeight.right() + 4, 2, small, kTrackThickness};
-    l.trackSpace = {l.trackPad.left, l.trackPad.bottom() + 4, small, kTrackThickness};
-    l.tableBorder = {l.trackPad.left, l.trackSpace.bottom() + 2, small, kTrackThickness};
-    placeLabelsBeside(l.trackPad, l.idCellPad, l.labelCellPad);
-    placeLabelsBeside(l.trackSpace, l.idCellSpace, l.labelCellSpace);
-    placeLabelsBeside(l.tableBorder, l.idBorder, l.labelBorder);
+    l[Pad].track = {l[Height].track.right() + 4, 2, small, kTrackThickness};
+    l[Space].track = {l[Pad].track.left, l[Pad].track.bottom() + 4, small, kTrackThickness};
+    l[Border].track = {l[Pad].track.left, l[Space].track.bottom() + 2, small, kTrackThickness};
+    for (const TableSetting beside : {Pad, Space, Border})
+        placeLabelsBeside(l[beside]);
 
-    const int buttonsLeft = l.labelCellPad.right() + 20;
+    const int buttonsLeft = l[Pad].value.right() + 20;
     const int buttonWidth = barWidth / 4;
     l.tableComments = {buttonsLeft, 5, buttonWidth, kCheckBoxHeight};
     l.pasteCTable = {buttonsLeft, l.tableComments.top + 24, buttonWidth, kButtonHeight};

@@ -5,15 +5,30 @@
 
 #include "shared/core/rect.h"
 
+#include <array>
+#include <cstddef>
+
 namespace kivet {
+
+// The settings of the designer, each with a track bar, a name label and a red value label.
+enum class TableSetting { Col, Row, Width, Height, Pad, Space, Border };
+inline constexpr std::size_t kTableSettings = 7;
+
+struct TableSettingRects
+{
+    Rect track, name, value;
+};
 
 struct TableBarLayout
 {
-    Rect trackRow, trackCol, trackWidth, trackHeight, trackPad, trackSpace, tableBorder;
-    // The name label and the red value label of each setting.
-    Rect idCol, labelCol, idRow, labelRow, idWidth, labelWidth, idHeight, labelHeight;
-    Rect idCellPad, labelCellPad, idCellSpace, labelCellSpace, idBorder, labelBorder;
+    std::array<TableSettingRects, kTableSettings> settings; // indexed by TableSetting
     Rect tableComments, pasteCTable, pasteTable, closeTable;
+
+    TableSettingRects &operator[](TableSetting s) { return settings[static_cast<std::size_t>(s)]; }
+    const TableSettingRects &operator[](TableSetting s) const
+    {
+        return settings[static_cast<std::size_t>(s)];
+    }
 };
 
 TableBarLayout tableBarLayout(int barWidth, int barHeight);

@@ -14,8 +14,11 @@
 
 namespace {
 
+using kivet::TableSetting;
+
 struct TrackRow
 {
+    TableSetting setting;
     const char *track;
     const char *label;
     int minimum, maximum, start, pageStep, tickFrequency;
@@ -27,21 +30,27 @@ struct TrackRow
 
 // One row per setting; the value label's start caption is the start position.
 constexpr TrackRow kTracks[] = {
-    {"kTrackCol", "kLabelCol", 1, 25, 1, 1, 1, Qt::Horizontal, "kidCol",
+    {TableSetting::Col, "kTrackCol", "kLabelCol", 1, 25, 1, 1, 1, Qt::Horizontal, "kidCol",
      "columns:", "Set number of columns"},
-    {"kTrackRow", "kLabelRow", 1, 50, 1, 1, 2, Qt::Vertical, "kidRow",
+    {TableSetting::Row, "kTrackRow", "kLabelRow", 1, 50, 1, 1, 2, Qt::Vertical, "kidRow",
      "rows:", "Set number of rows"},
-    {"kTrackWidth", "kLabelWidth", 10, 800, 580, 5, 10, Qt::Horizontal, "kidWidth",
-     "width=", "Set table width in pixels"},
-    {"kTrackHeight", "kLabelHeight", 10, 600, 300, 5, 10, Qt::Vertical, "kidHeight",
-     "height=", "Set table height in pixels"},
-    {"kTrackPad", "kLabelCellPad", 0, 20, 0, 1, 1, Qt::Horizontal, "kidCellPad",
+    {TableSetting::Width, "kTrackWidth", "kLabelWidth", 10, 800, 580, 5, 10, Qt::Horizontal,
+     "kidWidth", "width=", "Set table width in pixels"},
+    {TableSetting::Height, "kTrackHeight", "kLabelHeight", 10, 600, 300, 5, 10, Qt::Vertical,
+     "kidHeight", "height=", "Set table height in pixels"},
+    {TableSetting::Pad, "kTrackPad", "kLabelCellPad", 0, 20, 0, 1, 1, Qt::Horizontal, "kidCellPad",
      "cellpadding= ", "Set cellpadding"},
-    {"kTrackSpace", "kLabelCellSpace", 0, 20, 0, 1, 1, Qt::Horizontal, "kidCellSpace",
-     "cellspacing=", "Set cellspacinng"},
-    {"kTableBorder", "kLabelBorder", 0, 20, 0, 1, 1, Qt::Horizontal, "kidborder",
-     "border=", "Set table border width"},
+    {TableSetting::Space, "kTrackSpace", "kLabelCellSpace", 0, 20, 0, 1, 1, Qt::Horizontal,
+     "kidCellSpace", "cellspacing=", "Set cellspacinng"},
+    {TableSetting::Border, "kTableBorder", "kLabelBorder", 0, 20, 0, 1, 1, Qt::Horizontal,
+     "kidborder", "border=", "Set table border width"},
 };
+static_assert(std::size(kTracks) == kivet::kTableSettings);
+
+std::size_t index(TableSetting setting)
+{
+    return static_cast<std::size_t>(setting);
+}
 
 QFont valueFont()
 {
@@ -63,8 +72,7 @@ TablePanel::TablePanel(TkEdit *document) : QWidget(document), m_document(documen
 
     QPalette red = palette();
     red.setColor(QPalette::WindowText, Qt::red);
-    for (int s = 0; s < kSettings; ++s) {
-        const TrackRow &row = kTracks[s];
+    for (const TrackRow &row : kTracks) {
         auto *track = new QSlider(row.orientation, this);
         track->setObjectName(row.track);
         track->setToolTip(row.hint);
@@ -89,9 +97,9 @@ TablePanel::TablePanel(TkEdit *document) : QWidget(document), m_document(documen
         // kTrackColChange to kTableBorderChange: the label shows the position, nothing else.
         connect(track, &QSlider::valueChanged, value,
                 [value](int position) { value->setText(QString::number(position)); });
-        m_tracks[s] = track;
-        m_values[s] = value;
-        m_names[s] = name;
+        m_tracks[index(row.setting)] = track;
+        m_values[index(row.setting)] = value;
+        m_names[index(row.setting)] = name;
     }
 
     m_comments = new QCheckBox("<! include comments>", this);
@@ -123,22 +131,22 @@ void TablePanel::kPasteCTableClick()
     insertTable(true);
 }
 
-int TablePanel::labelValue(Setting setting) const
+int TablePanel::labelValue(TableSetting setting) const
 {
-    return m_values[setting]->text().toInt();
+    return m_values[index(setting)]->text().toInt();
 }
 
 void TablePanel::insertTable(bool centred)
 {
     const BusyCursor busy;
     kivet::TableSettings settings;
-    settings.rows = labelValue(Row);
-    settings.columns = labelValue(Col);
-    settings.border = labelValue(Border);
-    settings.cellpadding = labelValue(Pad);
-    settings.cellspacing = labelValue(Space);
-    settings.width = labelValue(Width);
-    settings.height = labelValue(Height);
+    settings.rows = labelValue(TableSetting::Row);
+    settings.columns = labelValue(TableSetting::Col);
+    settings.border = labelValue(TableSetting::Border);
+    settings.cellpadding = labelValue(TableSetting::Pad);
+    settings.cellspacing = labelValue(TableSetting::Space);
+    settings.width = labelValue(TableSetting::Width);
+    settings.height = labelValue(TableSetting::Height);
     settings.comments = m_comments->isChecked();
     settings.centred = centred;
     m_document->ReplaceRememberedSelection(kivet::tableText(settings));
@@ -148,16 +156,10 @@ void TablePanel::insertTable(bool centred)
 void TablePanel::layOut()
 {
     const kivet::TableBarLayout l = kivet::tableBarLayout(width(), height());
-    const kivet::Rect tracks[] = {l.trackCol, l.trackRow,   l.trackWidth, l.trackHeight,
-                                  l.trackPad, l.trackSpace, l.tableBorder};
-    const kivet::Rect values[] = {l.labelCol,     l.labelRow,       l.labelWidth, l.labelHeight,
-                                  l.labelCellPad, l.labelCellSpace, l.labelBorder};
-    const kivet::Rect names[] = {l.idCol,     l.idRow,       l.idWidth, l.idHeight,
-                                 l.idCellPad, l.idCellSpace, l.idBorder};
-    for (int s = 0; s < kSettings; ++s) {
-        placeWidget(m_tracks[s], tracks[s]);
-        placeWidget(m_values[s], values[s]);
-        placeWidget(m_names[s], names[s]);
+    for (std::size_t s = 0; s < kivet::kTableSettings; ++s) {
+        placeWidget(m_tracks[s], l.settings[s].track);
+        placeWidget(m_values[s], l.settings[s].value);
+        placeWidget(m_names[s], l.settings[s].name);
     }
     placeWidget(m_comments, l.tableComments);
     placeWidget(m_pasteCTable, l.pasteCTable);

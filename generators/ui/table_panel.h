@@ -3,6 +3,8 @@
 // The table designer bar: seven track bars with their value labels, the comments check box
 // and the two insert buttons.
 
+#include "generators/core/table_bar_layout.h"
+
 #include <QWidget>
 #include <array>
 
@@ -29,16 +31,14 @@ public:
     void layOut();
 
 private:
-    // The settings in the order of the track bar table.
-    enum Setting { Col, Row, Width, Height, Pad, Space, Border, kSettings };
-
     void insertTable(bool centred);
-    int labelValue(Setting setting) const;
+    int labelValue(kivet::TableSetting setting) const;
 
     TkEdit *m_document;
-    std::array<QSlider *, kSettings> m_tracks{};
-    std::array<QLabel *, kSettings> m_values{};
-    std::array<QLabel *, kSettings> m_names{};
+    // Indexed by TableSetting, as the layout is.
+    std::array<QSlider *, kivet::kTableSettings> m_tracks{};
+    std::array<QLabel *, kivet::kTableSettings> m_values{};
+    std::array<QLabel *, kivet::kTableSettings> m_names{};
     QCheckBox *m_comments;
     QPushButton *m_pasteCTable;
     QPushButton *m_pasteTable;

@@ -59,8 +59,9 @@ kivet::BarLayout expectedLayout(BarKind kind, int w, int h)
     }
     case BarKind::Table: {
         const auto l = kivet::tableBarLayout(w, h);
-        return {{"kTrackRow", l.trackRow},       {"kTrackCol", l.trackCol},
-                {"kTrackWidth", l.trackWidth},   {"kTableComments", l.tableComments},
+        using enum kivet::TableSetting;
+        return {{"kTrackRow", l[Row].track},     {"kTrackCol", l[Col].track},
+                {"kTrackWidth", l[Width].track}, {"kTableComments", l.tableComments},
                 {"kPasteCTable", l.pasteCTable}, {"kcloseTable", l.closeTable}};
     }
     case BarKind::Frames: {

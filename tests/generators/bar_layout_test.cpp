@@ -8,36 +8,37 @@ using namespace kivet;
 TEST(TableBarLayout, FollowsTheBarsProportions)
 {
     // 1000 by 200: upright track bars 50 wide, lying ones 333, small ones 83.
+    using enum TableSetting;
     const auto l = tableBarLayout(1000, 200);
-    EXPECT_EQ(l.trackRow, (Rect{7, 2, 50, 196}));
-    EXPECT_EQ(l.trackCol.left, 59);
-    EXPECT_EQ(l.trackCol.top, 2);
-    EXPECT_EQ(l.trackCol.width, 333);
-    EXPECT_EQ(l.trackWidth.left, 59);
-    EXPECT_EQ(l.trackWidth.width, 333);
-    EXPECT_EQ(l.trackWidth.bottom(), 198);
-    EXPECT_EQ(l.trackHeight, (Rect{394, 2, 50, 196}));
-    EXPECT_EQ(l.trackPad.left, 448);
-    EXPECT_EQ(l.trackPad.width, 83);
-    EXPECT_EQ(l.trackSpace.left, 448);
-    EXPECT_EQ(l.trackSpace.top, l.trackPad.bottom() + 4);
-    EXPECT_EQ(l.tableBorder.top, l.trackSpace.bottom() + 2);
-    EXPECT_EQ(l.tableBorder.width, 83);
+    EXPECT_EQ(l[Row].track, (Rect{7, 2, 50, 196}));
+    EXPECT_EQ(l[Col].track.left, 59);
+    EXPECT_EQ(l[Col].track.top, 2);
+    EXPECT_EQ(l[Col].track.width, 333);
+    EXPECT_EQ(l[Width].track.left, 59);
+    EXPECT_EQ(l[Width].track.width, 333);
+    EXPECT_EQ(l[Width].track.bottom(), 198);
+    EXPECT_EQ(l[Height].track, (Rect{394, 2, 50, 196}));
+    EXPECT_EQ(l[Pad].track.left, 448);
+    EXPECT_EQ(l[Pad].track.width, 83);
+    EXPECT_EQ(l[Space].track.left, 448);
+    EXPECT_EQ(l[Space].track.top, l[Pad].track.bottom() + 4);
+    EXPECT_EQ(l[Border].track.top, l[Space].track.bottom() + 2);
+    EXPECT_EQ(l[Border].track.width, 83);
 
     // Name and value labels: the four between the lying track bars, three beside the small ones.
-    for (const Rect *r : {&l.idCol, &l.labelCol, &l.idRow, &l.labelRow, &l.idWidth, &l.labelWidth,
-                          &l.idHeight, &l.labelHeight}) {
-        EXPECT_GE(r->top, l.trackCol.bottom());
-        EXPECT_LE(r->bottom(), l.trackWidth.top);
-        EXPECT_GE(r->left, l.trackCol.left);
-        EXPECT_LE(r->right(), l.trackCol.right());
+    for (const Rect *r : {&l[Col].name, &l[Col].value, &l[Row].name, &l[Row].value, &l[Width].name,
+                          &l[Width].value, &l[Height].name, &l[Height].value}) {
+        EXPECT_GE(r->top, l[Col].track.bottom());
+        EXPECT_LE(r->bottom(), l[Width].track.top);
+        EXPECT_GE(r->left, l[Col].track.left);
+        EXPECT_LE(r->right(), l[Col].track.right());
     }
-    EXPECT_EQ(l.labelCol.left, l.idCol.right());
-    EXPECT_LE(l.labelCol.right(), l.idRow.left);
-    EXPECT_EQ(l.idCellPad.left, l.trackPad.right() + 4);
-    EXPECT_EQ(l.labelBorder.left, l.idBorder.right());
+    EXPECT_EQ(l[Col].value.left, l[Col].name.right());
+    EXPECT_LE(l[Col].value.right(), l[Row].name.left);
+    EXPECT_EQ(l[Pad].name.left, l[Pad].track.right() + 4);
+    EXPECT_EQ(l[Border].value.left, l[Border].name.right());
 
-    EXPECT_EQ(l.pasteCTable.left, l.labelCellPad.right() + 20);
+    EXPECT_EQ(l.pasteCTable.left, l[Pad].value.right() + 20);
     EXPECT_EQ(l.pasteCTable.width, 250);
     EXPECT_EQ(l.pasteTable.left, l.pasteCTable.left);
     EXPECT_EQ(l.pasteTable.width, 250);
@@ -48,10 +49,11 @@ TEST(TableBarLayout, FollowsTheBarsProportions)
 
 TEST(TableBarLayout, DropsFractions)
 {
+    using enum TableSetting;
     const auto l = tableBarLayout(1279, 173);
-    EXPECT_EQ(l.trackRow, (Rect{7, 2, 63, 169}));
-    EXPECT_EQ(l.trackCol.width, 426);
-    EXPECT_EQ(l.trackPad.width, 106);
+    EXPECT_EQ(l[Row].track, (Rect{7, 2, 63, 169}));
+    EXPECT_EQ(l[Col].track.width, 426);
+    EXPECT_EQ(l[Pad].track.width, 106);
     EXPECT_EQ(l.pasteTable.width, 319);
 }
 

@@ -122,8 +122,10 @@ TEST_F(Designers, TableTrackBarsHaveTheirRangesStepsAndFollowingLabels)
 
     const auto layout = kivet::tableBarLayout(panel->width(), panel->height());
     EXPECT_EQ(panel->height(), main->clientHeight() / 4);
-    EXPECT_EQ(find<QSlider>(panel, "kTrackRow")->geometry(), toQRect(layout.trackRow));
-    EXPECT_EQ(find<QSlider>(panel, "kTableBorder")->geometry(), toQRect(layout.tableBorder));
+    EXPECT_EQ(find<QSlider>(panel, "kTrackRow")->geometry(),
+              toQRect(layout[kivet::TableSetting::Row].track));
+    EXPECT_EQ(find<QSlider>(panel, "kTableBorder")->geometry(),
+              toQRect(layout[kivet::TableSetting::Border].track));
     EXPECT_EQ(find<QPushButton>(panel, "kPasteTable")->geometry(), toQRect(layout.pasteTable));
     EXPECT_EQ(find<QToolButton>(panel, "kcloseTable")->geometry(), toQRect(layout.closeTable));
     EXPECT_EQ(find<QCheckBox>(panel, "kTableComments")->text(), "<! include comments>");
