@@ -1,6 +1,7 @@
 // Windows-1252 and UTF-8 pages as a user meets them: opened, typed into, searched, converted
 // and saved, compared byte for byte with the file on disk.
 
+#include "catalogue/ui/insert_command.h"
 #include "document/ui/editor.h"
 #include "support/program_fixture.h"
 
@@ -317,4 +318,16 @@ TEST_F(Encodings, ATagAroundTheRememberedSelectionOfAUtf8Page)
     doc.WrapRememberedSelection("<b title=\"\xE9\">", "</b>");
     EXPECT_EQ(doc.text(), "\xC3\xA9\xC3\xA9 <b title=\"\xC3\xA9\">abc</b> \xCE\xA3");
     EXPECT_EQ(doc.SelStart(), 23); // after the suffix
+}
+
+// A row of the catalogue with Windows-1252 texts around a selection of Greek letters.
+TEST_F(Encodings, CatalogueTextsGoIntoAUtf8PageAsUtf8)
+{
+    TkEdit &doc = documentWith("x \xCE\xA3\xCE\xA3 y");
+    doc.setSelStart(2);
+    doc.setSelLength(2);
+    const kivet::InsertRow quoted{"q", "q", "", kivet::InsertShape::Wrap, "\x93", "\x94\r\n"};
+    runInsert(doc, quoted);
+    EXPECT_EQ(doc.text(), "x \xE2\x80\x9C\xCE\xA3\xCE\xA3\xE2\x80\x9D\r\n y");
+    EXPECT_EQ(doc.SelStart(), 8);
 }
