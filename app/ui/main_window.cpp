@@ -11,6 +11,7 @@
 #include "customtags/ui/setup_dialog.h"
 #include "document/core/file_io.h"
 #include "document/core/recovery_copy.h"
+#include "document/ui/encoding_field.h"
 #include "document/ui/recovery_keeper.h"
 #include "imagebar/ui/image_panel.h"
 #include "shared/core/file_filters.h"
@@ -87,6 +88,8 @@ TkMain::TkMain(const kivet::ProgramFiles &files, UserDialogs *dialogs, QWidget *
     auto *line = new QLabel(QString::fromStdString(kivet::versionLine()));
     line->setFont(QFont("MS Serif", 8));
     status->addWidget(line);
+    auto *encoding = new EncodingField;
+    status->addWidget(encoding);
     setStatusBar(status);
 
     const MainMenus &m = m_menus;
@@ -106,9 +109,10 @@ TkMain::TkMain(const kivet::ProgramFiles &files, UserDialogs *dialogs, QWidget *
                 [this, command] { runToolbarCommand(command); });
     }
     connect(m.Window1, &QMenu::aboutToShow, this, &TkMain::fillGoMenu);
-    connect(m_mdi, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow *window) {
+    connect(m_mdi, &QMdiArea::subWindowActivated, this, [this, encoding](QMdiSubWindow *window) {
         auto *document = window ? qobject_cast<TkEdit *>(window->widget()) : nullptr;
         showMenusOf(document);
+        encoding->follow(document);
         if (document)
             document->FormActivate();
     });

@@ -1,6 +1,7 @@
 #include "catalogue/core/case_mapping.h"
 
 #include "document/core/charset.h"
+#include "document/core/encoding.h"
 
 namespace kivet {
 namespace {
@@ -19,29 +20,48 @@ std::span<const CaseButton> caseButtons()
     return kCaseButtons;
 }
 
-std::string titleCase1252(std::string_view text, LineBreak lineBreak)
+std::string titleCase(std::string_view text, LineBreak lineBreak, Encoding encoding)
 {
-    // Lowering every byte first is the table's fast loop; only word starts are then raised.
+    // Lowering everything first is the tables' fast loop; only word starts are then raised.
+    // Blanks and breaks are ASCII, so the byte before a character tells in either encoding.
     const bool lf = lineBreak == LineBreak::Lf;
-    std::string out = lower1252(text);
-    for (std::size_t i = 0; i < out.size(); ++i) {
-        const bool startsWord = i == 0 || text[i - 1] == ' ' ||
-                                (text[i - 1] == '\n' && (lf || (i >= 2 && text[i - 2] == '\r')));
-        if (startsWord)
-            out[i] = static_cast<char>(toUpper1252(static_cast<unsigned char>(out[i])));
+    const std::string lowered = lowerText(text, encoding);
+    auto startsWord = [&](std::size_t i) {
+        return i == 0 || lowered[i - 1] == ' ' ||
+               (lowered[i - 1] == '\n' && (lf || (i >= 2 && lowered[i - 2] == '\r')));
+    };
+    if (encoding == Encoding::Windows1252) {
+        std::string out = lowered;
+        for (std::size_t i = 0; i < out.size(); ++i) {
+            if (startsWord(i))
+                out[i] = static_cast<char>(toUpper1252(static_cast<unsigned char>(out[i])));
+        }
+        return out;
+    }
+    std::string out;
+    out.reserve(lowered.size());
+    for (std::size_t i = 0; i < lowered.size();) {
+        const std::size_t next = nextCharacter(lowered, i, encoding);
+        const std::string_view character = std::string_view(lowered).substr(i, next - i);
+        if (startsWord(i))
+            out += upperText(character, encoding);
+        else
+            out += character;
+        i = next;
     }
     return out;
 }
 
-std::string changedCase(CaseCommand command, std::string_view text, LineBreak lineBreak)
+std::string changedCase(CaseCommand command, std::string_view text, LineBreak lineBreak,
+                        Encoding encoding)
 {
     switch (command) {
     case CaseCommand::Lower:
-        return lower1252(text);
+        return lowerText(text, encoding);
     case CaseCommand::Upper:
-        return upper1252(text);
+        return upperText(text, encoding);
     case CaseCommand::Title:
-        return titleCase1252(text, lineBreak);
+        return titleCase(text, lineBreak, encoding);
     }
     return std::string(text);
 }

@@ -1,8 +1,9 @@
 #pragma once
 
-// The three case commands of the type bar. They change letters only, by the one Windows-1252
-// case table, and never add or remove a character.
+// The three case commands of the type bar. They change letters only, by the document's case
+// rules, and never add or remove a character.
 
+#include "document/core/encoding.h"
 #include "document/core/text_rules.h"
 
 #include <span>
@@ -25,8 +26,10 @@ std::span<const CaseButton> caseButtons();
 
 // A word starts at the first character, after a blank (code 32) and after the document's line
 // break; nothing else (tab, hyphen, bracket, quote) separates words.
-std::string titleCase1252(std::string_view text, LineBreak lineBreak);
+std::string titleCase(std::string_view text, LineBreak lineBreak,
+                      Encoding encoding = Encoding::Windows1252);
 
-std::string changedCase(CaseCommand command, std::string_view text, LineBreak lineBreak);
+std::string changedCase(CaseCommand command, std::string_view text, LineBreak lineBreak,
+                        Encoding encoding = Encoding::Windows1252);
 
 } // namespace kivet

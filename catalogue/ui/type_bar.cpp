@@ -60,7 +60,8 @@ void TypeBar::changeCase(kivet::CaseCommand command)
         std::optional<BusyCursor> busy;
         if (title)
             busy.emplace();
-        changed = kivet::changedCase(command, m_edit.SelText(), m_edit.lineBreak());
+        changed =
+            kivet::changedCase(command, m_edit.SelText(), m_edit.lineBreak(), m_edit.encoding());
     }
     if (title)
         m_edit.editor()->setFocus();

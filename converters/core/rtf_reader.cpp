@@ -1,5 +1,6 @@
 #include "converters/core/rtf_reader.h"
 
+#include "converters/core/code_pages.h"
 #include "document/core/charset.h"
 
 #include <algorithm>
@@ -14,6 +15,8 @@ namespace {
 
 enum class Action {
     Paragraph, // \par, \line, \row: a line break
+    Section,   // \page, \column, \sect: a line break unless one stands right before
+    CodePage,  // \ansicpgN: the code page of the 8-bit characters
     Tab,       // \tab, \cell
     Bold,
     Italic,
@@ -36,6 +39,7 @@ struct ControlWord
 // \listtext and the like) change nothing that the import keeps.
 constexpr ControlWord kControlWords[] = {
     {"annotation", Action::Skip},
+    {"ansicpg", Action::CodePage},
     {"atnauthor", Action::Skip},
     {"atnid", Action::Skip},
     {"b", Action::Bold},
@@ -46,6 +50,7 @@ constexpr ControlWord kControlWords[] = {
     {"cell", Action::Tab},
     {"colorschememapping", Action::Skip},
     {"colortbl", Action::Skip},
+    {"column", Action::Section},
     {"datastore", Action::Skip},
     {"docvar", Action::Skip},
     {"emdash", Action::Symbol, 0x97},
@@ -75,6 +80,7 @@ constexpr ControlWord kControlWords[] = {
     {"lquote", Action::Symbol, 0x91},
     {"nonshppict", Action::Skip},
     {"objdata", Action::Skip},
+    {"page", Action::Section},
     {"par", Action::Paragraph},
     {"pict", Action::Skip},
     {"plain", Action::Plain},
@@ -86,6 +92,7 @@ constexpr ControlWord kControlWords[] = {
     {"row", Action::Paragraph},
     {"rquote", Action::Symbol, 0x92},
     {"rsidtbl", Action::Skip},
+    {"sect", Action::Section},
     {"stylesheet", Action::Skip},
     {"tab", Action::Tab},
     {"tc", Action::Skip},
@@ -153,7 +160,7 @@ public:
                 controlSequence();
                 continue;
             } else if (c != '\r' && c != '\n') {
-                putChar(c);
+                putCodePageChar(c);
             }
             ++m_pos;
         }
@@ -241,7 +248,7 @@ private:
             return;
         }
         m_pos += 2;
-        putChar(static_cast<char>(high * 16 + low));
+        putCodePageChar(static_cast<char>(high * 16 + low));
     }
 
     void controlWord(size_t start)
@@ -288,6 +295,13 @@ private:
         switch (word.action) {
         case Action::Paragraph:
             lineBreak();
+            break;
+        case Action::Section:
+            sectionBreak();
+            break;
+        case Action::CodePage:
+            if (hasParameter && !skipping())
+                m_upperHalf = codePageUpperHalf(static_cast<int>(parameter));
             break;
         case Action::Tab:
             putChar('\t');
@@ -370,6 +384,22 @@ private:
         m_highSurrogate = 0;
     }
 
+    // A character of the text in the file's code page: another code page's letters become
+    // Windows-1252 bytes where it has them and references otherwise, never other letters.
+    void putCodePageChar(char c)
+    {
+        const auto byte = static_cast<unsigned char>(c);
+        if (!m_upperHalf || byte < 0x80) {
+            putChar(c);
+            return;
+        }
+        if (consumeFallback() || skipping())
+            return;
+        flushSurrogate();
+        const char16_t cp = (*m_upperHalf)[byte - 0x80];
+        putCodePoint(cp != 0 ? cp : U'\uFFFD');
+    }
+
     void putChar(char c)
     {
         if (consumeFallback() || skipping())
@@ -394,6 +424,17 @@ private:
         m_out.append("\r\n", m_format.flags());
     }
 
+    // A page, column or section ends the paragraph that runs into it, so its last word does not
+    // run into the next one; after a paragraph end it adds nothing.
+    void sectionBreak()
+    {
+        if (consumeFallback() || skipping())
+            return;
+        flushSurrogate();
+        if (!m_out.chars.empty() && !m_out.chars.ends_with("\r\n"))
+            m_out.append("\r\n", m_format.flags());
+    }
+
     std::string_view m_in;
     size_t m_pos = 0;
     size_t m_depth = 0;
@@ -402,6 +443,7 @@ private:
     char32_t m_highSurrogate = 0;
     unsigned char m_surrogateFlags = 0;
     Format m_format;
+    const UpperHalf *m_upperHalf = nullptr; // null: Windows-1252 bytes as they are
     std::vector<Format> m_kept;
     FormattedText m_out;
 };

@@ -1,6 +1,5 @@
 #include "document/core/find_commands.h"
 
-#include "document/core/charset.h"
 #include "document/core/search.h"
 
 namespace kivet {
@@ -14,9 +13,10 @@ constexpr std::string_view kAllInstancesOf = "All instances of \"";
 constexpr std::string_view kReplacedWith = "\" replaced with \"";
 constexpr std::string_view kAllTail = "\".";
 
-std::string takeSearchText(SearchFields &fields, LineBreak lineBreak)
+std::string takeSearchText(SearchFields &fields, const SearchDocument &document)
 {
-    std::string search = convertParagraphMarks(lower1252(fields.replaceFindText), lineBreak);
+    std::string search = convertParagraphMarks(lowerText(fields.replaceFindText, document.encoding),
+                                               document.lineBreak);
     if (!search.empty())
         fields.replaceFindText = search;
     fields.findText = search;
@@ -24,12 +24,25 @@ std::string takeSearchText(SearchFields &fields, LineBreak lineBreak)
 }
 
 // The replacement goes in as typed, only "^p" converted; the field keeps it for the next use.
-std::string takeReplacement(SearchFields &fields, LineBreak lineBreak)
+std::string takeReplacement(SearchFields &fields, const SearchDocument &document)
 {
-    std::string replacement = convertParagraphMarks(fields.replaceText, lineBreak);
+    std::string replacement = convertParagraphMarks(fields.replaceText, document.lineBreak);
     if (!replacement.empty())
         fields.replaceText = replacement;
     return replacement;
+}
+
+// The search works on bytes; the window selects characters.
+std::optional<Selection> findFrom(const SearchDocument &document, std::string_view needle,
+                                  std::size_t fromCharacter)
+{
+    const std::string_view text = document.text;
+    const Encoding encoding = document.encoding;
+    const FoldedSearch search(needle, encoding);
+    const FoldedMatch match = search.find(text, byteOffsetOf(text, fromCharacter, encoding));
+    if (!match.found())
+        return std::nullopt;
+    return Selection{characterOffsetOf(text, match.at, encoding), search.characters()};
 }
 
 } // namespace
@@ -37,33 +50,32 @@ std::string takeReplacement(SearchFields &fields, LineBreak lineBreak)
 SearchOutcome findNext(const SearchDocument &document, std::string_view findText)
 {
     SearchOutcome outcome;
-    const std::size_t at = findFolded(document.text, findText, document.selection.start + 1);
-    if (at == kNoMatch) {
+    outcome.match = findFrom(document, findText, document.selection.start + 1);
+    if (!outcome.match) {
         outcome.message = kSearchDone;
         outcome.selectionAfter = Selection{};
-    } else {
-        outcome.match = Selection{at, findText.size()};
     }
     return outcome;
 }
 
 SearchOutcome replaceDialogFindNext(const SearchDocument &document, SearchFields &fields)
 {
-    return findNext(document, takeSearchText(fields, document.lineBreak));
+    return findNext(document, takeSearchText(fields, document));
 }
 
 SearchOutcome replaceOne(const SearchDocument &document, SearchFields &fields)
 {
     SearchOutcome outcome;
-    const std::string replacement = takeReplacement(fields, document.lineBreak);
-    const std::string search = takeSearchText(fields, document.lineBreak);
-    const std::size_t at = findFolded(document.text, search, document.selection.start);
-    if (at == kNoMatch) {
+    const std::string replacement = takeReplacement(fields, document);
+    const std::string search = takeSearchText(fields, document);
+    outcome.match = findFrom(document, search, document.selection.start);
+    if (!outcome.match) {
         outcome.message.append(kNotFoundQuote).append(search).append(kNotFoundTail);
         return outcome;
     }
-    outcome.match = Selection{at, search.size()};
-    if (editAllowed(document.text.size(), search.size(), replacement.size()))
+    const Encoding encoding = document.encoding;
+    if (editAllowed(characterCount(document.text, encoding), outcome.match->length,
+                    characterCount(replacement, encoding)))
         outcome.replacement = replacement;
     else
         outcome.refused = true;
@@ -73,10 +85,12 @@ SearchOutcome replaceOne(const SearchDocument &document, SearchFields &fields)
 SearchOutcome replaceAll(const SearchDocument &document, SearchFields &fields)
 {
     SearchOutcome outcome;
-    const std::string replacement = takeReplacement(fields, document.lineBreak);
-    const std::string search = takeSearchText(fields, document.lineBreak);
+    const std::string replacement = takeReplacement(fields, document);
+    const std::string search = takeSearchText(fields, document);
+    const std::size_t from =
+        byteOffsetOf(document.text, document.selection.start, document.encoding);
     ReplaceAllPass pass =
-        replaceAllFolded(document.text, search, replacement, document.selection.start);
+        replaceAllFolded(document.text, search, replacement, from, document.encoding);
     if (pass.refused) {
         outcome.refused = true;
     } else if (pass.count > 0) {

@@ -3,6 +3,7 @@
 // What the find and replace commands of a document window do, as functions from the document
 // and the dialogs' texts to an outcome that the window carries out.
 
+#include "document/core/encoding.h"
 #include "document/core/text_rules.h"
 
 #include <cstddef>
@@ -12,6 +13,7 @@
 
 namespace kivet {
 
+// In characters, as SelStart and SelLength count them.
 struct Selection
 {
     std::size_t start = 0;
@@ -19,7 +21,7 @@ struct Selection
     bool operator==(const Selection &) const = default;
 };
 
-// The texts of a window's Find and Replace dialogs, in document bytes.
+// The texts of a window's Find and Replace dialogs, as document text.
 struct SearchFields
 {
     std::string findText;        // the Find dialog's field: the window's current search text
@@ -32,6 +34,7 @@ struct SearchDocument
     std::string_view text;
     Selection selection;
     LineBreak lineBreak = LineBreak::CrLf;
+    Encoding encoding = Encoding::Windows1252;
 };
 
 // Carried out in this order: `match` is selected with the focus on the text; then either

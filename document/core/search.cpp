@@ -2,7 +2,7 @@
 
 #include "document/core/charset.h"
 
-#include <array>
+#include <algorithm>
 
 namespace kivet {
 
@@ -20,17 +20,30 @@ const std::array<unsigned char, 256> &foldTable()
     return table;
 }
 
-// Horspool's search over folded bytes, in the tuned form whose inner loop only skips: a miss
-// moves ahead by up to the needle's length, so a find touches a fraction of the bytes.
-class FoldedSearcher
+bool matches1252At(const unsigned char *hay, const unsigned char *pat, const unsigned char *fold,
+                   std::size_t n)
 {
-public:
-    explicit FoldedSearcher(std::string_view needle) : m_fold(foldTable())
-    {
-        m_needle.reserve(needle.size());
+    for (std::size_t i = 0; i < n; ++i) {
+        if (fold[hay[i]] != pat[i])
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+// Horspool's search. In Windows-1252 it runs over folded bytes in the tuned form whose inner
+// loop only skips. In UTF-8 the text is not folded: the skips allow for every byte that any
+// spelling of the needle has at each place, and a possible match is then read as characters.
+FoldedSearch::FoldedSearch(std::string_view needle, Encoding encoding) : m_encoding(encoding)
+{
+    if (encoding == Encoding::Windows1252) {
+        const auto &fold = foldTable();
         for (char c : needle)
-            m_needle += static_cast<char>(m_fold[static_cast<unsigned char>(c)]);
+            m_needle += static_cast<char>(fold[static_cast<unsigned char>(c)]);
         const std::size_t m = m_needle.size();
+        m_characters = m;
+        m_window = m;
         m_skip.fill(m);
         for (std::size_t i = 0; i + 1 < m; ++i)
             m_skip[static_cast<unsigned char>(m_needle[i])] = m - 1 - i;
@@ -39,52 +52,125 @@ public:
             m_lastShift = m_skip[last];
             m_skip[last] = 0;
         }
+        return;
     }
 
-    std::size_t find(std::string_view text, std::size_t from) const
-    {
-        const std::size_t m = m_needle.size();
-        if (m == 0 || from > text.size() || text.size() - from < m)
-            return kNoMatch;
-        const auto *hay = reinterpret_cast<const unsigned char *>(text.data());
-        const auto *pat = reinterpret_cast<const unsigned char *>(m_needle.data());
-        const unsigned char *fold = m_fold.data();
-        const std::size_t *skip = m_skip.data();
-        const std::size_t n = text.size();
-        for (std::size_t i = from + m - 1; i < n; i += m_lastShift) {
-            for (std::size_t k; (k = skip[fold[hay[i]]]) != 0;) {
-                i += k;
-                if (i >= n)
-                    return kNoMatch;
+    std::vector<std::vector<std::string>> spellings;
+    for (std::size_t at = 0, length = 0; at < needle.size(); at += length) {
+        m_folded.push_back(lowerCodePoint(decodeUtf8(needle, at, &length)));
+        std::vector<std::string> forms;
+        const std::vector<char32_t> sources = m_folded.back() >= kMalformedByte
+                                                  ? std::vector<char32_t>{m_folded.back()}
+                                                  : codePointsLoweringTo(m_folded.back());
+        for (char32_t cp : sources) {
+            forms.emplace_back();
+            appendUtf8(forms.back(), cp);
+        }
+        m_window += std::min_element(forms.begin(), forms.end(), [](auto &a, auto &b) {
+                        return a.size() < b.size();
+                    })->size();
+        spellings.push_back(std::move(forms));
+    }
+    m_characters = m_folded.size();
+    const std::size_t m = m_window;
+    if (m == 0)
+        return;
+    // The places where each character can begin, over all spellings of those before it.
+    std::array<std::size_t, 256> lastPlace{};
+    std::array<bool, 256> seen{};
+    std::vector<char> starts(m, 0), next(m, 0);
+    starts[0] = 1;
+    for (const auto &forms : spellings) {
+        std::fill(next.begin(), next.end(), 0);
+        for (std::size_t o = 0; o < m; ++o) {
+            if (!starts[o])
+                continue;
+            for (const std::string &form : forms) {
+                for (std::size_t k = 0; k < form.size() && o + k < m; ++k) {
+                    const auto byte = static_cast<unsigned char>(form[k]);
+                    if (o + k == m - 1) {
+                        m_lastByte[byte] = true;
+                    } else {
+                        lastPlace[byte] = seen[byte] ? std::max(lastPlace[byte], o + k) : o + k;
+                        seen[byte] = true;
+                    }
+                }
+                if (o + form.size() < m)
+                    next[o + form.size()] = 1;
             }
-            if (matchesAt(hay + i - (m - 1), pat, fold, m - 1))
-                return i - (m - 1);
         }
-        return kNoMatch;
+        std::swap(starts, next);
     }
+    for (int b = 0; b < 256; ++b)
+        m_skip[b] = seen[b] ? m - 1 - lastPlace[b] : m;
+}
 
-private:
-    static bool matchesAt(const unsigned char *hay, const unsigned char *pat,
-                          const unsigned char *fold, std::size_t n)
-    {
-        for (std::size_t i = 0; i < n; ++i) {
-            if (fold[hay[i]] != pat[i])
-                return false;
-        }
-        return true;
-    }
-
-    const std::array<unsigned char, 256> &m_fold;
-    std::string m_needle;
-    std::array<std::size_t, 256> m_skip{};
-    std::size_t m_lastShift = 0;
-};
-
-} // namespace
-
-std::size_t findFolded(std::string_view text, std::string_view needle, std::size_t from)
+FoldedMatch FoldedSearch::find(std::string_view text, std::size_t from) const
 {
-    return FoldedSearcher(needle).find(text, from);
+    if (m_window == 0 || from > text.size() || text.size() - from < m_window)
+        return {};
+    return m_encoding == Encoding::Windows1252 ? find1252(text, from) : findUtf8(text, from);
+}
+
+FoldedMatch FoldedSearch::find1252(std::string_view text, std::size_t from) const
+{
+    const std::size_t m = m_needle.size();
+    const auto *hay = reinterpret_cast<const unsigned char *>(text.data());
+    const auto *pat = reinterpret_cast<const unsigned char *>(m_needle.data());
+    const unsigned char *fold = foldTable().data();
+    const std::size_t *skip = m_skip.data();
+    const std::size_t n = text.size();
+    for (std::size_t i = from + m - 1; i < n; i += m_lastShift) {
+        for (std::size_t k; (k = skip[fold[hay[i]]]) != 0;) {
+            i += k;
+            if (i >= n)
+                return {};
+        }
+        if (matches1252At(hay + i - (m - 1), pat, fold, m - 1))
+            return {i - (m - 1), m};
+    }
+    return {};
+}
+
+FoldedMatch FoldedSearch::findUtf8(std::string_view text, std::size_t from) const
+{
+    const auto *hay = reinterpret_cast<const unsigned char *>(text.data());
+    const std::size_t n = text.size();
+    for (std::size_t i = from + m_window - 1; i < n; i += m_skip[hay[i]]) {
+        if (!m_lastByte[hay[i]])
+            continue;
+        const std::size_t start = i - (m_window - 1);
+        if (const std::size_t length = matchUtf8At(text, start))
+            return {start, length};
+    }
+    return {};
+}
+
+// The bytes of the match that starts at `at`, or 0.
+std::size_t FoldedSearch::matchUtf8At(std::string_view text, std::size_t at) const
+{
+    if ((static_cast<unsigned char>(text[at]) & 0xC0) == 0x80)
+        return 0;
+    const auto &fold = foldTable();
+    std::size_t pos = at;
+    for (char32_t wanted : m_folded) {
+        if (pos >= text.size())
+            return 0;
+        const auto byte = static_cast<unsigned char>(text[pos]);
+        std::size_t length = 1;
+        const char32_t lowered =
+            byte < 0x80 ? fold[byte] : lowerCodePoint(decodeUtf8(text, pos, &length));
+        if (lowered != wanted)
+            return 0;
+        pos += length;
+    }
+    return pos - at;
+}
+
+FoldedMatch findFolded(std::string_view text, std::string_view needle, std::size_t from,
+                       Encoding encoding)
+{
+    return FoldedSearch(needle, encoding).find(text, from);
 }
 
 std::string convertParagraphMarks(std::string_view text, LineBreak lineBreak)
@@ -104,25 +190,28 @@ std::string convertParagraphMarks(std::string_view text, LineBreak lineBreak)
 }
 
 ReplaceAllPass replaceAllFolded(std::string_view text, std::string_view needle,
-                                std::string_view replacement, std::size_t from)
+                                std::string_view replacement, std::size_t from, Encoding encoding)
 {
     ReplaceAllPass pass;
-    const FoldedSearcher searcher(needle);
-    std::size_t match = searcher.find(text, from);
-    if (match == kNoMatch)
+    const FoldedSearch searcher(needle, encoding);
+    FoldedMatch match = searcher.find(text, from);
+    if (!match.found())
         return pass;
     // Growth is checked as the count rises, so a refused pass never builds an oversized text.
-    const bool grows = replacement.size() > needle.size();
-    const std::size_t growth = grows ? replacement.size() - needle.size() : 0;
+    // Every match has as many characters as the needle, whatever its bytes.
+    const std::size_t replacementCharacters = characterCount(replacement, encoding);
+    const bool grows = replacementCharacters > searcher.characters();
+    const std::size_t growth = grows ? replacementCharacters - searcher.characters() : 0;
+    const std::size_t length = grows ? characterCount(text, encoding) : 0;
     std::size_t done = 0;
     pass.text.reserve(text.size());
-    while (match != kNoMatch) {
+    while (match.found()) {
         ++pass.count;
-        if (grows && !editAllowed(text.size(), 0, pass.count * growth))
+        if (grows && !editAllowed(length, 0, pass.count * growth))
             return ReplaceAllPass{0, {}, true};
-        pass.text.append(text.substr(done, match - done));
+        pass.text.append(text.substr(done, match.at - done));
         pass.text.append(replacement);
-        done = match + needle.size();
+        done = match.at + match.length;
         match = searcher.find(text, done);
     }
     pass.text.append(text.substr(done));

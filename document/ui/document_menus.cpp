@@ -3,6 +3,7 @@
 #include "shared/ui/menu_building.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QKeySequence>
 #include <QMenu>
 
@@ -82,6 +83,15 @@ DocumentMenus buildDocumentMenus(QWidget *owner)
     m.kSyntaxColors->setCheckable(true);
     m.kLineNumbers = addMenuItem(m.options, "kLineNumbers", "Line &numbers");
     m.kLineNumbers->setCheckable(true);
+    m.kEncoding = m.options->addMenu("&Encoding");
+    m.kEncoding->setObjectName("kEncoding");
+    auto *encodings = new QActionGroup(m.kEncoding);
+    m.kEncoding1252 = addMenuItem(m.kEncoding, "kEncoding1252", "&Windows-1252");
+    m.kEncodingUtf8 = addMenuItem(m.kEncoding, "kEncodingUtf8", "&UTF-8");
+    for (QAction *choice : {m.kEncoding1252, m.kEncodingUtf8}) {
+        choice->setCheckable(true);
+        encodings->addAction(choice);
+    }
 
     m.Test1 = later(title(owner, "Test1", "&Test"));
 

@@ -55,6 +55,10 @@ struct DocumentMenus
     QAction *kmenuPasteMeta = nullptr;
     QAction *kSyntaxColors = nullptr;
     QAction *kLineNumbers = nullptr;
+    // The document's encoding; choosing the other one converts the text.
+    QMenu *kEncoding = nullptr;
+    QAction *kEncoding1252 = nullptr;
+    QAction *kEncodingUtf8 = nullptr;
 
     QAction *Test1 = nullptr;
 

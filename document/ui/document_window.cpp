@@ -36,11 +36,22 @@ bool clipboardHasText()
     return data && data->hasText();
 }
 
-// Today's date in the user's short date format, as document text.
+// Today's date in the user's short date format.
 std::string shortDate()
 {
-    const QString date = QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
-    return kivet::utf8ToCp1252(date.toStdString());
+    return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat).toStdString();
+}
+
+std::string referencesMessage(std::size_t count)
+{
+    if (count == 0)
+        return "Every character of the document is kept in Windows-1252.";
+    if (count == 1)
+        return "1 character that Windows-1252 cannot hold was written as a character reference "
+               "(&#N;).";
+    return std::to_string(count) +
+           " characters that Windows-1252 cannot hold were written as character references "
+           "(&#N;).";
 }
 
 } // namespace
@@ -96,6 +107,11 @@ TkEdit::TkEdit(DocumentHost &host)
     });
     connect(m.kUpdateStamp, &QAction::triggered, this, &TkEdit::kUpdateStampClick);
     connect(m.kUpdateComment, &QAction::triggered, this, &TkEdit::kUpdateCommentClick);
+    connect(m.kEncoding1252, &QAction::triggered, this,
+            [this] { convertTo(kivet::Encoding::Windows1252); });
+    connect(m.kEncodingUtf8, &QAction::triggered, this,
+            [this] { convertTo(kivet::Encoding::Utf8); });
+    updateEncodingItems();
 
     buildBarsAndCommands();
 
@@ -121,10 +137,13 @@ void TkEdit::ReplaceSelection(const std::string &text)
 void TkEdit::WrapSelection(const std::string &prefix, const std::string &suffix)
 {
     // The selection keeps its own line breaks; only the program's texts take the document's.
-    const kivet::LineBreak lb = lineBreak();
     m_editor->replaceRangeRaw(SelStart(), SelLength(),
-                              kivet::toDocumentBreaks(prefix, lb) + SelText() +
-                                  kivet::toDocumentBreaks(suffix, lb));
+                              asDocumentText(prefix) + SelText() + asDocumentText(suffix));
+}
+
+std::string TkEdit::asDocumentText(const std::string &programText) const
+{
+    return kivet::toDocumentBreaks(kivet::fromProgramText(programText, encoding()), lineBreak());
 }
 
 void TkEdit::replaceSelectionVerbatim(const std::string &documentText)
@@ -144,13 +163,14 @@ void TkEdit::ReplaceRememberedSelection(const std::string &text)
 void TkEdit::WrapRememberedSelection(const std::string &prefix, const std::string &suffix)
 {
     const TextRange remembered = kivet::clampedTo(m_remembered, m_editor->length());
-    const kivet::LineBreak lb = lineBreak();
-    std::string before = kivet::toDocumentBreaks(prefix, lb);
-    const int after = remembered.start + static_cast<int>(before.size()) + remembered.length;
+    std::string before = asDocumentText(prefix);
+    const int after = remembered.start +
+                      static_cast<int>(kivet::characterCount(before, encoding())) +
+                      remembered.length;
     m_editor->setFocus();
     // Both tags or neither: a refused edit leaves no tag without its partner.
-    m_editor->replaceRanges({{remembered.start, 0, std::move(before)},
-                             {after, 0, kivet::toDocumentBreaks(suffix, lb)}});
+    m_editor->replaceRanges(
+        {{remembered.start, 0, std::move(before)}, {after, 0, asDocumentText(suffix)}});
 }
 
 void TkEdit::InsertAtRememberedStart(const std::string &text)
@@ -194,6 +214,10 @@ kivet::LineBreak TkEdit::lineBreak() const
 {
     return m_editor->lineBreak();
 }
+kivet::Encoding TkEdit::encoding() const
+{
+    return m_fileFormat.encoding;
+}
 bool TkEdit::isModified() const
 {
     return m_editor->isModified();
@@ -212,13 +236,21 @@ bool TkEdit::LoadDocument(const std::string &path, ImportMode mode)
     const kivet::FileStamp stamp = kivet::fileStamp(path);
     std::string reason;
     bool loaded = false;
+    kivet::FileFormat format;
     // A file the computer cannot hold is refused before anything is allocated; running out of
     // memory anyway is reported, and the other documents stay open.
     try {
         const auto bytes = kivet::readFileBytes(path, &reason, kivet::largestDocumentSize());
-        loaded = bytes && m_editor->loadBytes(*bytes);
-        if (bytes && !loaded)
-            reason = "The editor cannot hold its text.";
+        if (bytes) {
+            // Imports read their source as it is; the conversion makes a Windows-1252 document.
+            const kivet::RecognisedFile file = mode == ImportMode::None
+                                                   ? kivet::recogniseFile(*bytes)
+                                                   : kivet::RecognisedFile{{}, *bytes};
+            format = file.format;
+            loaded = m_editor->loadBytes(std::string(file.text), format.encoding);
+            if (!loaded)
+                reason = "The editor cannot hold its text.";
+        }
         if (loaded && mode == ImportMode::None)
             m_disk.holds(stamp, *bytes);
     } catch (const std::bad_alloc &) {
@@ -226,6 +258,7 @@ bool TkEdit::LoadDocument(const std::string &path, ImportMode mode)
     }
     if (!loaded) {
         m_editor->loadBytes(std::string(kivet::kNewDocumentTemplate));
+        setFileFormat({});
         dialogs().reportError(mode == ImportMode::RichText
                                   ? "Failed to Load Stream"
                                   : "Cannot open file " + path + "\r\n" + reason);
@@ -233,6 +266,7 @@ bool TkEdit::LoadDocument(const std::string &path, ImportMode mode)
     }
     if (mode != ImportMode::None)
         m_disk.forget();
+    setFileFormat(format);
     m_docFileName = mode == ImportMode::None ? path : kUntitled;
     m_openedPath = path;
     updateCaption();
@@ -277,7 +311,7 @@ bool TkEdit::save()
                           false) != Answer::Yes) {
         return false;
     }
-    const std::string bytes = text();
+    const std::string bytes = kivet::fileBytes(text(), m_fileFormat);
     if (!kivet::writeFileAtomically(m_docFileName, bytes)) {
         dialogs().reportError("Cannot create file " + m_docFileName);
         return false;
@@ -497,14 +531,66 @@ void TkEdit::kresetToolbar()
     m_host.reapplyToolbarPosition();
 }
 
+// The date is the locale's text: in a UTF-8 document its characters go in as they are.
 void TkEdit::kUpdateStampClick()
 {
-    ReplaceSelection("Updated: " + shortDate());
+    replaceSelectionVerbatim(kivet::fromUtf8("Updated: " + shortDate(), encoding()));
 }
 
 void TkEdit::kUpdateCommentClick()
 {
-    ReplaceSelection("<!-- Updated: " + shortDate() + " -->\r\n");
+    const std::string comment =
+        kivet::fromUtf8("<!-- Updated: " + shortDate() + " -->\r\n", encoding());
+    replaceSelectionVerbatim(kivet::toDocumentBreaks(comment, lineBreak()));
+}
+
+void TkEdit::convertTo(kivet::Encoding target)
+{
+    const kivet::Encoding from = encoding();
+    if (target == from) {
+        updateEncodingItems();
+        return;
+    }
+    const std::string old = text();
+    const kivet::ConvertedText converted = kivet::convertText(old, from, target);
+    if (converted.references > 0) {
+        // Characters became references: the text changes, and the caret keeps its place.
+        const std::string before = old.substr(0, kivet::byteOffsetOf(old, SelStart(), from));
+        const auto caret = kivet::convertText(before, from, target).text.size();
+        m_editor->setEncoding(target);
+        if (!m_editor->replaceRangeRaw(0, m_editor->length(), converted.text)) {
+            m_editor->setEncoding(from);
+            updateEncodingItems();
+            dialogs().inform("As Windows-1252 the document would be longer than 500000 "
+                             "characters; it stays UTF-8.");
+            return;
+        }
+        setSelStart(static_cast<int>(caret));
+    } else {
+        // The same characters on screen; only the bytes that a save writes change.
+        m_editor->setEncoding(target);
+        m_editor->setModified(true);
+    }
+    // Undo stops here: older steps hold the text in the other encoding, and undoing back to the
+    // saved text would no longer make the document unmodified.
+    m_editor->startHistoryHere();
+    setFileFormat({target, false, false});
+    if (target == kivet::Encoding::Windows1252)
+        dialogs().inform(referencesMessage(converted.references));
+}
+
+void TkEdit::setFileFormat(const kivet::FileFormat &format)
+{
+    m_fileFormat = format;
+    updateEncodingItems();
+    emit fileFormatChanged();
+}
+
+void TkEdit::updateEncodingItems()
+{
+    const bool utf8 = encoding() == kivet::Encoding::Utf8;
+    m_menus.kEncodingUtf8->setChecked(utf8);
+    m_menus.kEncoding1252->setChecked(!utf8);
 }
 
 void TkEdit::EditorSelectionChange()

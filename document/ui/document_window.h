@@ -4,6 +4,7 @@
 // place of the main window's menus while it is the active document.
 
 #include "document/core/disk_copy.h"
+#include "document/core/encoding.h"
 #include "document/core/remembered_selection.h"
 #include "document/core/text_rules.h"
 #include "document/ui/bar_host.h"
@@ -32,8 +33,9 @@ public:
     const DocumentMenus &menus() const { return m_menus; }
     UserDialogs &dialogs() const;
 
-    // The editing operations through which every command changes the text. Texts are
-    // Windows-1252 bytes with "\r\n" line breaks; the document's own break replaces them.
+    // The editing operations through which every command changes the text. The program's
+    // texts are Windows-1252 with "\r\n" line breaks; they go in in the document's encoding
+    // and with its break. SelText, text() and the verbatim operations are document text.
     void ReplaceSelection(const std::string &text);
     void WrapSelection(const std::string &prefix, const std::string &suffix);
     // ReplaceSelection of a text built from the selection itself (a case change): its line
@@ -51,6 +53,10 @@ public:
     void setSelLength(int length); // selects from SelStart on
     std::string text() const;
     kivet::LineBreak lineBreak() const;
+    kivet::Encoding encoding() const;
+    const kivet::FileFormat &fileFormat() const { return m_fileFormat; }
+    // The Encoding menu: the whole text in the other encoding, modified, saved that way.
+    void convertTo(kivet::Encoding encoding);
     // A computed change of the whole text (Replace All, an import): one edit, caret at caret.
     void replaceWholeText(const std::string &documentText, int caret);
 
@@ -94,6 +100,7 @@ public:
 signals:
     // The window closes because the user let it (saved or not): its recovery copy can go.
     void closedOnPurpose();
+    void fileFormatChanged();
 
 protected:
     bool event(QEvent *event) override;
@@ -112,9 +119,13 @@ private:
     void followEdit(int position, int count);
     void showPopup(const QPoint &globalPos);
     void updateCaption();
+    // A program text (Windows-1252, "\r\n") in the document's encoding and line break.
+    std::string asDocumentText(const std::string &programText) const;
     void reload();
     void applyLook();
     kivet::ReadFile fileReader() const;
+    void setFileFormat(const kivet::FileFormat &format);
+    void updateEncodingItems();
 
     DocumentHost &m_host;
     KEditor *m_editor;
@@ -122,6 +133,7 @@ private:
     DocumentMenus m_menus;
     std::string m_docFileName = kUntitled;
     std::string m_openedPath;
+    kivet::FileFormat m_fileFormat;
     kivet::TextRange m_remembered;
     kivet::DiskCopy m_disk;
     bool m_checkingDisk = false;

@@ -1,6 +1,5 @@
 #include "document/ui/editor.h"
 
-#include "document/core/charset.h"
 #include "document/core/editor_colours.h"
 #include "shared/ui/screen_font_qt.h"
 
@@ -158,16 +157,17 @@ KEditor::KEditor(QWidget *parent) : QsciScintillaBase(parent)
     });
 }
 
-bool KEditor::loadBytes(const std::string &bytes)
+bool KEditor::loadBytes(const std::string &bytes, kivet::Encoding encoding)
 {
     // Offsets are ints and the control's positions may be 32-bit: a text beyond that is refused
     // whole rather than cut.
     constexpr size_t limit = std::numeric_limits<int>::max();
     if (bytes.size() > limit)
         return false;
-    const std::string utf8 = kivet::cp1252ToUtf8(bytes);
+    const std::string utf8 = kivet::toUtf8(bytes, encoding);
     if (utf8.size() > limit)
         return false;
+    m_encoding = encoding;
     m_loading = true;
     SendScintilla(SCI_SETUNDOCOLLECTION, 0UL);
     SendScintilla(SCI_CLEARALL);
@@ -183,7 +183,7 @@ bool KEditor::loadBytes(const std::string &bytes)
     SendScintilla(SCI_SETUNDOCOLLECTION, 1UL);
     clearHistory();
     m_loading = false;
-    m_length = static_cast<int>(bytes.size());
+    m_length = countCharacters(utf8.data(), static_cast<BytePosition>(utf8.size()));
     setLineBreak(kivet::detectLineBreak(bytes));
     SendScintilla(SCI_GOTOPOS, 0UL);
     fillStrikeOut(0, static_cast<BytePosition>(utf8.size()));
@@ -217,7 +217,7 @@ std::string KEditor::bytes() const
 {
     const auto length = static_cast<BytePosition>(SendScintilla(SCI_GETLENGTH));
     const auto *p = reinterpret_cast<const char *>(SendScintillaPtrResult(SCI_GETCHARACTERPOINTER));
-    return kivet::utf8ToCp1252(std::string_view(p, static_cast<size_t>(length)));
+    return kivet::fromUtf8(std::string_view(p, static_cast<size_t>(length)), m_encoding);
 }
 
 int KEditor::length() const
@@ -243,7 +243,7 @@ std::string KEditor::selText() const
     const BytePosition end = SendScintilla(SCI_GETSELECTIONEND);
     const auto *p = reinterpret_cast<const char *>(
         SendScintilla(SCI_GETRANGEPOINTER, static_cast<unsigned long>(start), end - start));
-    return kivet::utf8ToCp1252(std::string_view(p, static_cast<size_t>(end - start)));
+    return kivet::fromUtf8(std::string_view(p, static_cast<size_t>(end - start)), m_encoding);
 }
 
 void KEditor::select(int start, int length)
@@ -290,7 +290,9 @@ QRect KEditor::characterArea(int start, int length) const
 
 bool KEditor::replaceRange(int start, int length, const std::string &programText)
 {
-    return replaceRangeRaw(start, length, kivet::toDocumentBreaks(programText, m_lineBreak));
+    return replaceRangeRaw(
+        start, length,
+        kivet::toDocumentBreaks(kivet::fromProgramText(programText, m_encoding), m_lineBreak));
 }
 
 bool KEditor::replaceRangeRaw(int start, int length, const std::string &documentText)
@@ -302,16 +304,20 @@ bool KEditor::replaceRanges(const std::vector<TextChange> &changes)
 {
     // Each change is clamped to the text that the changes before it leave.
     std::vector<std::pair<int, int>> spans;
+    std::vector<std::string> texts; // as the control holds them
     std::size_t removed = 0;
     std::size_t inserted = 0;
     int total = this->length();
     for (const TextChange &change : changes) {
         const int start = std::clamp(change.start, 0, total);
         const int length = std::clamp(change.length, 0, total - start);
+        texts.push_back(kivet::toUtf8(change.documentText, m_encoding));
+        const int characters =
+            countCharacters(texts.back().data(), static_cast<BytePosition>(texts.back().size()));
         spans.emplace_back(start, length);
         removed += static_cast<std::size_t>(length);
-        inserted += change.documentText.size();
-        total += static_cast<int>(change.documentText.size()) - length;
+        inserted += static_cast<std::size_t>(characters);
+        total += characters - length;
     }
     if (!admits(removed, inserted))
         return false;
@@ -319,16 +325,16 @@ bool KEditor::replaceRanges(const std::vector<TextChange> &changes)
     openStepOnFirstChange();
     BytePosition caret = SendScintilla(SCI_GETCURRENTPOS);
     for (std::size_t i = 0; i < changes.size(); ++i)
-        caret = applyChange(spans[i].first, spans[i].second, changes[i].documentText);
+        caret = applyChange(spans[i].first, spans[i].second, texts[i]);
     SendScintilla(SCI_GOTOPOS, static_cast<unsigned long>(caret));
     setModified(true);
     reportSelectionIfChanged();
     return true;
 }
 
-BytePosition KEditor::applyChange(int start, int length, const std::string &documentText)
+BytePosition KEditor::applyChange(int start, int length, const std::string &utf8)
 {
-    const std::string utf8 = kivet::cp1252ToUtf8(documentText);
+    const int inserted = countCharacters(utf8.data(), static_cast<BytePosition>(utf8.size()));
     const BytePosition from = toBytePosition(start);
     const BytePosition to = toBytePosition(start + length);
     // The control's own change reports are switched off meanwhile: it converts each position
@@ -341,7 +347,6 @@ BytePosition KEditor::applyChange(int start, int length, const std::string &docu
     SendScintilla(SCI_SETMODEVENTMASK, kChangeReports);
     m_programEdit = false;
     forgetKnownFrom(from);
-    const int inserted = static_cast<int>(documentText.size());
     m_length += inserted - length;
     fillStrikeOut(from, static_cast<BytePosition>(utf8.size()));
     if (length > 0)
@@ -605,9 +610,9 @@ void KEditor::mouseReleaseEvent(QMouseEvent *event)
 QByteArray KEditor::fromMimeData(const QMimeData *source, bool &rectangular) const
 {
     const QByteArray utf8 = QsciScintillaBase::fromMimeData(source, rectangular);
-    const std::string bytes =
-        kivet::utf8ToCp1252(std::string_view(utf8.constData(), static_cast<size_t>(utf8.size())));
-    return QByteArray::fromStdString(kivet::cp1252ToUtf8(bytes));
+    const std::string text = kivet::fromUtf8(
+        std::string_view(utf8.constData(), static_cast<size_t>(utf8.size())), m_encoding);
+    return QByteArray::fromStdString(kivet::toUtf8(text, m_encoding));
 }
 
 void KEditor::onModified(int position, int type, const char *text, BytePosition length)
@@ -671,11 +676,11 @@ void KEditor::reportSelectionIfChanged()
 
 bool KEditor::insertUserText(const QString &text)
 {
-    std::string bytes = kivet::utf8ToCp1252(text.toStdString());
-    bytes = kivet::withLineBreak(bytes, m_lineBreak);
-    if (!admits(static_cast<std::size_t>(selLength()), bytes.size()))
+    const std::string bytes =
+        kivet::withLineBreak(kivet::fromUtf8(text.toStdString(), m_encoding), m_lineBreak);
+    if (!admits(static_cast<std::size_t>(selLength()), kivet::characterCount(bytes, m_encoding)))
         return false;
-    const std::string utf8 = kivet::cp1252ToUtf8(bytes);
+    const std::string utf8 = kivet::toUtf8(bytes, m_encoding);
     m_checkedInsertion = true;
     SendScintilla(SCI_REPLACESEL, 0UL, utf8.c_str());
     m_checkedInsertion = false;

@@ -1,9 +1,10 @@
 #pragma once
 
 // The document's text control. It holds the text as UTF-8 so that every Windows-1252 byte is
-// drawn as the character it stands for; outside this class everything is Windows-1252 bytes and
-// character offsets (one byte of the document is one character here).
+// drawn as the character it stands for; outside this class everything is document text in the
+// document's encoding, and offsets count characters.
 
+#include "document/core/encoding.h"
 #include "document/core/text_rules.h"
 #include "shared/core/shared_state.h"
 
@@ -23,7 +24,8 @@ public:
 
     // Replaces the whole text as a load does: the undo history starts again, not modified,
     // caret at 0. Returns false, with an empty text, when the control cannot hold it.
-    bool loadBytes(const std::string &bytes);
+    bool loadBytes(const std::string &bytes,
+                   kivet::Encoding encoding = kivet::Encoding::Windows1252);
     // The text as it stands becomes where Undo stops (a converted import), still modified.
     void startHistoryHere();
     std::string bytes() const;
@@ -32,6 +34,10 @@ public:
     kivet::LineBreak lineBreak() const { return m_lineBreak; }
     // For a conversion whose text uses another break than the loaded file (an RTF import).
     void setLineBreak(kivet::LineBreak lineBreak);
+
+    kivet::Encoding encoding() const { return m_encoding; }
+    // How the text is read out from now on; the characters on screen stay as they are.
+    void setEncoding(kivet::Encoding encoding) { m_encoding = encoding; }
 
     int selStart() const;
     int selLength() const;
@@ -107,8 +113,8 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
-    // Dropped text arrives here, not through paste(): characters outside
-    // Windows-1252 become character references, as typed ones do.
+    // Dropped text arrives here, not through paste(): in a Windows-1252 document characters
+    // outside it become character references, as typed ones do.
     QByteArray fromMimeData(const QMimeData *source, bool &rectangular) const override;
 
 private:
@@ -129,10 +135,12 @@ private:
     // Whether an edit that removes and inserts that many characters keeps the length limit;
     // refuses it through refuseEdit() when it does not.
     bool admits(std::size_t removed, std::size_t inserted) const;
-    // Makes one change of replaceRanges(); returns the byte just after its text.
-    BytePosition applyChange(int start, int length, const std::string &documentText);
-    // Typed and pasted text: characters outside Windows-1252 become character references, line
-    // breaks become the document's, and text that would pass the length limit is refused whole.
+    // Makes one change of replaceRanges(), its text as the control holds it; returns the byte
+    // just after that text.
+    BytePosition applyChange(int start, int length, const std::string &utf8);
+    // Typed and pasted text: in a Windows-1252 document characters outside it become character
+    // references; line breaks become the document's, and text that would pass the length limit
+    // is refused whole.
     bool insertUserText(const QString &text);
     void fillStrikeOut(BytePosition position, BytePosition length);
     void openStepOnFirstChange();
@@ -157,6 +165,7 @@ private:
     const char *rangePointer(BytePosition from, BytePosition to) const;
 
     kivet::LineBreak m_lineBreak = kivet::LineBreak::CrLf;
+    kivet::Encoding m_encoding = kivet::Encoding::Windows1252;
     bool m_modified = false;
     bool m_savePointKnown = true; // the control's save point is the text of the file
     bool m_programEdit = false;   // the program's own edits are checked before they are made

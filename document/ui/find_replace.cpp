@@ -1,6 +1,6 @@
 #include "document/ui/find_replace.h"
 
-#include "document/core/charset.h"
+#include "document/core/encoding.h"
 #include "document/ui/document_window.h"
 #include "document/ui/editor.h"
 #include "document/ui/find_dialogs.h"
@@ -8,20 +8,6 @@
 #include "shared/ui/user_dialogs.h"
 
 #include <QAction>
-
-namespace {
-
-std::string toDocumentBytes(const QString &field)
-{
-    return kivet::utf8ToCp1252(field.toStdString());
-}
-
-QString toField(const std::string &bytes)
-{
-    return QString::fromStdString(kivet::cp1252ToUtf8(bytes));
-}
-
-} // namespace
 
 FindReplace::FindReplace(TkEdit *window)
     : QObject(window), m_window(window), m_findDialog(new FindDialog(window)),
@@ -52,7 +38,7 @@ void FindReplace::kReplaceClick()
 void FindReplace::FindDialog1Find()
 {
     const std::string text = m_window->text();
-    carryOut(kivet::findNext(document(text), toDocumentBytes(m_findDialog->findText())));
+    carryOut(kivet::findNext(document(text), toDocumentText(m_findDialog->findText())));
 }
 
 void FindReplace::ReplaceDialog1Find()
@@ -92,13 +78,23 @@ kivet::SearchDocument FindReplace::document(const std::string &text) const
 {
     const kivet::Selection selection{static_cast<std::size_t>(m_window->SelStart()),
                                      static_cast<std::size_t>(m_window->SelLength())};
-    return {text, selection, m_window->lineBreak()};
+    return {text, selection, m_window->lineBreak(), m_window->encoding()};
+}
+
+std::string FindReplace::toDocumentText(const QString &field) const
+{
+    return kivet::fromUtf8(field.toStdString(), m_window->encoding());
+}
+
+QString FindReplace::toField(const std::string &text) const
+{
+    return QString::fromStdString(kivet::toUtf8(text, m_window->encoding()));
 }
 
 kivet::SearchFields FindReplace::readFields() const
 {
-    return {toDocumentBytes(m_findDialog->findText()), toDocumentBytes(m_replaceDialog->findText()),
-            toDocumentBytes(m_replaceDialog->replaceText())};
+    return {toDocumentText(m_findDialog->findText()), toDocumentText(m_replaceDialog->findText()),
+            toDocumentText(m_replaceDialog->replaceText())};
 }
 
 void FindReplace::writeFields(const kivet::SearchFields &fields)
@@ -116,13 +112,13 @@ void FindReplace::carryOut(const kivet::SearchOutcome &outcome)
                                    static_cast<int>(outcome.match->length));
     }
     if (outcome.replacement)
-        m_window->ReplaceSelection(*outcome.replacement);
+        m_window->replaceSelectionVerbatim(*outcome.replacement);
     if (outcome.newText)
         m_window->replaceWholeText(*outcome.newText, 0);
     if (outcome.refused)
         KEditor::refuseEdit();
     if (!outcome.message.empty())
-        m_window->dialogs().inform(kivet::cp1252ToUtf8(outcome.message));
+        m_window->dialogs().inform(kivet::toUtf8(outcome.message, m_window->encoding()));
     if (outcome.selectionAfter)
         m_window->editor()->select(static_cast<int>(outcome.selectionAfter->start),
                                    static_cast<int>(outcome.selectionAfter->length));

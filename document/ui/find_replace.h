@@ -32,6 +32,9 @@ private:
     // Reads the dialogs' fields, runs the command and shows the fields it changed.
     void runReplaceDialogCommand(ReplaceDialogCommand command);
     kivet::SearchDocument document(const std::string &text) const;
+    // The dialogs' fields are Unicode; the search works on document text.
+    std::string toDocumentText(const QString &field) const;
+    QString toField(const std::string &text) const;
     kivet::SearchFields readFields() const;
     void writeFields(const kivet::SearchFields &fields);
     void carryOut(const kivet::SearchOutcome &outcome);

@@ -1,6 +1,7 @@
 #include "generators/ui/frames_panel.h"
 
 #include "document/core/charset.h"
+#include "document/core/encoding.h"
 #include "document/core/text_rules.h"
 #include "document/ui/document_window.h"
 #include "document/ui/editor.h"
@@ -192,19 +193,29 @@ void FramesPanel::writeFrameset(bool comments)
 
     // Undo takes both blocks back together and gives back the selection the command dropped.
     const EditStep step(*m_document->editor());
+    // The placement counts bytes of document text; the selection counts characters.
+    const kivet::Encoding encoding = m_document->encoding();
+    auto asDocumentText = [&](const std::string &programText) {
+        return kivet::toDocumentBreaks(kivet::fromProgramText(programText, encoding),
+                                       m_document->lineBreak());
+    };
     m_document->setSelStart(0);
     const std::string text = m_document->text();
-    const std::string head = kivet::toDocumentBreaks(blocks.head, m_document->lineBreak());
+    const std::string head = asDocumentText(blocks.head);
     const auto placement = kivet::framesetPlacement(text, head);
     if (!placement) {
         m_document->dialogs().inform(kNoHeadMessage);
         return;
     }
     // Both blocks or neither: a head block alone would leave the page's body unbalanced.
-    std::vector<KEditor::TextChange> changes{{static_cast<int>(placement->headAt), 0, head}};
+    std::vector<KEditor::TextChange> changes{
+        {static_cast<int>(kivet::characterOffsetOf(text, placement->headAt, encoding)), 0, head}};
     if (placement->tailAt) {
-        changes.push_back({static_cast<int>(*placement->tailAt), 0,
-                           kivet::toDocumentBreaks(blocks.tail, m_document->lineBreak())});
+        const std::string withHead =
+            text.substr(0, placement->headAt) + head + text.substr(placement->headAt);
+        changes.push_back(
+            {static_cast<int>(kivet::characterOffsetOf(withHead, *placement->tailAt, encoding)), 0,
+             asDocumentText(blocks.tail)});
     }
     m_document->editor()->replaceRanges(changes);
 }

@@ -25,13 +25,13 @@ TEST(CaseMapping, TitleCaseStartsWordsOnlyAfterBlanksAndLineBreaks)
         {"", ""},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(titleCase1252(c.text, LineBreak::CrLf), c.expected) << c.text;
+        EXPECT_EQ(titleCase(c.text, LineBreak::CrLf), c.expected) << c.text;
 }
 
 TEST(CaseMapping, InALineFeedDocumentALineFeedStartsAWord)
 {
-    EXPECT_EQ(titleCase1252("one two\nthree\r\nfour", LineBreak::Lf), "One Two\nThree\r\nFour");
-    EXPECT_EQ(titleCase1252("a\rb", LineBreak::Lf), "A\rb");
+    EXPECT_EQ(titleCase("one two\nthree\r\nfour", LineBreak::Lf), "One Two\nThree\r\nFour");
+    EXPECT_EQ(titleCase("a\rb", LineBreak::Lf), "A\rb");
 }
 
 TEST(CaseMapping, TitleCaseAgreesWithLowerThenUpperOfEveryByte)
@@ -41,7 +41,7 @@ TEST(CaseMapping, TitleCaseAgreesWithLowerThenUpperOfEveryByte)
         const auto lowered = lower1252(text);
         const std::string expected = {'X', lowered[1], ' ',
                                       static_cast<char>(toUpper1252(lowered[3]))};
-        EXPECT_EQ(titleCase1252(text, LineBreak::CrLf), expected) << b;
+        EXPECT_EQ(titleCase(text, LineBreak::CrLf), expected) << b;
     }
 }
 
@@ -63,4 +63,38 @@ TEST(CaseMapping, ButtonsNameTheirCommands)
     EXPECT_EQ(caseButtons()[1].caption, "uppercase");
     EXPECT_EQ(caseButtons()[2].hint, "Uppercase first letter each word of selected text");
     EXPECT_EQ(caseButtons()[2].command, CaseCommand::Title);
+}
+
+// "ÉCOLE École Straße ΣΊΣΥΦΟΣ" in a UTF-8 page, with a letter whose upper case is longer.
+TEST(CaseMapping, Utf8PagesChangeTheLettersOfEveryScript)
+{
+    const std::string text = "\xC3\x89"
+                             "COLE \xC3\x89"
+                             "cole Stra\xC3\x9F"
+                             "e "
+                             "\xCE\xA3\xCE\x8A\xCE\xA3\xCE\xA5\xCE\xA6\xCE\x9F\xCE\xA3\r\n"
+                             "\xC8\xBFx \xC3\xA9-\xC3\xA9";
+    const std::string lower = "\xC3\xA9"
+                              "cole \xC3\xA9"
+                              "cole stra\xC3\x9F"
+                              "e "
+                              "\xCF\x83\xCE\xAF\xCF\x83\xCF\x85\xCF\x86\xCE\xBF\xCF\x83\r\n"
+                              "\xC8\xBFx \xC3\xA9-\xC3\xA9";
+    EXPECT_EQ(changedCase(CaseCommand::Lower, text, LineBreak::CrLf, Encoding::Utf8), lower);
+    EXPECT_EQ(changedCase(CaseCommand::Upper, text, LineBreak::CrLf, Encoding::Utf8),
+              "\xC3\x89"
+              "COLE \xC3\x89"
+              "COLE STRA\xC3\x9F"
+              "E "
+              "\xCE\xA3\xCE\x8A\xCE\xA3\xCE\xA5\xCE\xA6\xCE\x9F\xCE\xA3\r\n"
+              "\xE2\xB1\xBEX \xC3\x89-\xC3\x89");
+    EXPECT_EQ(changedCase(CaseCommand::Title, text, LineBreak::CrLf, Encoding::Utf8),
+              "\xC3\x89"
+              "cole \xC3\x89"
+              "cole Stra\xC3\x9F"
+              "e "
+              "\xCE\xA3\xCE\xAF\xCF\x83\xCF\x85\xCF\x86\xCE\xBF\xCF\x83\r\n"
+              "\xE2\xB1\xBEx \xC3\x89-\xC3\xA9");
+    EXPECT_EQ(titleCase("a\n\xC3\xA9", LineBreak::Lf, Encoding::Utf8), "A\n\xC3\x89");
+    EXPECT_EQ(titleCase("a\n\xC3\xA9", LineBreak::CrLf, Encoding::Utf8), "A\n\xC3\xA9");
 }

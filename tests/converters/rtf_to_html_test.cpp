@@ -102,6 +102,36 @@ TEST(RTFtoHTML, CharactersAndEscapes)
     });
 }
 
+// Letters of another Windows code page become Windows-1252 bytes where it has them and
+// references otherwise; other letters are never put in their place.
+TEST(RTFtoHTML, TheFilesCodePageDecidesWhatItsBytesAre)
+{
+    expectBodies({
+        {R"({\rtf1\ansi\ansicpg1251 \'cf\'f0\'e8\par})", "&#1055;&#1088;&#1080;\r\n<p>"},
+        {R"({\rtf1\ansi\ansicpg1250 \'8a\'e8\'f5 \'e9})", "\x8a&#269;&#337; \xe9"},
+        {R"({\rtf1\ansi\ansicpg1253 \'e1\'a3\'aa})", "&#945;\xa3&#65533;"}, // 0xAA: undefined
+        {R"({\rtf1\ansi\ansicpg874 \'a1\'80})", "&#3585;\x80"},
+        {"{\\rtf1\\ansi\\ansicpg1251 \xcf\xf0}", "&#1055;&#1088;"}, // bytes not escaped
+        {R"({\rtf1\ansi\ansicpg1251 \u1055?\'cf\lquote\bullet\~})", "&#1055;&#1055;\x91\x95\xa0"},
+        {R"({\rtf1\ansi\ansicpg1251\uc1\u1088\'f0 x})", "&#1088; x"},
+        {R"({\rtf1\ansi\ansicpg1252 caf\'e9})", "caf\xe9"},
+        {R"({\rtf1\ansi\ansicpg932 \'82\'a0})", "\x82\xa0"}, // multi-byte: read as before
+        {R"({\rtf1\ansi\ansicpg1251{\*\x\ansicpg1253}\'e8})", "&#1080;"},
+    });
+}
+
+TEST(RTFtoHTML, PagesColumnsAndSectionsEndTheirParagraph)
+{
+    expectBodies({
+        {R"({\rtf1 one.\page Start})", "one.\r\n<p>Start"},
+        {R"({\rtf1 one.\par\page Start})", "one.\r\n<p>Start"},
+        {R"({\rtf1 a\column b\sect\sectd c\sect\page d})", "a\r\n<p>b\r\n<p>c\r\n<p>d"},
+        {R"({\rtf1 \page a})", "a"},
+        {R"({\rtf1 {\b a\page}b})", "<strong>a\r\n<p></strong>b"},
+        {R"({\rtf1 a{\*\x \page}b})", "ab"},
+    });
+}
+
 TEST(RTFtoHTML, DestinationsWithoutTextAreSkipped)
 {
     expectBodies({

@@ -1,4 +1,5 @@
 #include "document/core/charset.h"
+#include "document/core/encoding.h"
 #include "document/core/find_commands.h"
 #include "document/core/search.h"
 
@@ -223,8 +224,159 @@ TEST(FindReplace, FoldedSearchAgreesWithSearchingLoweredCopies)
         const std::size_t from = random() % (text.size() + 2);
         const std::size_t naive =
             from > text.size() ? std::string::npos : lower1252(text).find(lower1252(needle), from);
-        ASSERT_EQ(findFolded(text, needle, from), naive) << round;
+        ASSERT_EQ(findFolded(text, needle, from).at, naive) << round;
     }
+}
+
+// The UTF-8 search against the obvious one: decode, lower every character, compare.
+TEST(FindReplace, Utf8SearchAgreesWithComparingLoweredCharacters)
+{
+    // Letters whose cases differ in length (K and the Kelvin sign, İ and i, ȿ and Ȿ), Greek
+    // sigmas, a letter of Windows-1252 and a line break.
+    const std::vector<std::string> alphabet = {"a",
+                                               "A",
+                                               "k",
+                                               "K",
+                                               "\xE2\x84\xAA",
+                                               "i",
+                                               "\xC4\xB0",
+                                               "\xC8\xBF",
+                                               "\xE2\xB1\xBE",
+                                               "\xCF\x83",
+                                               "\xCE\xA3",
+                                               "\xCF\x82",
+                                               "\xC3\xA9",
+                                               "\xC3\x89",
+                                               "\r\n",
+                                               "\xF0\x9F\x98\x80"};
+    std::mt19937 random(11);
+    auto draw = [&](std::size_t length) {
+        std::string s;
+        for (std::size_t i = 0; i < length; ++i)
+            s += alphabet[random() % alphabet.size()];
+        return s;
+    };
+    struct Character
+    {
+        std::size_t at;
+        std::size_t length;
+        char32_t lowered;
+    };
+    auto characters = [](const std::string &s) {
+        std::vector<Character> out;
+        for (std::size_t at = 0, length = 0; at < s.size(); at += length) {
+            const char32_t cp = decodeUtf8(s, at, &length);
+            out.push_back({at, length, lowerCodePoint(cp)});
+        }
+        return out;
+    };
+    int matches = 0;
+    for (int round = 0; round < 3000; ++round) {
+        const std::string text = draw(random() % 30);
+        const std::string needle = draw(1 + random() % 3);
+        const std::size_t from = random() % (text.size() + 2);
+        const auto t = characters(text);
+        const auto n = characters(needle);
+        FoldedMatch naive;
+        for (std::size_t i = 0; i + n.size() <= t.size() && !naive.found(); ++i) {
+            if (t[i].at < from)
+                continue;
+            std::size_t k = 0;
+            while (k < n.size() && t[i + k].lowered == n[k].lowered)
+                ++k;
+            if (k == n.size())
+                naive = {t[i].at, t[i + k - 1].at + t[i + k - 1].length - t[i].at};
+        }
+        const FoldedMatch found = findFolded(text, needle, from, Encoding::Utf8);
+        ASSERT_EQ(found.at, naive.at) << round;
+        ASSERT_EQ(found.length, naive.length) << round;
+        matches += found.found();
+    }
+    EXPECT_GT(matches, 300); // the cases of different lengths are met, not only misses
+}
+
+// "ÉCOLE École Straße ΣΊΣΥΦΟΣ" in a UTF-8 page: offsets count characters.
+constexpr std::string_view kMixed = "\xC3\x89"
+                                    "COLE \xC3\x89"
+                                    "cole Stra\xC3\x9F"
+                                    "e "
+                                    "\xCE\xA3\xCE\x8A\xCE\xA3\xCE\xA5\xCE\xA6\xCE\x9F\xCE\xA3";
+
+TEST(FindReplace, FindInAUtf8PageSelectsCharacters)
+{
+    const SearchDocument page{kMixed, {0, 0}, LineBreak::CrLf, Encoding::Utf8};
+    // From SelStart + 1 the first "ÉCOLE" is skipped; the next one is at character 6.
+    SearchOutcome outcome = findNext(page, "\xC3\xA9"
+                                           "cole");
+    ASSERT_TRUE(outcome.match);
+    EXPECT_EQ(*outcome.match, (Selection{6, 5}));
+    outcome = findNext({kMixed, {6, 5}, LineBreak::CrLf, Encoding::Utf8}, "\xC3\xA9"
+                                                                          "cole");
+    EXPECT_FALSE(outcome.match);
+    EXPECT_EQ(outcome.message, "Search done.");
+    outcome = findNext(page, "STRASSE");
+    EXPECT_FALSE(outcome.match);
+    outcome = findNext(page, "STRA\xC3\x9F"
+                             "E");
+    EXPECT_EQ(outcome.match, (Selection{12, 6}));
+
+    // The Replace dialog shows its find text lowered: "σίσυφοσ".
+    SearchFields fields{"", "\xCE\xA3\xCE\x8A\xCE\xA3\xCE\xA5\xCE\xA6\xCE\x9F\xCE\xA3", ""};
+    outcome = replaceDialogFindNext(page, fields);
+    EXPECT_EQ(fields.replaceFindText, "\xCF\x83\xCE\xAF\xCF\x83\xCF\x85\xCF\x86\xCE\xBF\xCF\x83");
+    EXPECT_EQ(fields.findText, fields.replaceFindText);
+    EXPECT_EQ(outcome.match, (Selection{19, 7}));
+}
+
+TEST(FindReplace, ReplaceAllInAUtf8Page)
+{
+    SearchFields fields{"",
+                        "\xC3\x89"
+                        "COLE",
+                        "lyc\xC3\xA9"
+                        "e"};
+    const SearchOutcome outcome =
+        replaceAll({kMixed, {0, 0}, LineBreak::CrLf, Encoding::Utf8}, fields);
+    ASSERT_TRUE(outcome.newText);
+    EXPECT_EQ(*outcome.newText, "lyc\xC3\xA9"
+                                "e lyc\xC3\xA9"
+                                "e Stra\xC3\x9F"
+                                "e "
+                                "\xCE\xA3\xCE\x8A\xCE\xA3\xCE\xA5\xCE\xA6\xCE\x9F\xCE\xA3");
+    EXPECT_EQ(outcome.message, "All instances of \"\xC3\xA9"
+                               "cole\" replaced with \"lyc\xC3\xA9"
+                               "e\".");
+
+    // From the caret on, counted in characters: the first match stays.
+    SearchFields later{"",
+                       "\xC3\xA9"
+                       "cole",
+                       "x"};
+    const SearchOutcome fromCaret =
+        replaceAll({kMixed, {3, 0}, LineBreak::CrLf, Encoding::Utf8}, later);
+    ASSERT_TRUE(fromCaret.newText);
+    EXPECT_TRUE(fromCaret.newText->starts_with("\xC3\x89"
+                                               "COLE x Stra"));
+}
+
+TEST(FindReplace, TheLengthLimitCountsCharactersInUtf8)
+{
+    // 499,999 two-byte characters and an "a": under the limit in characters, not in bytes.
+    std::string text;
+    for (std::size_t i = 0; i + 1 < kMaxDocumentLength; ++i)
+        text += "\xC3\xA9";
+    text += "a";
+    const SearchDocument page{text, {0, 0}, LineBreak::CrLf, Encoding::Utf8};
+    SearchFields same{"", "A", "\xC3\xA0"};
+    const SearchOutcome replaced = replaceOne(page, same);
+    EXPECT_FALSE(replaced.refused);
+    EXPECT_EQ(replaced.match, (Selection{kMaxDocumentLength - 1, 1}));
+    ASSERT_TRUE(replaced.replacement);
+
+    SearchFields longer{"", "a", "\xC3\xA0\xC3\xA0"};
+    EXPECT_TRUE(replaceOne(page, longer).refused);
+    SearchFields longerAll{"", "a", "bb"};
+    EXPECT_TRUE(replaceAll(page, longerAll).refused);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The table and frames designers on the real document window: their controls, the track bars
 // and up-downs, and the text their insert buttons put into the document.
 
+#include "document/core/charset.h"
 #include "document/core/text_rules.h"
 #include "document/ui/document_window.h"
 #include "document/ui/editor.h"
@@ -283,4 +284,32 @@ TEST_F(Designers, FramesGoIntoALinuxDocumentInItsOwnLineBreaks)
     click(find<QPushButton>(panel, "kinsertFrames"));
     EXPECT_EQ(doc->text(),
               kivet::toDocumentBreaks(frameset_example::withComments(), kivet::LineBreak::Lf));
+}
+
+// The blocks land after the same tags in a UTF-8 page, whose letters take more bytes than
+// characters, and the test file's name goes in as UTF-8.
+TEST_F(Designers, FramesGoIntoAUtf8PageAtTheSameCharacters)
+{
+    const std::string page =
+        "<html><head><title>Caf\xE9 \xE0 la cr\xE8me</title></head><body>\xE9t\xE9</body></html>";
+    std::string results[2];
+    for (int utf8 = 0; utf8 < 2; ++utf8) {
+        writeFile("page.htm", utf8 ? kivet::cp1252ToUtf8(page) : page);
+        if (!main)
+            start();
+        TkEdit *doc = main->openDocument(path("page.htm"));
+        settle();
+        ASSERT_EQ(doc->encoding(), utf8 ? kivet::Encoding::Utf8 : kivet::Encoding::Windows1252);
+        QWidget *panel = showBar(*doc, doc->menus().Frames1, "kFramesPanel");
+        drawExampleGrid(panel);
+        find<QLineEdit>(panel, "kFramesTest")->setText(QString::fromUtf8("t\xC3\xA9st.htm"));
+        click(find<QPushButton>(panel, "kinsertFrames"));
+        results[utf8] = doc->text();
+        doc->editor()->setModified(false);
+        doc->Close1Click();
+        settle();
+    }
+    EXPECT_NE(results[0], page);
+    EXPECT_NE(results[0].find("t\xE9st.htm"), std::string::npos);
+    EXPECT_EQ(results[1], kivet::cp1252ToUtf8(results[0]));
 }

@@ -1,0 +1,406 @@
+#include "document/core/encoding.h"
+
+#include "document/core/charset.h"
+#include "document/core/unicode_case_table.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstring>
+#include <utility>
+
+namespace kivet {
+namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::size_t kDeclarationWindow = 4096;
+
+bool isContinuation(unsigned char byte)
+{
+    return (byte & 0xC0) == 0x80;
+}
+
+// The length of the run of ASCII bytes from `at`, eight bytes at a time: pages are mostly
+// ASCII, and every walk below skips such runs whole.
+std::size_t asciiRunEnd(std::string_view s, std::size_t at)
+{
+    while (at + 8 <= s.size()) {
+        std::uint64_t word;
+        std::memcpy(&word, s.data() + at, 8);
+        if (word & 0x8080808080808080ull)
+            break;
+        at += 8;
+    }
+    while (at < s.size() && static_cast<unsigned char>(s[at]) < 0x80)
+        ++at;
+    return at;
+}
+
+struct Utf8Scan
+{
+    bool valid = true;
+    bool multiByte = false; // at least one valid sequence of two or more bytes
+};
+
+Utf8Scan scanUtf8(std::string_view bytes)
+{
+    Utf8Scan scan;
+    std::size_t i = 0;
+    while (true) {
+        i = asciiRunEnd(bytes, i);
+        if (i >= bytes.size())
+            return scan;
+        std::size_t length = 0;
+        if (decodeUtf8(bytes, i, &length) >= kMalformedByte)
+            scan.valid = false;
+        else
+            scan.multiByte = true;
+        if (!scan.valid && scan.multiByte)
+            return scan;
+        i += length;
+    }
+}
+
+char asciiLower(char c)
+{
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c;
+}
+
+bool hasWordAt(std::string_view lowered, std::size_t at, std::string_view word)
+{
+    return lowered.substr(at, word.size()) == word;
+}
+
+std::size_t skipBlanks(std::string_view s, std::size_t at)
+{
+    while (at < s.size() && (s[at] == ' ' || s[at] == '\t' || s[at] == '\r' || s[at] == '\n'))
+        ++at;
+    return at;
+}
+
+// After `name`, an "=", an optional quote and "utf-8" or "utf8" ending the value.
+bool namesUtf8After(std::string_view lowered, std::size_t at)
+{
+    at = skipBlanks(lowered, at);
+    if (at >= lowered.size() || lowered[at] != '=')
+        return false;
+    at = skipBlanks(lowered, at + 1);
+    if (at < lowered.size() && (lowered[at] == '"' || lowered[at] == '\''))
+        ++at;
+    for (std::string_view label : {"utf-8", "utf8"}) {
+        if (!hasWordAt(lowered, at, label))
+            continue;
+        const std::size_t end = at + label.size();
+        if (end >= lowered.size())
+            return true;
+        const char next = lowered[end];
+        return !(next == '-' || (next >= 'a' && next <= 'z') || (next >= '0' && next <= '9'));
+    }
+    return false;
+}
+
+// A declaration of UTF-8 inside one tag: "charset" in a meta tag (its own attribute or
+// inside a Content-Type value) or "encoding" in an XML declaration.
+bool tagDeclaresUtf8(std::string_view tag, std::string_view attribute)
+{
+    for (std::size_t at = tag.find(attribute); at != std::string_view::npos;
+         at = tag.find(attribute, at + 1)) {
+        if (namesUtf8After(tag, at + attribute.size()))
+            return true;
+    }
+    return false;
+}
+
+bool declaresUtf8(std::string_view ascii)
+{
+    std::string lowered(ascii.substr(0, kDeclarationWindow));
+    std::transform(lowered.begin(), lowered.end(), lowered.begin(), asciiLower);
+    const std::string_view text = lowered;
+    for (std::size_t at = text.find('<'); at != std::string_view::npos;
+         at = text.find('<', at + 1)) {
+        const std::size_t end = std::min(text.find('>', at), text.size());
+        const std::string_view tag = text.substr(at, end - at);
+        if (tag.starts_with("<meta") && tagDeclaresUtf8(tag, "charset"))
+            return true;
+        if (tag.starts_with("<?xml") && tagDeclaresUtf8(tag, "encoding"))
+            return true;
+    }
+    return false;
+}
+
+char32_t runMapping(std::span<const CaseRun> runs, char32_t cp)
+{
+    const auto it = std::upper_bound(runs.begin(), runs.end(), cp,
+                                     [](char32_t c, const CaseRun &run) { return c < run.first; });
+    if (it == runs.begin())
+        return cp;
+    const CaseRun &run = *(it - 1);
+    if (cp > run.last || (cp - run.first) % run.step != 0)
+        return cp;
+    return static_cast<char32_t>(static_cast<std::int64_t>(cp) + run.delta);
+}
+
+// A letter that Windows-1252 holds changes case by the code page's table, which leaves a few
+// Unicode mappings out (the micro sign, the f with hook).
+char32_t mappedCodePoint(char32_t cp, std::span<const CaseRun> runs,
+                         unsigned char (*table1252)(unsigned char))
+{
+    if (cp < 0x80)
+        return table1252(static_cast<unsigned char>(cp));
+    const char32_t mapped = runMapping(runs, cp);
+    if (mapped == cp)
+        return cp;
+    const int byte = unicodeToCp1252(cp);
+    return byte >= 0 ? cp1252ToUnicode(table1252(static_cast<unsigned char>(byte))) : mapped;
+}
+
+template <typename Map> std::string mapUtf8(std::string_view text, Map map)
+{
+    std::string out;
+    out.reserve(text.size());
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const std::size_t run = asciiRunEnd(text, i);
+        for (; i < run; ++i)
+            out += static_cast<char>(map(static_cast<unsigned char>(text[i])));
+        if (i == text.size())
+            break;
+        std::size_t length = 0;
+        appendUtf8(out, map(decodeUtf8(text, i, &length)));
+        i += length;
+    }
+    return out;
+}
+
+} // namespace
+
+char32_t decodeUtf8(std::string_view s, std::size_t at, std::size_t *length)
+{
+    const auto b0 = static_cast<unsigned char>(s[at]);
+    *length = 1;
+    if (b0 < 0x80)
+        return b0;
+    std::size_t extra = 0;
+    char32_t cp = 0;
+    char32_t minimum = 0;
+    if (b0 >= 0xC2 && b0 <= 0xDF) {
+        extra = 1;
+        cp = b0 & 0x1F;
+        minimum = 0x80;
+    } else if ((b0 & 0xF0) == 0xE0) {
+        extra = 2;
+        cp = b0 & 0x0F;
+        minimum = 0x800;
+    } else if (b0 >= 0xF0 && b0 <= 0xF4) {
+        extra = 3;
+        cp = b0 & 0x07;
+        minimum = 0x10000;
+    } else {
+        return kMalformedByte + b0;
+    }
+    if (at + extra >= s.size())
+        return kMalformedByte + b0;
+    for (std::size_t k = 1; k <= extra; ++k) {
+        const auto b = static_cast<unsigned char>(s[at + k]);
+        if (!isContinuation(b))
+            return kMalformedByte + b0;
+        cp = (cp << 6) | (b & 0x3F);
+    }
+    if (cp < minimum || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
+        return kMalformedByte + b0;
+    *length = extra + 1;
+    return cp;
+}
+
+void appendUtf8(std::string &out, char32_t cp)
+{
+    if (cp >= kMalformedByte) {
+        out += static_cast<char>(cp - kMalformedByte);
+    } else if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (cp >> 18));
+        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+}
+
+bool isValidUtf8(std::string_view bytes)
+{
+    return scanUtf8(bytes).valid;
+}
+
+RecognisedFile recogniseFile(std::string_view bytes)
+{
+    const bool mark = bytes.starts_with(kByteOrderMark);
+    const Utf8Scan scan = scanUtf8(mark ? bytes.substr(kByteOrderMark.size()) : bytes);
+    if (scan.valid && mark)
+        return {{Encoding::Utf8, true, false}, bytes.substr(kByteOrderMark.size())};
+    if (scan.valid && (scan.multiByte || declaresUtf8(bytes)))
+        return {{Encoding::Utf8, false, false}, bytes};
+    return {{Encoding::Windows1252, false, !scan.valid && (mark || scan.multiByte)}, bytes};
+}
+
+std::string fileBytes(std::string_view text, const FileFormat &format)
+{
+    std::string out;
+    const bool mark = format.encoding == Encoding::Utf8 && format.byteOrderMark;
+    out.reserve(text.size() + (mark ? kByteOrderMark.size() : 0));
+    if (mark)
+        out += kByteOrderMark;
+    out += text;
+    return out;
+}
+
+std::string_view formatName(const FileFormat &format)
+{
+    if (format.encoding == Encoding::Utf8)
+        return format.byteOrderMark ? "UTF-8 with BOM" : "UTF-8";
+    return format.invalidUtf8 ? "Windows-1252 (not valid UTF-8)" : "Windows-1252";
+}
+
+std::string toUtf8(std::string_view text, Encoding encoding)
+{
+    // Whatever a caller hands in, a UTF-8 document only ever holds valid UTF-8.
+    return encoding == Encoding::Utf8 ? fromUtf8(text, encoding) : cp1252ToUtf8(text);
+}
+
+std::string fromUtf8(std::string_view utf8, Encoding encoding)
+{
+    if (encoding == Encoding::Windows1252)
+        return utf8ToCp1252(utf8);
+    if (isValidUtf8(utf8))
+        return std::string(utf8);
+    return mapUtf8(utf8, [](char32_t cp) { return cp >= kMalformedByte ? U'\uFFFD' : cp; });
+}
+
+std::string fromProgramText(std::string_view windows1252, Encoding encoding)
+{
+    return convertText(windows1252, Encoding::Windows1252, encoding).text;
+}
+
+ConvertedText convertText(std::string_view text, Encoding from, Encoding to)
+{
+    if (from == to)
+        return {std::string(text), 0};
+    if (to == Encoding::Utf8)
+        return {cp1252ToUtf8(text), 0};
+    ConvertedText out;
+    out.text.reserve(text.size());
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const std::size_t run = asciiRunEnd(text, i);
+        out.text.append(text.substr(i, run - i));
+        i = run;
+        if (i == text.size())
+            break;
+        std::size_t length = 0;
+        char32_t cp = decodeUtf8(text, i, &length);
+        i += length;
+        const int byte = cp < kMalformedByte ? unicodeToCp1252(cp) : -1;
+        if (byte >= 0) {
+            out.text += static_cast<char>(byte);
+            continue;
+        }
+        if (cp >= kMalformedByte)
+            cp = 0xFFFD;
+        out.text += "&#" + std::to_string(static_cast<std::uint32_t>(cp)) + ";";
+        ++out.references;
+    }
+    return out;
+}
+
+std::size_t characterCount(std::string_view text, Encoding encoding)
+{
+    if (encoding == Encoding::Windows1252)
+        return text.size();
+    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
+        return !isContinuation(static_cast<unsigned char>(c));
+    }));
+}
+
+std::size_t byteOffsetOf(std::string_view text, std::size_t character, Encoding encoding)
+{
+    if (encoding == Encoding::Windows1252)
+        return std::min(character, text.size());
+    std::size_t i = 0;
+    for (std::size_t seen = 0; i < text.size(); ++i) {
+        if (!isContinuation(static_cast<unsigned char>(text[i])) && seen++ == character)
+            return i;
+    }
+    return text.size();
+}
+
+std::size_t characterOffsetOf(std::string_view text, std::size_t byteOffset, Encoding encoding)
+{
+    return characterCount(text.substr(0, std::min(byteOffset, text.size())), encoding);
+}
+
+std::size_t nextCharacter(std::string_view text, std::size_t at, Encoding encoding)
+{
+    if (at >= text.size())
+        return text.size();
+    if (encoding == Encoding::Windows1252)
+        return at + 1;
+    std::size_t length = 0;
+    decodeUtf8(text, at, &length);
+    return at + length;
+}
+
+char32_t lowerCodePoint(char32_t cp)
+{
+    return mappedCodePoint(cp, lowerCaseRuns(), toLower1252);
+}
+
+char32_t upperCodePoint(char32_t cp)
+{
+    return mappedCodePoint(cp, upperCaseRuns(), toUpper1252);
+}
+
+std::vector<char32_t> codePointsLoweringTo(char32_t lowered)
+{
+    // Sorted by lower case: every character that changes when lowered, beside its lower case.
+    static const std::vector<std::pair<char32_t, char32_t>> byLower = [] {
+        std::vector<std::pair<char32_t, char32_t>> pairs;
+        for (const CaseRun &run : lowerCaseRuns()) {
+            for (char32_t cp = run.first; cp <= run.last; cp += run.step) {
+                const char32_t lower = lowerCodePoint(cp);
+                if (lower != cp)
+                    pairs.emplace_back(lower, cp);
+            }
+        }
+        std::sort(pairs.begin(), pairs.end());
+        return pairs;
+    }();
+    std::vector<char32_t> out;
+    if (lowerCodePoint(lowered) == lowered)
+        out.push_back(lowered);
+    auto it = std::lower_bound(byLower.begin(), byLower.end(), std::pair{lowered, char32_t(0)});
+    for (; it != byLower.end() && it->first == lowered; ++it)
+        out.push_back(it->second);
+    return out;
+}
+
+std::string lowerText(std::string_view text, Encoding encoding)
+{
+    if (encoding == Encoding::Windows1252)
+        return lower1252(text);
+    return mapUtf8(text, lowerCodePoint);
+}
+
+std::string upperText(std::string_view text, Encoding encoding)
+{
+    if (encoding == Encoding::Windows1252)
+        return upper1252(text);
+    return mapUtf8(text, upperCodePoint);
+}
+
+} // namespace kivet

@@ -1,0 +1,92 @@
+#pragma once
+
+// A document is Windows-1252 or UTF-8. Every rule that depends on which one lives here: how a
+// file is recognised, how its text meets Unicode, what one character is, which letters change
+// case. Commands pass the document's encoding along and never look at bytes themselves.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kivet {
+
+enum class Encoding { Windows1252, Utf8 };
+
+// How a file was read, and so how it is written back.
+struct FileFormat
+{
+    Encoding encoding = Encoding::Windows1252;
+    bool byteOrderMark = false; // UTF-8 that began with EF BB BF; the mark goes back on save
+    bool invalidUtf8 = false;   // looks like UTF-8 but holds a sequence UTF-8 forbids
+    bool operator==(const FileFormat &) const = default;
+};
+
+struct RecognisedFile
+{
+    FileFormat format;
+    std::string_view text; // the file's bytes without the byte-order mark
+};
+
+// UTF-8 when the file starts with a byte-order mark, or is valid UTF-8 with at least one
+// multi-byte sequence, or is pure ASCII that declares UTF-8 in its first 4 KB; otherwise
+// Windows-1252. A file with a mark but an invalid sequence is Windows-1252, mark included,
+// so that no byte changes.
+RecognisedFile recogniseFile(std::string_view bytes);
+
+// The bytes that a save writes for a document's text.
+std::string fileBytes(std::string_view text, const FileFormat &format);
+
+// What the status line shows: "UTF-8", "UTF-8 with BOM", "Windows-1252" and, for a file that
+// was nearly UTF-8, "Windows-1252 (not valid UTF-8)".
+std::string_view formatName(const FileFormat &format);
+
+bool isValidUtf8(std::string_view bytes);
+
+// Document text to the UTF-8 that Unicode text (the control, captions, fields) uses.
+std::string toUtf8(std::string_view text, Encoding encoding);
+// Unicode text to document text: in Windows-1252 a character it cannot hold becomes "&#N;";
+// in UTF-8 a malformed sequence becomes U+FFFD, so the document stays valid UTF-8.
+std::string fromUtf8(std::string_view utf8, Encoding encoding);
+// The program's own texts are Windows-1252; this is how they go into a document.
+std::string fromProgramText(std::string_view windows1252, Encoding encoding);
+
+struct ConvertedText
+{
+    std::string text;
+    std::size_t references = 0; // characters written as "&#N;"
+};
+
+// A document's whole text in the other encoding. Windows-1252 to UTF-8 keeps every character;
+// UTF-8 to Windows-1252 writes those it cannot hold as "&#N;".
+ConvertedText convertText(std::string_view text, Encoding from, Encoding to);
+
+// Offsets that the program calls characters: bytes in Windows-1252, code points in UTF-8.
+std::size_t characterCount(std::string_view text, Encoding encoding);
+// The byte offset of a character offset; the text's size for one past its end.
+std::size_t byteOffsetOf(std::string_view text, std::size_t character, Encoding encoding);
+std::size_t characterOffsetOf(std::string_view text, std::size_t byteOffset, Encoding encoding);
+// The byte offset after the character that starts at `at`.
+std::size_t nextCharacter(std::string_view text, std::size_t at, Encoding encoding);
+
+// Letter case: the Windows-1252 letters by their own table in both encodings; in UTF-8 also
+// every other letter with a simple Unicode case mapping. Characters are never added or
+// removed, though a UTF-8 character may change its byte length.
+std::string lowerText(std::string_view text, Encoding encoding);
+std::string upperText(std::string_view text, Encoding encoding);
+
+// One UTF-8 code point by the same rules. A value above U+10FFFF (a malformed byte, as
+// decodeUtf8 gives it) stays as it is.
+char32_t lowerCodePoint(char32_t codePoint);
+char32_t upperCodePoint(char32_t codePoint);
+// Every code point whose lower case is `lowered` (itself included when it is its own lower
+// case): the characters that a case-insensitive search for it must accept.
+std::vector<char32_t> codePointsLoweringTo(char32_t lowered);
+
+// Decodes the UTF-8 sequence at text[at] and sets *length to its bytes. A malformed byte
+// decodes alone, as kMalformedByte plus its value, so that it never equals a character.
+inline constexpr char32_t kMalformedByte = 0x110000;
+char32_t decodeUtf8(std::string_view text, std::size_t at, std::size_t *length);
+void appendUtf8(std::string &out, char32_t codePoint);
+
+} // namespace kivet
