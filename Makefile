@@ -1,9 +1,11 @@
-# kivet: `make run` builds and starts the program, `make test` runs every test.
+# kivet: `make run` builds and starts the program, `make test` runs every test,
+# `make install PREFIX=...` installs it (default /usr/local).
 BUILD ?= build
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
+PREFIX ?= /usr/local
 
-.PHONY: all deps build run test bench fuzz format clean
+.PHONY: all deps build run test bench fuzz install format clean
 
 all: build
 
@@ -13,16 +15,19 @@ deps:
 $(BUILD)/Makefile: | deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
+# Only the program: the tests and benchmarks are built by `make test` and `make bench`.
 build: deps $(BUILD)/Makefile
-	cmake --build $(BUILD) -j$(JOBS)
+	cmake --build $(BUILD) -j$(JOBS) --target kivet
 
 run: build
 	cd $(BUILD) && ./kivet
 
-test: build
+test: deps $(BUILD)/Makefile
+	cmake --build $(BUILD) -j$(JOBS)
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j$(JOBS)
 
-bench: build
+bench: deps $(BUILD)/Makefile
+	cmake --build $(BUILD) -j$(JOBS) --target kivet kivet_bench
 	$(BUILD)/bench/kivet_bench
 	bench/startup.sh $(BUILD)/kivet
 
@@ -36,8 +41,14 @@ fuzz:
 		$$f -max_total_time=$(FUZZ_SECONDS) build-fuzz/corpus/$$name fuzz/corpus/$$name || exit 1; \
 	done
 
+install: build
+	cmake --install $(BUILD) --prefix $(PREFIX)
+
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
 
+# Removes what the build made, never the settings and tags that a program run from the build
+# folder keeps there.
 clean:
-	rm -rf $(BUILD) build-fuzz
+	[ ! -f $(BUILD)/Makefile ] || cmake --build $(BUILD) --target clean
+	rm -rf build-fuzz

@@ -6,6 +6,7 @@
 #include "app/ui/history_items.h"
 #include "app/ui/main_toolbar.h"
 #include "app/ui/prefs_dialog.h"
+#include "app/ui/program_identity.h"
 #include "app/ui/qt_user_dialogs.h"
 #include "converters/ui/import_conversion.h"
 #include "customtags/ui/setup_dialog.h"
@@ -16,9 +17,12 @@
 #include "imagebar/ui/image_panel.h"
 #include "shared/core/file_filters.h"
 #include "shared/core/file_identity.h"
+#include "shared/ui/dropped_files.h"
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QLabel>
@@ -28,6 +32,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QStatusBar>
+#include <QTimer>
 #include <Qsci/qsciprinter.h>
 #include <cstdio>
 
@@ -62,6 +67,8 @@ TkMain::TkMain(const kivet::ProgramFiles &files, UserDialogs *dialogs, QWidget *
     }
     m_settingsAtStart = m_shared;
     setWindowTitle("kivet");
+    setWindowIcon(programIcon());
+    setAcceptDrops(true);
 
     m_mdi->setObjectName("kMdiArea");
     m_mdi->setAccessibleName("Documents");
@@ -195,11 +202,17 @@ void TkMain::Open1Click()
     request.defaultExtension =
         QString::fromUtf8(kivet::documentExtension(m_shared.DocExtension).data());
     const auto chosen = m_dialogs->chooseFileToOpen(request);
-    if (!chosen)
-        return;
-    const std::string path = chosen->toStdString();
-    if (!alreadyOpen(path))
-        openDocument(path);
+    if (chosen)
+        openFiles({*chosen});
+}
+
+void TkMain::openFiles(const QStringList &paths)
+{
+    for (const QString &file : paths) {
+        const std::string path = file.toStdString();
+        if (!alreadyOpen(path))
+            openDocument(path);
+    }
 }
 
 bool TkMain::alreadyOpen(const std::string &path)
@@ -484,6 +497,28 @@ bool TkMain::writeSettingsFile(bool report)
     m_settingsAtStart = m_shared;
     m_history.markWritten();
     return true;
+}
+
+void TkMain::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (!droppedFiles(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void TkMain::dragMoveEvent(QDragMoveEvent *event)
+{
+    if (!droppedFiles(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void TkMain::dropEvent(QDropEvent *event)
+{
+    const QStringList files = droppedFiles(event->mimeData());
+    if (files.isEmpty())
+        return;
+    event->acceptProposedAction();
+    // The drag source waits for the drop to end; the boxes of the opening must not hold it.
+    QTimer::singleShot(0, this, [this, files] { openFiles(files); });
 }
 
 void TkMain::FixEditor()

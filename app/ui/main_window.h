@@ -73,6 +73,9 @@ public:
     bool alreadyOpen(const std::string &path);
     // Opens path in a new document window; the window stays a new document if it cannot load.
     TkEdit *openDocument(const std::string &path, ImportMode mode = ImportMode::None);
+    // Opens each file as Open does: the already-open test, then a new document window. For
+    // the command line and files dropped on the window.
+    void openFiles(const QStringList &paths);
     void rebuildHistory(const std::string &file) override;
     // Opens file in a new document window, unless it is missing or open already.
     void OpenHistory(const std::string &file);
@@ -105,6 +108,9 @@ public:
 protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
     void FormShow();

@@ -1,11 +1,14 @@
 #include "document/ui/editor.h"
 
 #include "document/core/editor_colours.h"
+#include "shared/ui/dropped_files.h"
 #include "shared/ui/screen_font_qt.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -605,6 +608,30 @@ void KEditor::mouseReleaseEvent(QMouseEvent *event)
 {
     QsciScintillaBase::mouseReleaseEvent(event);
     reportSelectionIfChanged();
+}
+
+void KEditor::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (droppedFiles(event->mimeData()).isEmpty())
+        QsciScintillaBase::dragEnterEvent(event);
+    else
+        event->ignore();
+}
+
+void KEditor::dragMoveEvent(QDragMoveEvent *event)
+{
+    if (droppedFiles(event->mimeData()).isEmpty())
+        QsciScintillaBase::dragMoveEvent(event);
+    else
+        event->ignore();
+}
+
+void KEditor::dropEvent(QDropEvent *event)
+{
+    if (droppedFiles(event->mimeData()).isEmpty())
+        QsciScintillaBase::dropEvent(event);
+    else
+        event->ignore();
 }
 
 QByteArray KEditor::fromMimeData(const QMimeData *source, bool &rectangular) const

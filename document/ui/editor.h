@@ -113,6 +113,10 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    // Files dragged from a file manager are left to the main window, which opens them.
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
     // Dropped text arrives here, not through paste(): in a Windows-1252 document characters
     // outside it become character references, as typed ones do.
     QByteArray fromMimeData(const QMimeData *source, bool &rectangular) const override;

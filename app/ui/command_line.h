@@ -1,0 +1,22 @@
+#pragma once
+
+// The program's command line: kivet [options] [FILE...]. It is read before any window exists,
+// so --help, --version and a wrong option need no display.
+
+#include <QString>
+#include <QStringList>
+
+struct CommandLine
+{
+    enum class Action { Run, Print, Fail };
+
+    Action action = Action::Run;
+    // Run: the files to open, as absolute paths, in the order given.
+    QStringList files;
+    // Print: the text for standard output; Fail: the one-line message for standard error.
+    QString text;
+
+    // arguments: the program's own name first, as QCoreApplication::arguments() gives them.
+    // The application's name and version must be set.
+    static CommandLine parse(const QStringList &arguments);
+};

@@ -1,0 +1,16 @@
+#include "shared/ui/dropped_files.h"
+
+#include <QMimeData>
+#include <QUrl>
+
+QStringList droppedFiles(const QMimeData *data)
+{
+    QStringList files;
+    if (!data || !data->hasUrls())
+        return files;
+    for (const QUrl &url : data->urls()) {
+        if (url.isLocalFile())
+            files << url.toLocalFile();
+    }
+    return files;
+}

@@ -1,0 +1,193 @@
+// kivet [options] [FILE...]: what the command line opens, and what the program prints and
+// returns without a display.
+
+#include "app/ui/command_line.h"
+#include "app/ui/program_identity.h"
+#include "document/ui/editor.h"
+#include "support/program_fixture.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QProcess>
+#include <QUrl>
+#include <filesystem>
+
+namespace {
+
+CommandLine parse(const QStringList &arguments)
+{
+    setProgramIdentity();
+    return CommandLine::parse(QStringList{"kivet"} + arguments);
+}
+
+// Runs the built program with no display at all.
+struct ProgramRun
+{
+    int exitCode;
+    QString out, err;
+};
+ProgramRun runWithoutDisplay(const QStringList &arguments)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(name);
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.start(KIVET_PROGRAM, arguments);
+    EXPECT_TRUE(program.waitForFinished(20000));
+    return {program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1,
+            QString::fromLocal8Bit(program.readAllStandardOutput()),
+            QString::fromLocal8Bit(program.readAllStandardError())};
+}
+
+} // namespace
+
+TEST(CommandLine, FilesAreTakenFromTheWorkingFolder)
+{
+    const QString here = QDir::currentPath();
+    const struct
+    {
+        QStringList arguments;
+        QStringList files;
+    } cases[] = {
+        {{}, {}},
+        {{"page.html", "sub/../b.htm", "/abs/c.txt"},
+         {here + "/page.html", here + "/b.htm", "/abs/c.txt"}},
+        // After "--" everything is a file, also what looks like an option.
+        {{"--", "-page.html", "--help"}, {here + "/-page.html", here + "/--help"}},
+        // Qt's own options are left to the toolkit.
+        {{"-style", "fusion", "a.htm", "-reverse"}, {here + "/a.htm"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        const CommandLine line = parse(c.arguments);
+        EXPECT_EQ(line.action, CommandLine::Action::Run);
+        EXPECT_EQ(line.files, c.files);
+    }
+}
+
+TEST(CommandLine, HelpVersionAndWrongOptionsAreAnsweredWithoutADisplay)
+{
+    const struct
+    {
+        QStringList arguments;
+        int exitCode;
+        QString out, err;
+    } cases[] = {
+        {{"--version"}, 0, "kivet " KIVET_VERSION "\n", ""},
+        {{"-v", "page.html"}, 0, "kivet " KIVET_VERSION "\n", ""},
+        {{"--bogus", "page.html"}, 2, "", "kivet: Unknown option 'bogus'.\n"},
+        {{"-platform"}, 2, "", "kivet: Missing value after '-platform'.\n"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        const ProgramRun run = runWithoutDisplay(c.arguments);
+        EXPECT_EQ(run.exitCode, c.exitCode);
+        EXPECT_EQ(run.out, c.out);
+        EXPECT_EQ(run.err, c.err);
+    }
+    for (const char *help : {"--help", "-h"}) {
+        const ProgramRun run = runWithoutDisplay({QString(help)});
+        EXPECT_EQ(run.exitCode, 0);
+        EXPECT_TRUE(run.out.contains("[options] [FILE...]")) << run.out.toStdString();
+        EXPECT_TRUE(run.out.contains("--version")) << run.out.toStdString();
+        EXPECT_FALSE(run.out.contains("platform")) << run.out.toStdString();
+        EXPECT_EQ(run.err, "");
+    }
+}
+
+class CommandLineFiles : public ProgramTest
+{
+protected:
+    // The files of the command line, opened as the program does once its window is up.
+    void startWith(const QStringList &arguments)
+    {
+        const QString saved = QDir::currentPath();
+        QDir::setCurrent(folder->path());
+        const CommandLine line = parse(arguments);
+        QDir::setCurrent(saved);
+        ASSERT_EQ(line.action, CommandLine::Action::Run);
+        start().openFiles(line.files);
+        settle();
+    }
+    std::vector<std::string> captions() const
+    {
+        std::vector<std::string> result;
+        for (TkEdit *document : main->documents())
+            result.push_back(document->windowTitle().toStdString());
+        return result;
+    }
+};
+
+TEST_F(CommandLineFiles, EachFileOpensAsOpenWouldOpenIt)
+{
+    writeFile("one.htm", "<p>one</p>\n");
+    writeFile("two.html", "two");
+    std::filesystem::create_directory(path("folder"));
+    startWith({"one.htm", "missing.htm", "./one.htm", "folder", "two.html"});
+
+    EXPECT_EQ(dialogs.takeMessages(),
+              (std::vector<std::string>{
+                  "Cannot open file " + path("missing.htm") + "\r\nNo such file or directory",
+                  "Unable to process request.\r\nThis file is currently open.",
+                  "Cannot open file " + path("folder") + "\r\nIt is not a regular file."}));
+    // As after a failed Open, a file that cannot be read leaves a new document behind.
+    EXPECT_EQ(captions(), (std::vector<std::string>{path("one.htm"), "Untitled", "Untitled",
+                                                    path("two.html")}));
+    EXPECT_EQ(main->activeDocument()->text(), "two");
+    EXPECT_EQ(main->documents().front()->text(), "<p>one</p>\n");
+}
+
+TEST_F(CommandLineFiles, AFileNamedLikeAnOptionOpensAfterTheDoubleDash)
+{
+    writeFile("-page.html", "<b>dash</b>");
+    startWith({"--", "-page.html"});
+    EXPECT_EQ(dialogs.takeMessages(), std::vector<std::string>{});
+    EXPECT_EQ(captions(), std::vector<std::string>{path("-page.html")});
+    EXPECT_EQ(main->activeDocument()->text(), "<b>dash</b>");
+}
+
+TEST_F(ProgramTest, FilesDroppedFromAFileManagerOpenAsDocuments)
+{
+    writeFile("a.htm", "aaa");
+    writeFile("b b.html", "bbb");
+    TkEdit &first = documentWith("text");
+    KEditor &editor = editorOf(first);
+    // A file manager offers the addresses as a uri-list and as plain text.
+    QMimeData data;
+    const QList<QUrl> urls{QUrl::fromLocalFile(QString::fromStdString(path("a.htm"))),
+                           QUrl::fromLocalFile(QString::fromStdString(path("b b.html"))),
+                           QUrl("https://example.org/c.htm")};
+    data.setUrls(urls);
+    data.setText(QUrl::toStringList(urls).join('\n'));
+
+    // Dropped on the text: the events go where Qt takes them, to the widget that accepted the
+    // drag.
+    const QPoint at(12, 3);
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(editor.viewport(), &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(editor.viewport(), &move);
+    QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(editor.viewport(), &drop);
+    EXPECT_TRUE(drop.isAccepted());
+    settle();
+    const QList<TkEdit *> documents = main->documents();
+    ASSERT_EQ(documents.size(), 3);
+    EXPECT_EQ(documents[1]->windowTitle().toStdString(), path("a.htm"));
+    EXPECT_EQ(documents[2]->windowTitle().toStdString(), path("b b.html"));
+    EXPECT_EQ(documents[2]->text(), "bbb");
+    EXPECT_EQ(dialogs.takeMessages(), std::vector<std::string>{});
+    EXPECT_EQ(first.text(), "text");
+}
+
+TEST_F(ProgramTest, TheWindowShowsTheProgramsIcon)
+{
+    start();
+    EXPECT_FALSE(main->windowIcon().isNull());
+    EXPECT_FALSE(main->windowIcon().pixmap(48, 48).isNull());
+}
