@@ -700,12 +700,31 @@ bool KEditor::insertUserText(const QString &text)
 {
     std::string bytes = kivet::utf8ToCp1252(text.toStdString());
     bytes = kivet::withLineBreak(bytes, m_lineBreak);
-    if (!admits(static_cast<std::size_t>(selLength()), bytes.size()))
+    const int start = selStart();
+    const int removed = selLength();
+    if (!admits(static_cast<std::size_t>(removed), bytes.size()))
         return false;
     const std::string utf8 = kivet::cp1252ToUtf8(bytes);
+    const BytePosition from = SendScintilla(SCI_GETSELECTIONSTART);
+    // As for program edits, the control's own change reports are off meanwhile: each one costs
+    // a count of the characters from the start of the text, a tenth of a second at 5 MB.
     m_checkedInsertion = true;
+    SendScintilla(SCI_SETMODEVENTMASK, static_cast<unsigned long>(SC_MOD_INSERTCHECK));
     SendScintilla(SCI_REPLACESEL, 0UL, utf8.c_str());
+    SendScintilla(SCI_SETMODEVENTMASK, kChangeReports);
     m_checkedInsertion = false;
+    forgetKnownFrom(from);
+    m_length += static_cast<int>(bytes.size()) - removed;
+    fillStrikeOut(from, static_cast<BytePosition>(utf8.size()));
+    if (removed > 0)
+        emit textEdited(start, -removed);
+    if (!bytes.empty())
+        emit textEdited(start, static_cast<int>(bytes.size()));
+    if (removed > 0 || !bytes.empty()) {
+        updateLineNumberWidth();
+        m_modifiedSinceReport = true;
+        setModified(true);
+    }
     reportSelectionIfChanged();
     return true;
 }
