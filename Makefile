@@ -5,7 +5,7 @@ JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
 PREFIX ?= /usr/local
 
-.PHONY: all deps build run test bench fuzz install format clean
+.PHONY: all deps build run test sanitize bench fuzz install format clean
 
 all: build
 
@@ -25,6 +25,13 @@ run: build
 test: deps $(BUILD)/Makefile
 	cmake --build $(BUILD) -j$(JOBS)
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j$(JOBS)
+
+# Every test again under AddressSanitizer and UndefinedBehaviorSanitizer, in a folder of its own.
+sanitize: deps
+	cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKIVET_SANITIZE=ON
+	cmake --build build-sanitize -j$(JOBS)
+	cd build-sanitize && QT_QPA_PLATFORM=offscreen UBSAN_OPTIONS=print_stacktrace=1 \
+		ctest --output-on-failure -j$(JOBS)
 
 bench: deps $(BUILD)/Makefile
 	cmake --build $(BUILD) -j$(JOBS) --target kivet kivet_bench
@@ -51,4 +58,4 @@ format:
 # folder keeps there.
 clean:
 	[ ! -f $(BUILD)/Makefile ] || cmake --build $(BUILD) --target clean
-	rm -rf build-fuzz
+	rm -rf build-fuzz build-sanitize

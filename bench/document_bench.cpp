@@ -43,13 +43,26 @@ void loadToFirstPaint(benchmark::State &state)
 }
 BENCHMARK(loadToFirstPaint)->Arg(500'000)->Arg(5'000'000)->Unit(benchmark::kMillisecond);
 
-void wrapSelectionIn500KB(benchmark::State &state)
+// The program with one document window that holds text.
+struct OpenDocument
 {
+    explicit OpenDocument(const std::string &text)
+        : main(folder.path() + "/", &dialogs), document(main.New1Click())
+    {
+        document->replaceWholeText(text, 0);
+    }
+    ~OpenDocument() { main.close(); }
+
     NoDialogs dialogs;
     QTemporaryDir folder;
-    TkMain main(folder.path() + "/", &dialogs);
-    TkEdit *document = main.New1Click();
-    document->replaceWholeText(realisticHtml(480'000), 0);
+    TkMain main;
+    TkEdit *document;
+};
+
+void wrapSelectionIn500KB(benchmark::State &state)
+{
+    OpenDocument program(realisticHtml(480'000));
+    TkEdit *document = program.document;
     int offset = 1000;
     for (auto _ : state) {
         document->setSelStart(offset);
@@ -57,7 +70,6 @@ void wrapSelectionIn500KB(benchmark::State &state)
         document->WrapSelection("<h1>", "</h1>");
         offset = (offset + 7919) % 400'000;
     }
-    main.close();
 }
 BENCHMARK(wrapSelectionIn500KB)->Unit(benchmark::kMicrosecond);
 
@@ -73,16 +85,12 @@ std::string oneLineHtml(size_t size)
 // Arg 1: the 480 KB page is one line; arg 0: ordinary lines. The selection lies near the end.
 void readSelectionIn480KB(benchmark::State &state)
 {
-    NoDialogs dialogs;
-    QTemporaryDir folder;
-    TkMain main(folder.path() + "/", &dialogs);
-    TkEdit *document = main.New1Click();
-    document->replaceWholeText(state.range(0) ? oneLineHtml(480'000) : realisticHtml(480'000), 0);
+    OpenDocument program(state.range(0) ? oneLineHtml(480'000) : realisticHtml(480'000));
+    TkEdit *document = program.document;
     document->setSelStart(400'000);
     document->setSelLength(5);
     for (auto _ : state)
         benchmark::DoNotOptimize(document->SelStart() + document->SelLength());
-    main.close();
 }
 BENCHMARK(readSelectionIn480KB)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 
@@ -90,18 +98,14 @@ BENCHMARK(readSelectionIn480KB)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 // and the commands read where it is.
 void stepCaretIn480KBLine(benchmark::State &state)
 {
-    NoDialogs dialogs;
-    QTemporaryDir folder;
-    TkMain main(folder.path() + "/", &dialogs);
-    TkEdit *document = main.New1Click();
-    document->replaceWholeText(oneLineHtml(480'000), 0);
+    OpenDocument program(oneLineHtml(480'000));
+    TkEdit *document = program.document;
     int offset = 400'000;
     for (auto _ : state) {
         document->setSelStart(offset);
         benchmark::DoNotOptimize(document->SelStart() + document->SelLength());
         offset = offset < 470'000 ? offset + 1 : 400'000;
     }
-    main.close();
 }
 BENCHMARK(stepCaretIn480KBLine)->Unit(benchmark::kMicrosecond);
 

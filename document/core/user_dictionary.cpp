@@ -69,10 +69,12 @@ bool addUserWord(const std::string &path, std::string_view word, std::string *er
 {
     std::string old;
     if (fileExists(path)) {
-        const std::optional<std::string> bytes = readFileBytes(path);
+        // The word goes onto the file as it stands now, so words another kivet added stay.
+        std::string reason;
+        const std::optional<std::string> bytes = readFileBytes(path, &reason, kMaxUserWordsSize);
         if (!bytes) {
             if (error)
-                *error = "cannot be read";
+                *error = "cannot be read: " + reason;
             return false;
         }
         old = *bytes;

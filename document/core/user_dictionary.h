@@ -3,11 +3,15 @@
 // The user dictionary DODEZIZ.TXT: the user's own words, one a line. A file written in UTF-8
 // stays UTF-8; an older one in Windows-1252 keeps that code page and its line breaks.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace kivet {
+
+// A larger file is no word list of the user's; it is neither read nor written over.
+inline constexpr std::size_t kMaxUserWordsSize = 16 * 1024 * 1024;
 
 // The words of the file as Windows-1252 bytes; blank lines are passed over.
 std::vector<std::string> parseUserWords(std::string_view fileBytes);

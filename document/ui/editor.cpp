@@ -705,12 +705,32 @@ bool KEditor::insertUserText(const QString &text)
 {
     const std::string bytes =
         kivet::withLineBreak(kivet::fromUtf8(text.toStdString(), m_encoding), m_lineBreak);
-    if (!admits(static_cast<std::size_t>(selLength()), kivet::characterCount(bytes, m_encoding)))
+    const int start = selStart();
+    const int removed = selLength();
+    const int added = static_cast<int>(kivet::characterCount(bytes, m_encoding));
+    if (!admits(static_cast<std::size_t>(removed), static_cast<std::size_t>(added)))
         return false;
     const std::string utf8 = kivet::toUtf8(bytes, m_encoding);
+    const BytePosition from = SendScintilla(SCI_GETSELECTIONSTART);
+    // As for program edits, the control's own change reports are off meanwhile: each one costs
+    // a count of the characters from the start of the text, a tenth of a second at 5 MB.
     m_checkedInsertion = true;
+    SendScintilla(SCI_SETMODEVENTMASK, static_cast<unsigned long>(SC_MOD_INSERTCHECK));
     SendScintilla(SCI_REPLACESEL, 0UL, utf8.c_str());
+    SendScintilla(SCI_SETMODEVENTMASK, kChangeReports);
     m_checkedInsertion = false;
+    forgetKnownFrom(from);
+    m_length += added - removed;
+    fillStrikeOut(from, static_cast<BytePosition>(utf8.size()));
+    if (removed > 0)
+        emit textEdited(start, -removed);
+    if (added > 0)
+        emit textEdited(start, added);
+    if (removed > 0 || added > 0) {
+        updateLineNumberWidth();
+        m_modifiedSinceReport = true;
+        setModified(true);
+    }
     reportSelectionIfChanged();
     return true;
 }

@@ -52,7 +52,9 @@ void SpellCheck::check()
         return;
     }
     KEditor *editor = m_window->editor();
-    const std::string userWords = kivet::readFileBytes(files.userDictionary()).value_or("");
+    const std::string userWords =
+        kivet::readFileBytes(files.userDictionary(), nullptr, kivet::kMaxUserWordsSize)
+            .value_or("");
     kivet::SpellWalk walk(m_window->text(), *m_speller, kivet::parseUserWords(userWords),
                           {m_window->SelStart(), m_window->SelLength()});
     bool cancelled = false;

@@ -1,13 +1,16 @@
 // The spell check's rules: which bytes of a page are words, the walk with its answers, and the
 // user dictionary file.
 
+#include "document/core/file_io.h"
 #include "document/core/spell_walk.h"
 #include "document/core/spell_words.h"
 #include "document/core/user_dictionary.h"
 
+#include <filesystem>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <set>
+#include <unistd.h>
 
 using namespace kivet;
 using testing::ElementsAre;
@@ -177,4 +180,22 @@ TEST(UserDictionary, AddingAWordKeepsTheFileAsItWas)
     EXPECT_EQ(withUserWord("", "caf\xE9"), "caf\xC3\xA9\n");
     EXPECT_EQ(withUserWord("one\n", "caf\xE9"), "one\ncaf\xC3\xA9\n");
     EXPECT_EQ(withUserWord("na\xEFve\r\nold", "caf\xE9"), "na\xEFve\r\nold\r\ncaf\xE9\r\n");
+}
+
+TEST(UserDictionary, WordsGoOntoTheFileAsItStandsAndAHugeOneIsLeftAlone)
+{
+    const std::string path = std::filesystem::temp_directory_path() /
+                             ("kivet-words-" + std::to_string(getpid()) + ".txt");
+    ASSERT_TRUE(writeFileAtomically(path, "mine\n"));
+    ASSERT_TRUE(addUserWord(path, "first"));
+    ASSERT_TRUE(writeFileAtomically(path, *readFileBytes(path) + "other\n")); // a second kivet
+    ASSERT_TRUE(addUserWord(path, "second"));
+    EXPECT_EQ(readFileBytes(path), "mine\nfirst\nother\nsecond\n");
+
+    const std::string huge(kMaxUserWordsSize + 1, 'w');
+    ASSERT_TRUE(writeFileAtomically(path, huge));
+    std::string error;
+    EXPECT_FALSE(addUserWord(path, "lost", &error));
+    EXPECT_EQ(readFileBytes(path), huge);
+    std::filesystem::remove(path);
 }

@@ -13,12 +13,10 @@ class FileIdentity : public testing::Test
 protected:
     void SetUp() override
     {
-        char pattern[] = "/tmp/kivet-identity-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        m_dir = pattern;
-        fs::create_directory(m_dir / "sub");
-        std::ofstream(m_dir / "page.htm") << "x";
-        std::ofstream(m_dir / "other.htm") << "x";
+        m_dir = fs::temp_directory_path() / ("kivet-identity-" + std::to_string(getpid()));
+        fs::create_directories(m_dir / "sub");
+        for (const char *name : {"page.htm", "other.htm"})
+            std::ofstream(m_dir / name) << "x";
     }
     void TearDown() override { fs::remove_all(m_dir); }
 
