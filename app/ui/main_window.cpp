@@ -2,6 +2,8 @@
 
 #include "app/core/settings.h"
 #include "app/core/settings_file.h"
+#include "app/ui/caret_field.h"
+#include "app/ui/document_switch_keys.h"
 #include "app/ui/hint_switch.h"
 #include "app/ui/history_items.h"
 #include "app/ui/main_toolbar.h"
@@ -97,7 +99,10 @@ TkMain::TkMain(const kivet::ProgramFiles &files, UserDialogs *dialogs, QWidget *
     status->addWidget(line);
     auto *encoding = new EncodingField;
     status->addWidget(encoding);
+    m_caretField = new CaretField;
+    status->addPermanentWidget(m_caretField);
     setStatusBar(status);
+    installDocumentSwitchKeys(this, m_mdi);
 
     const MainMenus &m = m_menus;
     connect(m.New1, &QAction::triggered, this, &TkMain::New1Click);
@@ -120,6 +125,7 @@ TkMain::TkMain(const kivet::ProgramFiles &files, UserDialogs *dialogs, QWidget *
         auto *document = window ? qobject_cast<TkEdit *>(window->widget()) : nullptr;
         showMenusOf(document);
         encoding->follow(document);
+        m_caretField->follow(document);
         if (document)
             document->FormActivate();
     });
@@ -546,7 +552,9 @@ void TkMain::fillGoMenu()
     m_menus.Window1->clear();
     int number = 1;
     for (QMdiSubWindow *window : m_mdi->subWindowList(QMdiArea::CreationOrder)) {
-        const QString caption = window->windowTitle().replace('&', "&&");
+        const auto *document = qobject_cast<TkEdit *>(window->widget());
+        const QString caption =
+            (document ? document->caption() : window->windowTitle()).replace('&', "&&");
         QAction *action = m_menus.Window1->addAction(QString("&%1 %2").arg(number++).arg(caption));
         action->setCheckable(true);
         action->setChecked(window == m_mdi->activeSubWindow());

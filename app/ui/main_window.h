@@ -16,6 +16,7 @@
 #include <memory>
 #include <optional>
 
+class CaretField;
 class HintSwitch;
 class ImagePanel;
 class HistoryItems;
@@ -135,6 +136,7 @@ private:
     std::optional<std::string> m_settingsUnreadable; // why kivet.ini could not be read whole
     RecoveryKeeper *m_recovery;
     HintSwitch *m_hints;
+    CaretField *m_caretField;
     HistoryItems *m_historyItems;
     TkPrefsDialog *m_prefsDialog;
     kivet::CustomTagList m_customTags;

@@ -121,6 +121,7 @@ TkEdit::TkEdit(DocumentHost &host)
     // The Edit items follow the selection and the clipboard, so their shortcuts work at once.
     connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, &TkEdit::Edit1Click);
     connect(m_editor, &KEditor::modifiedChanged, this, &TkEdit::updateSelectionItems);
+    connect(m_editor, &KEditor::modifiedChanged, this, &QWidget::setWindowModified);
     Edit1Click();
 }
 
@@ -614,7 +615,14 @@ void TkEdit::showPopup(const QPoint &globalPos)
     m_menus.PopupMenu1->popup(globalPos - QPoint(size.width() / 2, 0));
 }
 
+QString TkEdit::caption() const
+{
+    return QString::fromStdString(m_docFileName);
+}
+
+// The tab and the title bar add the modified mark at "[*]"; one that is part of the path is
+// doubled so that it shows as written.
 void TkEdit::updateCaption()
 {
-    setWindowTitle(QString::fromStdString(m_docFileName));
+    setWindowTitle(caption().replace("[*]", "[*][*]") + "[*]");
 }

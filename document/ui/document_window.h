@@ -65,6 +65,8 @@ public:
 
     const std::string &DocFileName() const { return m_docFileName; }
     const std::string &OpenedPath() const { return m_openedPath; }
+    // The window's caption as the user reads it, without the modified mark.
+    QString caption() const;
     bool isModified() const;
 
     // Loads path into the window. An import keeps the window "Untitled"; a failed load

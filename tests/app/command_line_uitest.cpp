@@ -117,7 +117,7 @@ protected:
     {
         std::vector<std::string> result;
         for (TkEdit *document : main->documents())
-            result.push_back(document->windowTitle().toStdString());
+            result.push_back(document->caption().toStdString());
         return result;
     }
 };
@@ -178,8 +178,8 @@ TEST_F(ProgramTest, FilesDroppedFromAFileManagerOpenAsDocuments)
     settle();
     const QList<TkEdit *> documents = main->documents();
     ASSERT_EQ(documents.size(), 3);
-    EXPECT_EQ(documents[1]->windowTitle().toStdString(), path("a.htm"));
-    EXPECT_EQ(documents[2]->windowTitle().toStdString(), path("b b.html"));
+    EXPECT_EQ(documents[1]->caption().toStdString(), path("a.htm"));
+    EXPECT_EQ(documents[2]->caption().toStdString(), path("b b.html"));
     EXPECT_EQ(documents[2]->text(), "bbb");
     EXPECT_EQ(dialogs.takeMessages(), std::vector<std::string>{});
     EXPECT_EQ(first.text(), "text");

@@ -44,7 +44,7 @@ TEST_F(Documents, OpenThenSaveKeepsEveryByte)
     start();
     TkEdit *doc = open("awkward.htm");
     ASSERT_NE(doc, nullptr);
-    EXPECT_EQ(doc->windowTitle().toStdString(), path("awkward.htm"));
+    EXPECT_EQ(doc->caption().toStdString(), path("awkward.htm"));
     EXPECT_FALSE(doc->isModified());
     EXPECT_EQ(doc->SelStart(), 0);
     EXPECT_EQ(doc->text(), awkwardBytes());
@@ -116,7 +116,7 @@ TEST_F(Documents, AnImportStaysUntitledAndItsSourceCountsAsOpen)
     settle();
     TkEdit *doc = main->activeDocument();
     ASSERT_NE(doc, nullptr);
-    EXPECT_EQ(doc->windowTitle(), "Untitled");
+    EXPECT_EQ(doc->caption(), "Untitled");
     EXPECT_EQ(doc->DocFileName(), "Untitled");
     EXPECT_EQ(doc->OpenedPath(), path("table.txt"));
     EXPECT_EQ(dialogs.fileRequests.back().title, "Convert tab delimited text to tables");
@@ -157,7 +157,7 @@ TEST_F(Documents, SaveAsNamesTheWindowAndWritesTheFile)
     EXPECT_EQ(request.defaultExtension, "html");
     EXPECT_EQ(request.fileName, "Untitled");
     EXPECT_EQ(readFile("new.html"), kivet::kNewDocumentTemplate);
-    EXPECT_EQ(doc.windowTitle().toStdString(), path("new.html"));
+    EXPECT_EQ(doc.caption().toStdString(), path("new.html"));
     EXPECT_EQ(doc.OpenedPath(), path("new.html"));
     EXPECT_FALSE(doc.isModified());
 }

@@ -60,7 +60,7 @@ TEST_F(Imports, TabDelimitedTextBecomesAnUntitledModifiedTable)
     EXPECT_EQ(doc->text(), tableOf({"<tr>", A + "a</td>", A + "b</td>", "</tr>", "<tr>",
                                     A + "c</td>", A + "d</td>", "</tr>"},
                                    "\r\n"));
-    EXPECT_EQ(doc->windowTitle(), "Untitled");
+    EXPECT_EQ(doc->caption(), "Untitled");
     EXPECT_EQ(doc->DocFileName(), "Untitled");
     EXPECT_EQ(doc->SelStart(), 0);
     EXPECT_TRUE(doc->isModified());
@@ -115,7 +115,7 @@ TEST_F(Imports, AConversionPastTheLengthLimitLeavesTheLoadedText)
                                        "characters.\r\nThe file stays as it was read."});
     EXPECT_EQ(doc->text(), source);
     EXPECT_FALSE(doc->isModified());
-    EXPECT_EQ(doc->windowTitle(), "Untitled");
+    EXPECT_EQ(doc->caption(), "Untitled");
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
@@ -133,7 +133,7 @@ TEST_F(Imports, WordProcessorRtfBecomesItsHtmlFromTheDocumentMenu)
         EXPECT_EQ(dialogs.fileRequests.back().filters, "Rich Text Format (*.rtf)|*.rtf");
         EXPECT_EQ(doc->text(), fixture(std::string(name) + ".html")) << name;
         EXPECT_EQ(doc->lineBreak(), kivet::LineBreak::CrLf) << name;
-        EXPECT_EQ(doc->windowTitle(), "Untitled");
+        EXPECT_EQ(doc->caption(), "Untitled");
         EXPECT_EQ(doc->OpenedPath(), path(std::string(name) + ".rtf"));
         EXPECT_TRUE(doc->isModified());
         EXPECT_EQ(QApplication::overrideCursor(), nullptr);

@@ -49,7 +49,7 @@ TEST_F(Editing, NewDocumentHoldsTheTemplateUnmodifiedWithTheCaretAtTheTop)
     EXPECT_EQ(doc.text(), kNewDocumentTemplate);
     EXPECT_FALSE(doc.isModified());
     EXPECT_EQ(doc.SelStart(), 0);
-    EXPECT_EQ(doc.windowTitle(), "Untitled");
+    EXPECT_EQ(doc.caption(), "Untitled");
     EXPECT_EQ(doc.RememberedStart(), 0);
     EXPECT_EQ(doc.RememberedLength(), 0);
 }

@@ -1,0 +1,100 @@
+// What the main window shows of its documents: the modified mark in the caption and the tab,
+// the caret position in the status line, and the keys that switch between documents.
+
+#include "document/ui/editor.h"
+#include "support/program_fixture.h"
+
+#include <QLabel>
+#include <QMdiArea>
+#include <QTabBar>
+#include <QTest>
+
+class DocumentStatus : public ProgramTest
+{
+protected:
+    QString tabText(TkEdit &doc)
+    {
+        auto *tabs = main->mdiArea()->findChild<QTabBar *>();
+        const QList<TkEdit *> documents = main->documents();
+        return tabs->tabText(static_cast<int>(documents.indexOf(&doc)));
+    }
+    QString caretField() { return find<QLabel>(main.get(), "kCaretPosition")->text(); }
+};
+
+TEST_F(DocumentStatus, TheModifiedMarkComesAndGoesWithTheChanges)
+{
+    TkEdit &doc = documentWith("<p>text</p>");
+    EXPECT_EQ(doc.caption().toStdString(), path("doc.htm"));
+    EXPECT_FALSE(doc.isWindowModified());
+    EXPECT_EQ(tabText(doc).toStdString(), path("doc.htm"));
+
+    doc.ReplaceSelection("<br>");
+    EXPECT_TRUE(doc.isWindowModified());
+    EXPECT_EQ(tabText(doc).toStdString(), path("doc.htm") + "*");
+    editorOf(doc).undo();
+    EXPECT_FALSE(doc.isWindowModified());
+    doc.ReplaceSelection("<br>");
+    doc.Save1Click();
+    EXPECT_FALSE(doc.isWindowModified());
+    EXPECT_EQ(tabText(doc).toStdString(), path("doc.htm"));
+
+    // A path that holds the mark's own letters shows them as they are.
+    writeFile("odd[*].htm", "x");
+    TkEdit *odd = open("odd[*].htm");
+    ASSERT_NE(odd, nullptr);
+    EXPECT_EQ(odd->caption().toStdString(), path("odd[*].htm"));
+    EXPECT_EQ(tabText(*odd).toStdString(), path("odd[*].htm"));
+}
+
+TEST_F(DocumentStatus, TheStatusLineShowsWhereTheCaretStands)
+{
+    TkEdit &doc = documentWith("one\r\n\ttwo\r\nthree");
+    EXPECT_EQ(caretField(), "Ln 1, Col 1");
+    doc.setSelStart(7); // after the tab and "t"
+    EXPECT_EQ(caretField(), "Ln 2, Col 10");
+    QTest::keyClick(doc.editor(), Qt::Key_Down);
+    EXPECT_EQ(caretField().left(6), "Ln 3, ");
+    doc.setSelStart(0);
+    doc.ReplaceSelection("<p>\r\n");
+    EXPECT_EQ(caretField(), "Ln 2, Col 1");
+
+    TkEdit &other = newDocument();
+    EXPECT_EQ(caretField(), "Ln 1, Col 1");
+    other.setSelStart(8);
+    EXPECT_EQ(caretField(), "Ln 2, Col 1");
+    doc.setSelStart(0); // not the active document: the field stays
+    EXPECT_EQ(caretField(), "Ln 2, Col 1");
+    doc.editor()->setModified(false);
+    main->mdiArea()->closeAllSubWindows();
+    settle();
+    EXPECT_TRUE(caretField().isEmpty());
+}
+
+TEST_F(DocumentStatus, ControlTabAndControlPageKeysGoRoundTheTabs)
+{
+    start();
+    TkEdit *docs[] = {main->New1Click(), main->New1Click(), main->New1Click()};
+    settle();
+    ASSERT_EQ(main->activeDocument(), docs[2]);
+    struct Step
+    {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int then;
+    };
+    const Step steps[] = {
+        {Qt::Key_Tab, Qt::ControlModifier, 0},
+        {Qt::Key_Tab, Qt::ControlModifier, 1},
+        {Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, 0},
+        {Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, 2},
+        {Qt::Key_PageDown, Qt::ControlModifier, 0},
+        {Qt::Key_PageUp, Qt::ControlModifier, 2},
+        {Qt::Key_PageUp, Qt::ControlModifier, 1},
+    };
+    for (const Step &step : steps) {
+        QTest::keyClick(main->activeDocument()->editor(), step.key, step.modifiers);
+        settle();
+        EXPECT_EQ(main->activeDocument(), docs[step.then]) << step.key;
+    }
+    EXPECT_EQ(docs[1]->text(), docs[0]->text()) << "no key reached the text";
+}
