@@ -191,6 +191,30 @@ TEST_F(Editing, RememberedSelectionFollowsEditsBeforeIt)
     EXPECT_EQ(doc.text(), "short!");
 }
 
+TEST_F(Editing, TypingOverASelectionKeepsOffsetsLengthAndUndo)
+{
+    TkEdit &doc = documentWith("caf\xE9 one\r\ntwo \x93three\x94");
+    KEditor &editor = editorOf(doc);
+    editor.setFocus();
+    doc.setSelStart(5);
+    doc.setSelLength(3);
+    QKeyEvent typed(QEvent::KeyPress, 0, Qt::NoModifier, QString::fromUtf8("\xC3\xA9!"));
+    QApplication::sendEvent(&editor, &typed);
+    EXPECT_EQ(doc.text(), "caf\xE9 \xE9!\r\ntwo \x93three\x94");
+    EXPECT_EQ(editor.length(), static_cast<int>(doc.text().size()));
+    EXPECT_EQ(doc.SelStart(), 7);
+    EXPECT_TRUE(doc.isModified());
+    doc.setSelStart(13);
+    doc.setSelLength(6);
+    QTest::keyClicks(&editor, "X");
+    EXPECT_EQ(doc.text(), "caf\xE9 \xE9!\r\ntwo X\x94");
+    EXPECT_EQ(editor.length(), static_cast<int>(doc.text().size()));
+    editor.undo();
+    editor.undo();
+    EXPECT_EQ(doc.text(), "caf\xE9 one\r\ntwo \x93three\x94");
+    EXPECT_FALSE(doc.isModified());
+}
+
 TEST_F(Editing, LengthLimitRefusesAnInsertionWholeButAllowsDeletion)
 {
     TkEdit &doc = documentWith(lines(499995));
