@@ -2,6 +2,7 @@
 // line-break rule picks a break the text can take, and a recovery copy of the text (named by
 // the first bytes) reads back whole, as does any copy read from the bytes themselves.
 #include "document/core/charset.h"
+#include "document/core/encoding.h"
 #include "document/core/recovery_copy.h"
 #include "document/core/text_rules.h"
 
@@ -17,6 +18,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (kivet::utf8ToCp1252(kivet::cp1252ToUtf8(bytes)) != bytes)
         std::abort();
 
+    const kivet::RecognisedFile file = kivet::recogniseFile(bytes);
+    if (kivet::fileBytes(file.text, file.format) != bytes)
+        std::abort();
+
     const kivet::LineBreak lineBreak = kivet::detectLineBreak(bytes);
     if (lineBreak == kivet::LineBreak::Lf &&
         (bytes.find('\n') == std::string::npos || bytes.find("\r\n") != std::string::npos))
@@ -25,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (inserted != (lineBreak == kivet::LineBreak::Lf ? "<ol>\n<li>" : "<ol>\r\n<li>"))
         std::abort();
 
-    const kivet::RecoveryCopy copy{bytes.substr(0, size % 64), bytes};
+    const kivet::RecoveryCopy copy{bytes.substr(0, size % 64), bytes, file.format};
     if (kivet::parseRecoveryCopy(kivet::formatRecoveryCopy(copy)) != copy)
         std::abort();
     if (const auto parsed = kivet::parseRecoveryCopy(bytes)) {

@@ -448,7 +448,7 @@ void TkMain::offerRecovery()
             continue;
         }
         TkEdit *document = New1Click();
-        document->recover(copy->fileName, copy->text);
+        document->recover(*copy);
         m_recovery->adopt(document, path);
     }
 }

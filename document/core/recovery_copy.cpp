@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <filesystem>
+#include <iterator>
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
@@ -12,7 +13,21 @@
 namespace kivet {
 namespace {
 
-constexpr std::string_view kHeader = "kivet recovery copy 1\n";
+constexpr std::string_view kHeader = "kivet recovery copy 2\n";
+constexpr std::string_view kFirstHeader = "kivet recovery copy 1\n";
+
+struct EncodingLine
+{
+    std::string_view line;
+    FileFormat format;
+};
+
+constexpr EncodingLine kEncodingLines[] = {
+    {"windows-1252\n", {Encoding::Windows1252, false, false}},
+    {"utf-8\n", {Encoding::Utf8, false, false}},
+    {"utf-8 bom\n", {Encoding::Utf8, true, false}},
+    {"windows-1252 not utf-8\n", {Encoding::Windows1252, false, true}},
+};
 constexpr std::string_view kSuffix = ".recovery";
 
 // The writer's id of a copy's name, or 0 for any other name.
@@ -36,6 +51,10 @@ int writerOf(std::string_view name)
 std::string formatRecoveryCopy(const RecoveryCopy &copy)
 {
     std::string bytes(kHeader);
+    const auto line = std::find_if(
+        std::begin(kEncodingLines), std::end(kEncodingLines),
+        [&copy](const EncodingLine &encoding) { return encoding.format == copy.format; });
+    bytes += line != std::end(kEncodingLines) ? line->line : kEncodingLines[0].line;
     bytes += std::to_string(copy.fileName.size());
     bytes += '\n';
     bytes += copy.fileName;
@@ -46,9 +65,21 @@ std::string formatRecoveryCopy(const RecoveryCopy &copy)
 
 std::optional<RecoveryCopy> parseRecoveryCopy(std::string_view bytes)
 {
-    if (bytes.substr(0, kHeader.size()) != kHeader)
+    FileFormat format;
+    if (bytes.starts_with(kFirstHeader)) {
+        bytes.remove_prefix(kFirstHeader.size());
+    } else if (bytes.starts_with(kHeader)) {
+        bytes.remove_prefix(kHeader.size());
+        const auto known = std::find_if(
+            std::begin(kEncodingLines), std::end(kEncodingLines),
+            [bytes](const EncodingLine &encoding) { return bytes.starts_with(encoding.line); });
+        if (known == std::end(kEncodingLines))
+            return std::nullopt;
+        format = known->format;
+        bytes.remove_prefix(known->line.size());
+    } else {
         return std::nullopt;
-    bytes.remove_prefix(kHeader.size());
+    }
     std::size_t length = 0;
     const auto [end, code] = std::from_chars(bytes.data(), bytes.data() + bytes.size(), length);
     if (code != std::errc() || end == bytes.data() + bytes.size() || *end != '\n')
@@ -56,8 +87,8 @@ std::optional<RecoveryCopy> parseRecoveryCopy(std::string_view bytes)
     bytes.remove_prefix(static_cast<std::size_t>(end - bytes.data()) + 1);
     if (length >= bytes.size() || bytes[length] != '\n')
         return std::nullopt;
-    return RecoveryCopy{std::string(bytes.substr(0, length)),
-                        std::string(bytes.substr(length + 1))};
+    return RecoveryCopy{std::string(bytes.substr(0, length)), std::string(bytes.substr(length + 1)),
+                        format};
 }
 
 std::string recoveryCopyName(int pid, unsigned serial)

@@ -4,6 +4,8 @@
 // folder until the document is saved or closed on purpose, so that a crash, a kill or the end
 // of the session costs no edit. Each copy's name carries the id of the kivet that wrote it.
 
+#include "document/core/encoding.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,12 +17,14 @@ struct RecoveryCopy
 {
     std::string fileName; // the document's DocFileName ("Untitled" for a new one)
     std::string text;     // its bytes exactly
+    FileFormat format;    // how they are read and saved
 
     bool operator==(const RecoveryCopy &) const = default;
 };
 
-// A first line that names the format, the file name's length and the name on a line of its
-// own, then the text: any name and any bytes read back as they were.
+// A first line that names the format, a line with the text's encoding, the file name's length
+// and the name on a line of its own, then the text: any name and any bytes read back as they
+// were. Copies of the first format, which had no encoding line, are Windows-1252.
 std::string formatRecoveryCopy(const RecoveryCopy &copy);
 std::optional<RecoveryCopy> parseRecoveryCopy(std::string_view bytes);
 

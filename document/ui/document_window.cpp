@@ -282,10 +282,12 @@ void TkEdit::forgetFileName()
     updateCaption();
 }
 
-void TkEdit::recover(const std::string &fileName, const std::string &text)
+void TkEdit::recover(const kivet::RecoveryCopy &copy)
 {
-    if (!m_editor->loadBytes(text))
+    const std::string &fileName = copy.fileName;
+    if (!m_editor->loadBytes(copy.text, copy.format.encoding))
         return;
+    setFileFormat(copy.format);
     m_editor->startHistoryHere();
     m_editor->setModified(true);
     m_docFileName = fileName;

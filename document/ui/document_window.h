@@ -5,6 +5,7 @@
 
 #include "document/core/disk_copy.h"
 #include "document/core/encoding.h"
+#include "document/core/recovery_copy.h"
 #include "document/core/remembered_selection.h"
 #include "document/core/text_rules.h"
 #include "document/ui/bar_host.h"
@@ -75,8 +76,8 @@ public:
     // Makes a loaded import a new document: it has no file, so Save asks for a name.
     void forgetFileName();
     // Takes back the unsaved text of a document from its recovery copy: named as it was,
-    // modified, with nothing to undo.
-    void recover(const std::string &fileName, const std::string &text);
+    // modified, in its encoding, with nothing to undo.
+    void recover(const kivet::RecoveryCopy &copy);
 
     void Save1Click();
     bool save(); // Save; whether the text reached its file

@@ -56,8 +56,9 @@ void RecoveryKeeper::writeDueCopies()
         if (it->name.empty())
             it->name = unusedName();
         // A copy that cannot be written is tried again after the next edit.
-        it->due = !kivet::writeRecoveryCopy(m_folder, it->name,
-                                            {document->DocFileName(), document->text()});
+        it->due = !kivet::writeRecoveryCopy(
+            m_folder, it->name,
+            {document->DocFileName(), document->text(), document->fileFormat()});
     }
 }
 

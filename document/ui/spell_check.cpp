@@ -1,6 +1,7 @@
 #include "document/ui/spell_check.h"
 
 #include "document/core/charset.h"
+#include "document/core/encoding.h"
 #include "document/core/file_io.h"
 #include "document/core/spell_walk.h"
 #include "document/core/user_dictionary.h"
@@ -55,7 +56,10 @@ void SpellCheck::check()
     const std::string userWords =
         kivet::readFileBytes(files.userDictionary(), nullptr, kivet::kMaxUserWordsSize)
             .value_or("");
-    kivet::SpellWalk walk(m_window->text(), *m_speller, kivet::parseUserWords(userWords),
+    // The walk reads Windows-1252 words at character offsets. In a UTF-8 page a letter that
+    // Windows-1252 cannot hold stands as "_", so its word is passed over, never cut in two.
+    const std::string text = kivet::singleByteView(m_window->text(), m_window->encoding(), '_');
+    kivet::SpellWalk walk(text, *m_speller, kivet::parseUserWords(userWords),
                           {m_window->SelStart(), m_window->SelLength()});
     bool cancelled = false;
     while (const auto step = walk.next()) {

@@ -155,7 +155,7 @@ TEST_F(NothingLost, ACopyFollowsTheEditsAndGoesWithTheSave)
     ASSERT_TRUE(QTest::qWaitFor([&] { return filesIn(recovery).size() == 1; }));
     const std::string copy = recovery + filesIn(recovery).front();
     EXPECT_EQ(kivet::parseRecoveryCopy(kivet::readFileBytes(copy).value_or("")),
-              (kivet::RecoveryCopy{path("doc.htm"), "edited <p>text</p>"}));
+              (kivet::RecoveryCopy{path("doc.htm"), "edited <p>text</p>", {}}));
 
     doc.Save1Click();
     EXPECT_TRUE(filesIn(recovery).empty());

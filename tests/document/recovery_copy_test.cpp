@@ -12,15 +12,22 @@ using namespace kivet;
 TEST(RecoveryCopy, AnyNameAndAnyBytesReadBackAsTheyWere)
 {
     const RecoveryCopy copies[] = {
-        {"Untitled", ""},
-        {"/a/b.htm", std::string("x\0y\r\n\x80\xff", 7)},
-        {"/odd\nname 12\n", "12\ntext"},
+        {"Untitled", "", {}},
+        {"/a/b.htm", std::string("x\0y\r\n\x80\xff", 7), {}},
+        {"/odd\nname 12\n", "12\ntext", {}},
+        {"/u.htm", "\xC3\xA9", {Encoding::Utf8, false, false}},
+        {"/m.htm", "\xC3\xA9", {Encoding::Utf8, true, false}},
+        {"/n.htm", "\xC3\xA9\xE9", {Encoding::Windows1252, false, true}},
     };
     for (const RecoveryCopy &copy : copies)
         EXPECT_EQ(parseRecoveryCopy(formatRecoveryCopy(copy)), copy) << copy.fileName;
     for (const char *broken : {"", "kivet recovery copy 1\n", "kivet recovery copy 1\n9\nab\n",
                                "kivet recovery copy 1\n2\nabc", "other\n1\na\n"})
         EXPECT_FALSE(parseRecoveryCopy(broken).has_value()) << broken;
+    // A copy an earlier kivet left has no encoding line: it is Windows-1252.
+    EXPECT_EQ(parseRecoveryCopy("kivet recovery copy 1\n1\na\n\xC3\xA9"),
+              (RecoveryCopy{"a", "\xC3\xA9", {}}));
+    EXPECT_FALSE(parseRecoveryCopy("kivet recovery copy 2\nlatin-9\n1\na\nx").has_value());
 }
 
 TEST(RecoveryCopy, OnlyCopiesNobodyKeepsAreOffered)
@@ -32,9 +39,9 @@ TEST(RecoveryCopy, OnlyCopiesNobodyKeepsAreOffered)
     if (ended == 0)
         _exit(0);
     waitpid(ended, nullptr, 0);
-    ASSERT_TRUE(writeRecoveryCopy(folder, recoveryCopyName(ended, 1), {"a", "1"}));
-    ASSERT_TRUE(writeRecoveryCopy(folder, recoveryCopyName(getpid(), 2), {"b", "2"}));
-    ASSERT_TRUE(writeRecoveryCopy(folder, recoveryCopyName(getppid(), 3), {"c", "3"}));
+    ASSERT_TRUE(writeRecoveryCopy(folder, recoveryCopyName(ended, 1), {"a", "1", {}}));
+    ASSERT_TRUE(writeRecoveryCopy(folder, recoveryCopyName(getpid(), 2), {"b", "2", {}}));
+    ASSERT_TRUE(writeRecoveryCopy(folder, recoveryCopyName(getppid(), 3), {"c", "3", {}}));
     std::ofstream(folder + "notes.txt") << "x";
     std::ofstream(folder + "1-x.recovery") << "x";
 

@@ -163,3 +163,22 @@ TEST_F(SpellChecking, AMissingDictionaryIsReportedAndChangesNothing)
     EXPECT_FALSE(doc.isModified());
     EXPECT_EQ(doc.SelStart(), 4);
 }
+
+// A UTF-8 page: words are found at their characters, Greek words (which the dictionary's code
+// page cannot hold) are passed over, and replacements go in as UTF-8.
+TEST_F(SpellChecking, AUtf8PageIsCheckedAtItsCharacters)
+{
+    TkEdit &doc = documentWith("<p>\xCE\xA3\xCE\xAF\xCF\x83\xCF\x85\xCF\x86\xCE\xBF\xCF\x82 Thsi "
+                               "D\xC5\x99"
+                               "ak caf\xC3\xA9 recieve</p>");
+    ASSERT_EQ(doc.encoding(), kivet::Encoding::Utf8);
+    dialogs.spellAnswers = {answer(SpellAction::Replace, "This"), answer(SpellAction::Skip),
+                            answer(SpellAction::Replace, QString::fromUtf8("r\xC3\xA9"
+                                                                           "ceive"))};
+    spellCheck(doc);
+    EXPECT_EQ(askedWords(), (std::vector<std::string>{"Thsi", "caf\xC3\xA9", "recieve"}));
+    EXPECT_EQ(doc.text(), "<p>\xCE\xA3\xCE\xAF\xCF\x83\xCF\x85\xCF\x86\xCE\xBF\xCF\x82 This "
+                          "D\xC5\x99"
+                          "ak caf\xC3\xA9 r\xC3\xA9"
+                          "ceive</p>");
+}
