@@ -287,20 +287,6 @@ std::string fromProgramText(std::string_view windows1252, Encoding encoding)
     return convertText(windows1252, Encoding::Windows1252, encoding).text;
 }
 
-std::string singleByteView(std::string_view text, Encoding encoding, char standIn)
-{
-    if (encoding == Encoding::Windows1252)
-        return std::string(text);
-    std::string out;
-    out.reserve(text.size());
-    for (std::size_t i = 0, length = 0; i < text.size(); i += length) {
-        const char32_t cp = decodeUtf8(text, i, &length);
-        const int byte = cp < kMalformedByte ? unicodeToCp1252(cp) : -1;
-        out += byte >= 0 ? static_cast<char>(byte) : standIn;
-    }
-    return out;
-}
-
 ConvertedText convertText(std::string_view text, Encoding from, Encoding to)
 {
     if (from == to)

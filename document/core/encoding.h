@@ -51,11 +51,6 @@ std::string fromUtf8(std::string_view utf8, Encoding encoding);
 // The program's own texts are Windows-1252; this is how they go into a document.
 std::string fromProgramText(std::string_view windows1252, Encoding encoding);
 
-// One Windows-1252 byte for each character, for the readers of Windows-1252 text (the spell
-// check): a character that Windows-1252 cannot hold stands as standIn. Its offsets are the
-// text's character offsets.
-std::string singleByteView(std::string_view text, Encoding encoding, char standIn);
-
 struct ConvertedText
 {
     std::string text;

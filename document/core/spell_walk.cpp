@@ -1,6 +1,6 @@
 #include "document/core/spell_walk.h"
 
-#include "document/core/charset.h"
+#include "document/core/encoding.h"
 
 #include <algorithm>
 
@@ -10,18 +10,19 @@ namespace {
 
 // A selection that touches a replaced word grows to hold the replacement; a caret inside the
 // word stays inside it.
-TextRange adjusted(TextRange range, const SpellEdit &edit)
+TextRange adjusted(TextRange range, const SpellEdit &edit, std::size_t inserted)
 {
     const int start = static_cast<int>(edit.start);
     const int end = static_cast<int>(edit.start + edit.length);
-    const int delta = static_cast<int>(edit.text.size()) - static_cast<int>(edit.length);
+    const int added = static_cast<int>(inserted);
+    const int delta = added - static_cast<int>(edit.length);
     const int rangeEnd = range.start + range.length;
     if (end <= range.start)
         return {range.start + delta, range.length};
     if (start >= rangeEnd)
         return range;
     if (range.length == 0)
-        return {start + std::min(range.start - start, static_cast<int>(edit.text.size())), 0};
+        return {start + std::min(range.start - start, added), 0};
     const int newStart = std::min(range.start, start);
     return {newStart, std::max(rangeEnd, end) + delta - newStart};
 }
@@ -29,26 +30,56 @@ TextRange adjusted(TextRange range, const SpellEdit &edit)
 } // namespace
 
 SpellWalk::SpellWalk(std::string text, Speller &speller, const std::vector<std::string> &userWords,
-                     TextRange selection)
-    : m_text(std::move(text)), m_speller(speller), m_userWords(userWords.begin(), userWords.end()),
-      m_selection(selection)
+                     TextRange selection, Encoding encoding)
+    : m_text(std::move(text)), m_encoding(encoding), m_speller(speller),
+      m_userWords(userWords.begin(), userWords.end()), m_selection(selection)
 {}
+
+std::size_t SpellWalk::characterAt(std::size_t byte)
+{
+    if (m_encoding == Encoding::Windows1252)
+        return byte;
+    if (byte < m_markByte)
+        m_markByte = m_markCharacter = 0;
+    m_markCharacter +=
+        characterCount(std::string_view(m_text).substr(m_markByte, byte - m_markByte), m_encoding);
+    m_markByte = byte;
+    return m_markCharacter;
+}
+
+std::size_t SpellWalk::byteAt(std::size_t character)
+{
+    if (m_encoding == Encoding::Windows1252)
+        return character;
+    if (character < m_markCharacter)
+        m_markByte = m_markCharacter = 0;
+    for (; m_markCharacter < character && m_markByte < m_text.size(); ++m_markCharacter)
+        m_markByte = nextCharacter(m_text, m_markByte, m_encoding);
+    return m_markByte;
+}
+
+SpellEdit SpellWalk::editOfCurrent(const std::string &documentText) const
+{
+    return SpellEdit{m_currentCharacters.start, m_currentCharacters.length, documentText};
+}
 
 std::optional<SpellWalk::Step> SpellWalk::next()
 {
     while (!m_current) {
-        const std::optional<WordSpan> span = nextWord(m_text, m_position);
+        const std::optional<WordSpan> span = nextWord(m_text, m_position, m_encoding);
         if (!span)
             return std::nullopt;
-        const std::string word = m_text.substr(span->start, span->length);
+        const std::string word = toUtf8(m_text.substr(span->start, span->length), m_encoding);
         if (misspelt(word))
             m_current = span;
         else
             m_position = span->end();
     }
-    Step step{*m_current, std::nullopt};
+    const std::size_t start = characterAt(m_current->start);
+    m_currentCharacters = {start, characterAt(m_current->end()) - start};
+    Step step{m_currentCharacters, std::nullopt};
     if (const auto found = m_replaceAll.find(word()); found != m_replaceAll.end())
-        step.edit = SpellEdit{m_current->start, m_current->length, found->second};
+        step.edit = editOfCurrent(found->second);
     return step;
 }
 
@@ -58,7 +89,7 @@ bool SpellWalk::misspelt(const std::string &word)
         return true;
     if (m_skipped.contains(word))
         return false;
-    if (m_userWords.contains(word) || m_userWords.contains(lower1252(word)))
+    if (m_userWords.contains(word) || m_userWords.contains(lowerText(word, Encoding::Utf8)))
         return false;
     const auto [known, isNew] = m_known.try_emplace(word, false);
     if (isNew)
@@ -68,7 +99,8 @@ bool SpellWalk::misspelt(const std::string &word)
 
 std::string SpellWalk::word() const
 {
-    return m_current ? m_text.substr(m_current->start, m_current->length) : std::string();
+    return m_current ? toUtf8(m_text.substr(m_current->start, m_current->length), m_encoding)
+                     : std::string();
 }
 
 std::vector<std::string> SpellWalk::suggestions() const
@@ -109,7 +141,7 @@ std::optional<SpellEdit> SpellWalk::replace(const std::string &with)
         skip();
         return std::nullopt;
     }
-    return SpellEdit{m_current->start, m_current->length, with};
+    return editOfCurrent(fromUtf8(with, m_encoding));
 }
 
 std::optional<SpellEdit> SpellWalk::replaceAll(const std::string &with)
@@ -119,15 +151,22 @@ std::optional<SpellEdit> SpellWalk::replaceAll(const std::string &with)
     if (with == word())
         m_skipped.insert(with);
     else
-        m_replaceAll[word()] = with;
+        m_replaceAll[word()] = fromUtf8(with, m_encoding);
     return replace(with);
 }
 
 void SpellWalk::replaced(const SpellEdit &edit)
 {
-    m_text.replace(edit.start, edit.length, edit.text);
-    m_selection = adjusted(m_selection, edit);
-    m_position = edit.start + edit.text.size();
+    const bool current = m_current && edit.start == m_currentCharacters.start &&
+                         edit.length == m_currentCharacters.length;
+    const std::size_t start = current ? m_current->start : byteAt(edit.start);
+    const std::size_t end = current ? m_current->end() : byteAt(edit.start + edit.length);
+    m_text.replace(start, end - start, edit.text);
+    m_selection = adjusted(m_selection, edit, characterCount(edit.text, m_encoding));
+    m_position = start + edit.text.size();
+    // The text before the edit is as it was, so the count up to its start still holds.
+    m_markByte = start;
+    m_markCharacter = edit.start;
     m_current.reset();
 }
 

@@ -1,6 +1,7 @@
 #include "document/core/spell_words.h"
 
 #include "document/core/charset.h"
+#include "document/core/encoding.h"
 
 #include <array>
 
@@ -24,22 +25,68 @@ bool isDigit(char c)
 {
     return c >= '0' && c <= '9';
 }
-bool isApostrophe(char c)
+bool isAsciiBlank(char c)
 {
-    return c == '\'' || c == '\x92';
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f';
 }
-bool isLetter(char c)
+
+// Letters beyond Latin-1 by the rule that references follow: most code points are letters,
+// except the punctuation and symbol blocks.
+bool isLetterCodePoint(char32_t cp)
 {
-    return isLetter1252(static_cast<unsigned char>(c));
+    if (cp < 0x80)
+        return isAsciiLetter(static_cast<char>(cp));
+    if (cp < 0xA0)
+        return false;
+    if (cp < 0x100)
+        return isLetter1252(static_cast<unsigned char>(cp));
+    return cp < 0x2000 || (cp > 0x2BFF && cp != 0x3000 && cp < kMalformedByte);
 }
-bool isWordCharacter(char c)
+
+// Reads the text one character at a time: a byte in Windows-1252, a code point in UTF-8.
+class Characters
 {
-    return isLetter(c) || isDigit(c) || c == '_';
-}
-bool isBlank(char c)
-{
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\xA0';
-}
+public:
+    Characters(std::string_view text, Encoding encoding) : m_text(text), m_encoding(encoding) {}
+
+    std::size_t size() const { return m_text.size(); }
+    std::size_t next(std::size_t at) const { return nextCharacter(m_text, at, m_encoding); }
+
+    // The length of the letter, apostrophe or blank at `at`, or 0 when it is something else.
+    std::size_t letter(std::size_t at) const
+    {
+        if (at >= m_text.size())
+            return 0;
+        if (m_encoding == Encoding::Windows1252)
+            return isLetter1252(static_cast<unsigned char>(m_text[at])) ? 1 : 0;
+        std::size_t length = 0;
+        return isLetterCodePoint(decodeUtf8(m_text, at, &length)) ? length : 0;
+    }
+    std::size_t apostrophe(std::size_t at) const
+    {
+        if (m_text[at] == '\'')
+            return 1;
+        if (m_encoding == Encoding::Windows1252)
+            return m_text[at] == '\x92' ? 1 : 0;
+        return m_text.compare(at, 3, "\xE2\x80\x99") == 0 ? 3 : 0;
+    }
+    std::size_t blank(std::size_t at) const
+    {
+        if (isAsciiBlank(m_text[at]))
+            return 1;
+        if (m_encoding == Encoding::Windows1252)
+            return m_text[at] == '\xA0' ? 1 : 0;
+        return m_text.compare(at, 2, "\xC2\xA0") == 0 ? 2 : 0;
+    }
+    bool wordCharacter(std::size_t at) const
+    {
+        return letter(at) > 0 || isDigit(m_text[at]) || m_text[at] == '_';
+    }
+
+private:
+    std::string_view m_text;
+    Encoding m_encoding;
+};
 
 bool startsWithNoCase(std::string_view text, std::size_t at, std::string_view prefix)
 {
@@ -102,7 +149,7 @@ bool isLetterReference(std::string_view text, std::size_t at, std::size_t length
 }
 
 // The end of the tag that starts at `at`: after its ">", passing over quoted attribute values.
-std::size_t tagEnd(std::string_view text, std::size_t at)
+std::size_t tagEnd(std::string_view text, const Characters &chars, std::size_t at)
 {
     char previous = 0;
     for (std::size_t i = at + 1; i < text.size(); ++i) {
@@ -115,14 +162,14 @@ std::size_t tagEnd(std::string_view text, std::size_t at)
                 return text.size();
             i = close;
         }
-        if (!isBlank(c))
+        if (chars.blank(i) == 0)
             previous = c;
     }
     return text.size();
 }
 
 // Where the markup starting with the "<" at `at` ends, or `at` when this "<" is prose.
-std::size_t markupEnd(std::string_view text, std::size_t at)
+std::size_t markupEnd(std::string_view text, const Characters &chars, std::size_t at)
 {
     if (text.compare(at, 4, "<!--") == 0) {
         const std::size_t close = text.find("-->", at + 4);
@@ -133,12 +180,12 @@ std::size_t markupEnd(std::string_view text, std::size_t at)
     const char next = text[at + 1];
     if (!isAsciiLetter(next) && next != '/' && next != '!' && next != '?')
         return at;
-    const std::size_t end = tagEnd(text, at);
+    const std::size_t end = tagEnd(text, chars, at);
     // Scripts and style sheets are code, not prose: skip to their end tag.
     for (const std::string_view element : {"script", "style"}) {
         const std::size_t nameEnd = at + 1 + element.size();
         if (startsWithNoCase(text, at + 1, element) &&
-            (nameEnd >= text.size() || !isWordCharacter(text[nameEnd])) && text[end - 1] == '>' &&
+            (nameEnd >= text.size() || !chars.wordCharacter(nameEnd)) && text[end - 1] == '>' &&
             text[end - 2] != '/') {
             for (std::size_t i = text.find("</", end); i != npos; i = text.find("</", i + 2)) {
                 if (startsWithNoCase(text, i + 2, element))
@@ -151,10 +198,10 @@ std::size_t markupEnd(std::string_view text, std::size_t at)
 }
 
 // The end of the blank-delimited run at `at`: a URL or an address is passed over whole.
-std::size_t runEnd(std::string_view text, std::size_t at)
+std::size_t runEnd(std::string_view text, const Characters &chars, std::size_t at)
 {
-    while (at < text.size() && !isBlank(text[at]) && text[at] != '<' && text[at] != '"')
-        ++at;
+    while (at < text.size() && chars.blank(at) == 0 && text[at] != '<' && text[at] != '"')
+        at = chars.next(at);
     return at;
 }
 
@@ -183,35 +230,36 @@ bool isLetter1252(unsigned char byte)
     }
 }
 
-std::optional<WordSpan> nextWord(std::string_view text, std::size_t from)
+std::optional<WordSpan> nextWord(std::string_view text, std::size_t from, Encoding encoding)
 {
+    const Characters chars(text, encoding);
     std::size_t i = from;
     while (i < text.size()) {
         const char c = text[i];
         if (c == '<') {
-            const std::size_t end = markupEnd(text, i);
+            const std::size_t end = markupEnd(text, chars, i);
             i = end == i ? i + 1 : end;
             continue;
         }
         const std::size_t reference = c == '&' ? referenceLength(text, i) : 0;
         const bool startsWord =
-            isWordCharacter(c) || (reference > 0 && isLetterReference(text, i, reference));
+            chars.wordCharacter(i) || (reference > 0 && isLetterReference(text, i, reference));
         if (!startsWord) {
-            i += reference > 0 ? reference : 1;
+            i = reference > 0 ? i + reference : chars.next(i);
             continue;
         }
         const std::size_t start = i;
         bool checkable = true;
         while (i < text.size()) {
             const char w = text[i];
-            if (isLetter(w)) {
-                ++i;
+            if (const std::size_t letter = chars.letter(i); letter > 0) {
+                i += letter;
             } else if (isDigit(w) || w == '_') {
                 checkable = false;
                 ++i;
-            } else if (isApostrophe(w) && i > start && i + 1 < text.size() &&
-                       isLetter(text[i + 1])) {
-                ++i;
+            } else if (const std::size_t mark = chars.apostrophe(i);
+                       mark > 0 && i > start && chars.letter(i + mark) > 0) {
+                i += mark;
             } else if (const std::size_t n = w == '&' ? referenceLength(text, i) : 0;
                        n > 0 && isLetterReference(text, i, n)) {
                 checkable = false;
@@ -227,7 +275,7 @@ std::optional<WordSpan> nextWord(std::string_view text, std::size_t from)
             (after == ':' && startsWithNoCase(text, start, "mailto:")) ||
             (after == '.' && i - start == 3 && startsWithNoCase(text, start, "www"));
         if (address) {
-            i = runEnd(text, i);
+            i = runEnd(text, chars, i);
             continue;
         }
         if (checkable)

@@ -2,6 +2,8 @@
 
 // The words of an HTML page that a spell check looks at: the prose between the markup.
 
+#include "document/core/encoding.h"
+
 #include <cstddef>
 #include <optional>
 #include <string_view>
@@ -24,6 +26,8 @@ bool isLetter1252(unsigned char byte);
 // of an earlier word). Passed over: tags, comments, the contents of script and style elements,
 // character references, words holding digits, underscores or references, URLs and e-mail
 // addresses. A word is letters joined by apostrophes; hyphens and other marks part words.
-std::optional<WordSpan> nextWord(std::string_view text, std::size_t from);
+// Offsets are bytes; in UTF-8 a word is whole code points, whatever its script.
+std::optional<WordSpan> nextWord(std::string_view text, std::size_t from,
+                                 Encoding encoding = Encoding::Windows1252);
 
 } // namespace kivet

@@ -47,7 +47,7 @@ std::vector<std::string> parseUserWords(std::string_view fileBytes)
         while (!line.empty() && isBlank(line.front()))
             line.remove_prefix(1);
         if (!line.empty())
-            words.push_back(utf8 ? utf8ToCp1252(line) : std::string(line));
+            words.push_back(utf8 ? std::string(line) : cp1252ToUtf8(line));
         start = end + 1;
     }
     return words;
@@ -60,7 +60,7 @@ std::string withUserWord(std::string_view fileBytes, std::string_view word)
     std::string result(fileBytes);
     if (!result.empty() && result.back() != '\n')
         result += lineBreak;
-    result += isUtf8(fileBytes) ? cp1252ToUtf8(word) : std::string(word);
+    result += isUtf8(fileBytes) ? std::string(word) : utf8ToCp1252(word);
     result += lineBreak;
     return result;
 }

@@ -13,11 +13,11 @@ namespace kivet {
 // A larger file is no word list of the user's; it is neither read nor written over.
 inline constexpr std::size_t kMaxUserWordsSize = 16 * 1024 * 1024;
 
-// The words of the file as Windows-1252 bytes; blank lines are passed over.
+// The words of the file in UTF-8; blank lines are passed over.
 std::vector<std::string> parseUserWords(std::string_view fileBytes);
 
-// The file's bytes with word (Windows-1252) added as its last line; the words before it keep
-// their bytes exactly.
+// The file's bytes with word (UTF-8) added as its last line; the words before it keep their
+// bytes exactly. In a Windows-1252 file a letter that the code page lacks is written "&#N;".
 std::string withUserWord(std::string_view fileBytes, std::string_view word);
 
 // Adds word to the file at path, writing it whole beside the old one and renaming it over. A

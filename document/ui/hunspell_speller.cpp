@@ -30,7 +30,7 @@ HunspellSpeller::HunspellSpeller(const std::string &affix, const std::string &di
 
 std::string HunspellSpeller::toDictionary(std::string_view word) const
 {
-    return m_utf8 ? kivet::cp1252ToUtf8(word) : std::string(word);
+    return m_utf8 ? std::string(word) : kivet::utf8ToCp1252(word);
 }
 
 bool HunspellSpeller::knows(std::string_view word)
@@ -41,9 +41,9 @@ bool HunspellSpeller::knows(std::string_view word)
 std::vector<std::string> HunspellSpeller::suggestions(std::string_view word)
 {
     std::vector<std::string> found = m_hunspell.suggest(toDictionary(word));
-    if (m_utf8) {
+    if (!m_utf8) {
         for (std::string &suggestion : found)
-            suggestion = kivet::utf8ToCp1252(suggestion);
+            suggestion = kivet::cp1252ToUtf8(suggestion);
     }
     return found;
 }

@@ -1,6 +1,5 @@
 #include "document/ui/spell_check.h"
 
-#include "document/core/charset.h"
 #include "document/core/encoding.h"
 #include "document/core/file_io.h"
 #include "document/core/spell_walk.h"
@@ -18,9 +17,9 @@ namespace {
 constexpr BarKind kHiddenBars[] = {BarKind::Color, BarKind::Type,   BarKind::Char,
                                    BarKind::Code,  BarKind::Frames, BarKind::Table};
 
-QString toField(const std::string &bytes)
+QString toField(const std::string &utf8)
 {
-    return QString::fromStdString(kivet::cp1252ToUtf8(bytes));
+    return QString::fromStdString(utf8);
 }
 
 } // namespace
@@ -56,11 +55,8 @@ void SpellCheck::check()
     const std::string userWords =
         kivet::readFileBytes(files.userDictionary(), nullptr, kivet::kMaxUserWordsSize)
             .value_or("");
-    // The walk reads Windows-1252 words at character offsets. In a UTF-8 page a letter that
-    // Windows-1252 cannot hold stands as "_", so its word is passed over, never cut in two.
-    const std::string text = kivet::singleByteView(m_window->text(), m_window->encoding(), '_');
-    kivet::SpellWalk walk(text, *m_speller, kivet::parseUserWords(userWords),
-                          {m_window->SelStart(), m_window->SelLength()});
+    kivet::SpellWalk walk(m_window->text(), *m_speller, kivet::parseUserWords(userWords),
+                          {m_window->SelStart(), m_window->SelLength()}, m_window->encoding());
     bool cancelled = false;
     while (const auto step = walk.next()) {
         if (step->edit) {
@@ -80,7 +76,7 @@ void SpellCheck::check()
         };
         question.wordArea = editor->characterArea(start, length);
         const SpellAnswer answer = dialogs.askSpelling(question);
-        const std::string replacement = kivet::utf8ToCp1252(answer.replacement.toStdString());
+        const std::string replacement = answer.replacement.toStdString();
         std::optional<kivet::SpellEdit> edit;
         switch (answer.action) {
         case SpellAction::Replace:
@@ -120,10 +116,12 @@ void SpellCheck::apply(kivet::SpellWalk &walk, const kivet::SpellEdit &edit)
     const int before = m_window->editor()->length();
     m_window->setSelStart(static_cast<int>(edit.start));
     m_window->setSelLength(static_cast<int>(edit.length));
-    m_window->ReplaceSelection(edit.text);
+    // The edit's text is in the document's encoding already.
+    m_window->replaceSelectionVerbatim(edit.text);
     // Only an edit past the length limit is refused, and it would have made the text longer.
-    const int expected =
-        before + static_cast<int>(edit.text.size()) - static_cast<int>(edit.length);
+    const int expected = before +
+                         static_cast<int>(kivet::characterCount(edit.text, m_window->encoding())) -
+                         static_cast<int>(edit.length);
     if (m_window->editor()->length() == expected)
         walk.replaced(edit);
     else
@@ -133,8 +131,7 @@ void SpellCheck::apply(kivet::SpellWalk &walk, const kivet::SpellEdit &edit)
 bool SpellCheck::addToUserDictionary(const std::string &word)
 {
     UserDialogs &dialogs = m_window->dialogs();
-    const std::string question =
-        "Add \"" + kivet::cp1252ToUtf8(word) + "\" to the user dictionary?";
+    const std::string question = "Add \"" + word + "\" to the user dictionary?";
     if (dialogs.confirm(question, false) != Answer::Yes)
         return false;
     const std::string path = m_window->host().files().userDictionary();

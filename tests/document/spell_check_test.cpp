@@ -17,11 +17,11 @@ using testing::ElementsAre;
 
 namespace {
 
-std::vector<std::string> wordsOf(std::string_view text)
+std::vector<std::string> wordsOf(std::string_view text, Encoding encoding = Encoding::Windows1252)
 {
     std::vector<std::string> words;
     std::size_t at = 0;
-    while (const auto word = nextWord(text, at)) {
+    while (const auto word = nextWord(text, at, encoding)) {
         words.emplace_back(text.substr(word->start, word->length));
         at = word->end();
     }
@@ -85,6 +85,63 @@ TEST(SpellWords, OnlyTheProseBetweenTheMarkupIsWords)
     };
     for (const auto &c : cases)
         EXPECT_EQ(wordsOf(c.text), c.words) << c.text;
+}
+
+TEST(SpellWords, AUtf8PageIsWalkedByCharacters)
+{
+    const struct
+    {
+        const char *text;
+        std::vector<std::string> words;
+    } cases[] = {
+        // Accented, German and Greek letters belong to their words.
+        {"Caf\xC3\xA9 Stra\xC3\x9F"
+         "e \xCE\xA3\xCF\x80\xCE\xAF\xCF\x84\xCE\xB9",
+         {"Caf\xC3\xA9",
+          "Stra\xC3\x9F"
+          "e",
+          "\xCE\xA3\xCF\x80\xCE\xAF\xCF\x84\xCE\xB9"}},
+        // A typographic apostrophe joins; a no-break space, a dash and a multiplication sign part.
+        {"it\xE2\x80\x99s \xC3\xA0\xC2\xA0la x\xE2\x80\x94y 3\xC3\x97z",
+         {"it\xE2\x80\x99s", "\xC3\xA0", "la", "x", "y", "z"}},
+        // "à" ends in byte A0, which is no space here; a URL ending in it is passed over whole.
+        {"voil\xC3\xA0 http://a.fr/voil\xC3\xA0 fin", {"voil\xC3\xA0", "fin"}},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(wordsOf(c.text, Encoding::Utf8), c.words) << c.text;
+    // The same bytes in a Windows-1252 page are its own letters, as they always were.
+    EXPECT_EQ(wordsOf("Caf\xC3\xA9"), std::vector<std::string>{"Caf\xC3"});
+    EXPECT_EQ(wordsOf("a\xA0"
+                      "b \x92s"),
+              (std::vector<std::string>{"a", "b", "s"}));
+}
+
+TEST(SpellWalk, AUtf8WalkGivesCharactersAndTakesUtf8)
+{
+    FakeSpeller speller({"Caf\xC3\xA9", "the"});
+    // "Café teh Σπίτι teh Été", with "teh" selected at its second place; "Été" is the user's.
+    const std::string text =
+        "Caf\xC3\xA9 teh \xCE\xA3\xCF\x80\xCE\xAF\xCF\x84\xCE\xB9 teh \xC3\x89t\xC3\xA9";
+    SpellWalk walk(text, speller, {"\xC3\xA9t\xC3\xA9"}, {15, 3}, Encoding::Utf8);
+    ASSERT_TRUE(walk.next());
+    EXPECT_EQ(walk.next()->word, (WordSpan{5, 3}));
+    const auto edit = walk.replaceAll("th\xC3\xA9");
+    ASSERT_TRUE(edit);
+    EXPECT_EQ(*edit, (SpellEdit{5, 3, "th\xC3\xA9"}));
+    walk.replaced(*edit);
+    ASSERT_TRUE(walk.next());
+    EXPECT_EQ(walk.next()->word, (WordSpan{9, 5}));
+    EXPECT_EQ(walk.word(), "\xCE\xA3\xCF\x80\xCE\xAF\xCF\x84\xCE\xB9");
+    EXPECT_EQ(walk.suggestions()[0], "\xCE\xA3\xCF\x80\xCE\xAF\xCF\x84\xCE\xB9s");
+    // A replacement with a letter Windows-1252 lacks stays that letter.
+    walk.replaced(*walk.replace("\xCE\xA9"));
+    const auto step = walk.next();
+    ASSERT_TRUE(step && step->edit);
+    EXPECT_EQ(*step->edit, (SpellEdit{11, 3, "th\xC3\xA9"}));
+    walk.replaced(*step->edit);
+    EXPECT_FALSE(walk.next());
+    EXPECT_EQ(walk.text(), "Caf\xC3\xA9 th\xC3\xA9 \xCE\xA9 th\xC3\xA9 \xC3\x89t\xC3\xA9");
+    EXPECT_EQ(walk.selection(), (TextRange{11, 3}));
 }
 
 TEST(SpellWalk, AnswersMoveTheWalkOn)
@@ -170,16 +227,17 @@ TEST(SpellWalk, UserWordsAndUnchangedReplacementsAskNothing)
 TEST(UserDictionary, ReadsEitherCodePage)
 {
     EXPECT_THAT(parseUserWords("one\r\n  two \r\n\r\nthree"), ElementsAre("one", "two", "three"));
-    EXPECT_THAT(parseUserWords("caf\xC3\xA9\n\xC3\x9F\n"), ElementsAre("caf\xE9", "\xDF"));
-    EXPECT_THAT(parseUserWords("caf\xE9\r\n"), ElementsAre("caf\xE9"));
+    EXPECT_THAT(parseUserWords("caf\xC3\xA9\n\xC3\x9F\n"), ElementsAre("caf\xC3\xA9", "\xC3\x9F"));
+    EXPECT_THAT(parseUserWords("caf\xE9\r\n"), ElementsAre("caf\xC3\xA9"));
     EXPECT_TRUE(parseUserWords("").empty());
 }
 
 TEST(UserDictionary, AddingAWordKeepsTheFileAsItWas)
 {
-    EXPECT_EQ(withUserWord("", "caf\xE9"), "caf\xC3\xA9\n");
-    EXPECT_EQ(withUserWord("one\n", "caf\xE9"), "one\ncaf\xC3\xA9\n");
-    EXPECT_EQ(withUserWord("na\xEFve\r\nold", "caf\xE9"), "na\xEFve\r\nold\r\ncaf\xE9\r\n");
+    EXPECT_EQ(withUserWord("", "caf\xC3\xA9"), "caf\xC3\xA9\n");
+    EXPECT_EQ(withUserWord("one\n", "\xCE\xA3\xCF\x80\xCE\xAF\xCF\x84\xCE\xB9"),
+              "one\n\xCE\xA3\xCF\x80\xCE\xAF\xCF\x84\xCE\xB9\n");
+    EXPECT_EQ(withUserWord("na\xEFve\r\nold", "caf\xC3\xA9"), "na\xEFve\r\nold\r\ncaf\xE9\r\n");
 }
 
 TEST(UserDictionary, WordsGoOntoTheFileAsItStandsAndAHugeOneIsLeftAlone)

@@ -164,21 +164,69 @@ TEST_F(SpellChecking, AMissingDictionaryIsReportedAndChangesNothing)
     EXPECT_EQ(doc.SelStart(), 4);
 }
 
-// A UTF-8 page: words are found at their characters, Greek words (which the dictionary's code
-// page cannot hold) are passed over, and replacements go in as UTF-8.
+// A UTF-8 page: words are found at their characters, words in any script are asked whole, and
+// replacements go in as UTF-8.
 TEST_F(SpellChecking, AUtf8PageIsCheckedAtItsCharacters)
 {
     TkEdit &doc = documentWith("<p>\xCE\xA3\xCE\xAF\xCF\x83\xCF\x85\xCF\x86\xCE\xBF\xCF\x82 Thsi "
                                "D\xC5\x99"
                                "ak caf\xC3\xA9 recieve</p>");
     ASSERT_EQ(doc.encoding(), kivet::Encoding::Utf8);
-    dialogs.spellAnswers = {answer(SpellAction::Replace, "This"), answer(SpellAction::Skip),
+    dialogs.spellAnswers = {answer(SpellAction::Skip), answer(SpellAction::Replace, "This"),
+                            answer(SpellAction::Skip), answer(SpellAction::Skip),
                             answer(SpellAction::Replace, QString::fromUtf8("r\xC3\xA9"
                                                                            "ceive"))};
     spellCheck(doc);
-    EXPECT_EQ(askedWords(), (std::vector<std::string>{"Thsi", "caf\xC3\xA9", "recieve"}));
+    EXPECT_EQ(askedWords(), (std::vector<std::string>{
+                                "\xCE\xA3\xCE\xAF\xCF\x83\xCF\x85\xCF\x86\xCE\xBF\xCF\x82", "Thsi",
+                                "D\xC5\x99"
+                                "ak",
+                                "caf\xC3\xA9", "recieve"}));
     EXPECT_EQ(doc.text(), "<p>\xCE\xA3\xCE\xAF\xCF\x83\xCF\x85\xCF\x86\xCE\xBF\xCF\x82 This "
                           "D\xC5\x99"
                           "ak caf\xC3\xA9 r\xC3\xA9"
                           "ceive</p>");
+}
+
+TEST_F(SpellChecking, AUtf8PageIsCheckedAndEditedInCharacters)
+{
+    // "Café Σπίτι recieve naïve’s": a Greek word, then a typo after multi-byte letters.
+    const std::string page = "<p>Caf\xC3\xA9 \xCE\xA3\xCF\x80\xCE\xAF\xCF\x84\xCE\xB9 recieve "
+                             "na\xC3\xAFve\xE2\x80\x99s</p>\n";
+    TkEdit &doc = documentWith(page);
+    ASSERT_EQ(doc.encoding(), kivet::Encoding::Utf8);
+    const int naive = 22; // in characters
+    doc.setSelStart(naive);
+    doc.setSelLength(5);
+    ASSERT_EQ(doc.SelText(), "na\xC3\xAFve");
+    std::vector<std::string> selectedWhileAsked;
+    dialogs.onSpellQuestion = [&](const SpellQuestion &) {
+        selectedWhileAsked.push_back(doc.SelText());
+    };
+    // A replacement that Windows-1252 cannot hold goes in as itself.
+    dialogs.spellAnswers = {answer(SpellAction::Add),
+                            answer(SpellAction::Replace, QString::fromUtf8("Σπίτια")),
+                            answer(SpellAction::Replace, "receive"), answer(SpellAction::Skip)};
+    dialogs.answers = {Answer::Yes};
+    spellCheck(doc);
+
+    const std::vector<std::string> asked{"Caf\xC3\xA9", "\xCE\xA3\xCF\x80\xCE\xAF\xCF\x84\xCE\xB9",
+                                         "recieve", "na\xC3\xAFve\xE2\x80\x99s"};
+    EXPECT_EQ(askedWords(), asked);
+    EXPECT_EQ(selectedWhileAsked, asked);
+    ASSERT_EQ(dialogs.spellQuestions.size(), 4u);
+    EXPECT_TRUE(dialogs.spellQuestions[2].suggestions.contains("receive"));
+    EXPECT_EQ(dialogs.takeMessages(),
+              (std::vector<std::string>{"Add \"Caf\xC3\xA9\" to the user dictionary?", kComplete}));
+    EXPECT_EQ(readFile("DODEZIZ.TXT"), "Caf\xC3\xA9\n");
+    EXPECT_EQ(doc.SelStart(), naive + 1); // the Greek word grew by one character
+    EXPECT_EQ(doc.SelText(), "na\xC3\xAFve");
+
+    ASSERT_TRUE(doc.save());
+    std::string expected = page;
+    expected.replace(expected.find("\xCE\xB9 "), 3, "\xCE\xB9\xCE\xB1 ");
+    expected.replace(expected.find("recieve"), 7, "receive");
+    const std::string saved = readFile("doc.htm");
+    EXPECT_EQ(saved, expected);
+    EXPECT_TRUE(kivet::isValidUtf8(saved));
 }
