@@ -349,13 +349,7 @@ BytePosition KEditor::applyChange(int start, int length, const std::string &utf8
     SendScintilla(SCI_REPLACETARGET, utf8.size(), utf8.data());
     SendScintilla(SCI_SETMODEVENTMASK, kChangeReports);
     m_programEdit = false;
-    forgetKnownFrom(from);
-    m_length += inserted - length;
-    fillStrikeOut(from, static_cast<BytePosition>(utf8.size()));
-    if (length > 0)
-        emit textEdited(start, -length);
-    if (inserted > 0)
-        emit textEdited(start, inserted);
+    recordReplacement(from, start, length, inserted, static_cast<BytePosition>(utf8.size()));
     m_modifiedSinceReport = true;
     updateLineNumberWidth();
     return from + static_cast<BytePosition>(utf8.size());
@@ -701,6 +695,18 @@ void KEditor::reportSelectionIfChanged()
     emit selectionChanged();
 }
 
+void KEditor::recordReplacement(BytePosition from, int start, int removed, int added,
+                                BytePosition insertedBytes)
+{
+    forgetKnownFrom(from);
+    m_length += added - removed;
+    fillStrikeOut(from, insertedBytes);
+    if (removed > 0)
+        emit textEdited(start, -removed);
+    if (added > 0)
+        emit textEdited(start, added);
+}
+
 bool KEditor::insertUserText(const QString &text)
 {
     const std::string bytes =
@@ -719,13 +725,7 @@ bool KEditor::insertUserText(const QString &text)
     SendScintilla(SCI_REPLACESEL, 0UL, utf8.c_str());
     SendScintilla(SCI_SETMODEVENTMASK, kChangeReports);
     m_checkedInsertion = false;
-    forgetKnownFrom(from);
-    m_length += added - removed;
-    fillStrikeOut(from, static_cast<BytePosition>(utf8.size()));
-    if (removed > 0)
-        emit textEdited(start, -removed);
-    if (added > 0)
-        emit textEdited(start, added);
+    recordReplacement(from, start, removed, added, static_cast<BytePosition>(utf8.size()));
     if (removed > 0 || added > 0) {
         updateLineNumberWidth();
         m_modifiedSinceReport = true;

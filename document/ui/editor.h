@@ -166,6 +166,10 @@ private:
     void remember(const KnownPosition &known, const KnownPosition &found) const;
     // A change at byte keeps every known position before it.
     void forgetKnownFrom(BytePosition byte);
+    // Keeps the length, the position cache and the listeners up to date after the control
+    // replaced removed characters at start by added ones, made while its reports were off.
+    void recordReplacement(BytePosition from, int start, int removed, int added,
+                           BytePosition insertedBytes);
     const char *rangePointer(BytePosition from, BytePosition to) const;
 
     kivet::LineBreak m_lineBreak = kivet::LineBreak::CrLf;
