@@ -122,6 +122,8 @@ protected:
     QByteArray fromMimeData(const QMimeData *source, bool &rectangular) const override;
 
 private:
+    static constexpr int kStrikeIndicator = 8; // the first indicator that belongs to the container
+
     struct SelectionMark
     {
         BytePosition anchor;
