@@ -29,11 +29,7 @@ struct Program
     TkEdit *document = main.New1Click();
 
     Program() { document->replaceWholeText(largeDocument(), 0); }
-    ~Program()
-    {
-        document->editor()->setModified(false);
-        main.close();
-    }
+    ~Program() { closeWithoutQuestions(main); }
 };
 
 void formBodyButtonIn500KB(benchmark::State &state)

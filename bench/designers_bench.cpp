@@ -48,13 +48,7 @@ struct Program
         QCoreApplication::processEvents();
     }
     // The main window is closed as Exit closes it, without a question, before it goes.
-    ~Program()
-    {
-        for (TkEdit *open : main.documents())
-            open->editor()->setModified(false);
-        main.close();
-        QCoreApplication::processEvents();
-    }
+    ~Program() { closeWithoutQuestions(main); }
 };
 
 constexpr std::size_t kLargestTable = 107578;

@@ -41,12 +41,7 @@ struct Program
         main.resize(900, 700);
         main.show();
     }
-    ~Program()
-    {
-        for (TkEdit *document : main.documents())
-            document->editor()->setModified(false);
-        main.close();
-    }
+    ~Program() { closeWithoutQuestions(main); }
 
     NoDialogs dialogs;
     QTemporaryDir folder;

@@ -41,11 +41,7 @@ struct DocumentWindow
     {
         document->editor()->loadBytes(text);
     }
-    ~DocumentWindow()
-    {
-        document->editor()->setModified(false);
-        main.close();
-    }
+    ~DocumentWindow() { closeWithoutQuestions(main); }
 
     NoDialogs dialogs;
     QTemporaryDir folder;

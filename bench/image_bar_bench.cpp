@@ -134,13 +134,7 @@ struct Program
         files = panel->findChild<QListView *>("FileListBox1");
         QCoreApplication::processEvents();
     }
-    ~Program()
-    {
-        for (TkEdit *open : main.documents())
-            open->editor()->setModified(false);
-        main.close();
-        QCoreApplication::processEvents();
-    }
+    ~Program() { closeWithoutQuestions(main); }
 
     // The longest stall of the window while the list fills.
     double showFolder(const QString &path, int rows)

@@ -2,7 +2,12 @@
 
 // Benchmarks run the real windows; every question they would ask is answered at once.
 
+#include "app/ui/main_window.h"
+#include "document/ui/document_window.h"
+#include "document/ui/editor.h"
 #include "shared/ui/user_dialogs.h"
+
+#include <QCoreApplication>
 
 class NoDialogs : public UserDialogs
 {
@@ -19,3 +24,12 @@ public:
     SpellAnswer askSpelling(const SpellQuestion &) override { return {SpellAction::SkipAll, {}}; }
     void endSpelling() override {}
 };
+
+// Closes the program as Exit does, with every document marked saved so that nothing asks.
+inline void closeWithoutQuestions(TkMain &main)
+{
+    for (TkEdit *open : main.documents())
+        open->editor()->setModified(false);
+    main.close();
+    QCoreApplication::processEvents();
+}

@@ -123,8 +123,7 @@ void spellCheck500KB(benchmark::State &state)
     document->menus().kspellCheck->trigger(); // loads the dictionary
     for (auto _ : state)
         document->menus().kspellCheck->trigger();
-    document->editor()->setModified(false);
-    main.close();
+    closeWithoutQuestions(main);
 }
 BENCHMARK(spellCheck500KB)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
@@ -153,8 +152,7 @@ void print500KBToPdf(benchmark::State &state)
     document->replaceWholeText(proseWithMarkup(500'000, 200), 0);
     for (auto _ : state)
         document->menus().Print1->trigger();
-    document->editor()->setModified(false);
-    main.close();
+    closeWithoutQuestions(main);
 }
 BENCHMARK(print500KBToPdf)->Unit(benchmark::kMillisecond)->Iterations(3);
 

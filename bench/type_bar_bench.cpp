@@ -27,11 +27,7 @@ public:
     {
         m_doc->replaceWholeText(text, 0);
     }
-    ~BenchDocument()
-    {
-        m_doc->editor()->setModified(false);
-        m_main.close();
-    }
+    ~BenchDocument() { closeWithoutQuestions(m_main); }
     TkEdit &doc() { return *m_doc; }
     QAbstractButton *button(const char *name) { return m_doc->findChild<QAbstractButton *>(name); }
 
