@@ -178,26 +178,38 @@ void upperCaseAll5MB(benchmark::State &state)
 BENCHMARK(upperCaseAll5MB)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
 // A key typed at the start, in the middle or near the end of a wrapped 5 MB page, to its echo
-// painted. It types over one selected character: a page past the length limit may not grow.
+// painted: a letter typed over one selected character (a page past the length limit may not
+// grow), or Backspace deleting it.
 void typeIn5MB(benchmark::State &state)
 {
     LargePage page(5'000'000);
     page.open();
     untilIdle();
     const int at = static_cast<int>((page.editor().length() - 2) * state.range(0) / 2);
+    const bool backspace = state.range(1) == 1;
     for (auto _ : state) {
         state.PauseTiming();
+        if (backspace)
+            page.editor().undo();
         page.doc().setSelStart(at);
         page.doc().setSelLength(1);
         untilIdle();
         state.ResumeTiming();
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a");
+        QKeyEvent press(QEvent::KeyPress, backspace ? Qt::Key_Backspace : Qt::Key_A, Qt::NoModifier,
+                        backspace ? "\b" : "a");
         QApplication::sendEvent(&page.editor(), &press);
         page.editor().viewport()->repaint();
     }
-    if (page.doc().text()[static_cast<size_t>(at)] != 'a')
+    const std::string text = page.doc().text();
+    if (!backspace && text[static_cast<size_t>(at)] != 'a')
         state.SkipWithError("the key typed nothing");
+    if (backspace && static_cast<int>(text.size()) != page.editor().length())
+        state.SkipWithError("the length went wrong");
 }
-BENCHMARK(typeIn5MB)->DenseRange(0, 2)->Iterations(200)->Unit(benchmark::kMicrosecond);
+BENCHMARK(typeIn5MB)
+    ->ArgsProduct({{0, 1, 2}, {0, 1}})
+    ->ArgNames({"at", "backspace"})
+    ->Iterations(200)
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "document/ui/editor.h"
 
+#include "document/ui/editor_accessible.h"
 #include "shared/ui/dropped_files.h"
 
 #include <QApplication>
@@ -21,6 +22,11 @@ constexpr unsigned long kChangeReports =
     QsciScintillaBase::SC_MOD_INSERTTEXT | QsciScintillaBase::SC_MOD_DELETETEXT |
     QsciScintillaBase::SC_MOD_BEFOREDELETE | QsciScintillaBase::SC_MOD_INSERTCHECK |
     QsciScintillaBase::SC_MOD_CONTAINER;
+// While the control carries out a command of its own: its reports after each change would cost a
+// count of every character before it; the reports before the change tell as much.
+constexpr unsigned long kControlCommandReports =
+    QsciScintillaBase::SC_MOD_BEFOREINSERT | QsciScintillaBase::SC_MOD_BEFOREDELETE |
+    QsciScintillaBase::SC_MOD_INSERTCHECK | QsciScintillaBase::SC_MOD_CONTAINER;
 
 bool isLeadByte(char c)
 {
@@ -41,6 +47,7 @@ constexpr int kRemovedKeys[] = {'D', 'L', 'T', 'U'};
 KEditor::KEditor(QWidget *parent) : QsciScintillaBase(parent)
 {
     setObjectName("Editor");
+    kivet::makeAccessible(*this);
     setAccessibleName("Document text");
     SendScintilla(SCI_SETCODEPAGE, SC_CP_UTF8);
     SendScintilla(SCI_SETLEXER, SCLEX_NULL);
@@ -218,6 +225,34 @@ QRect KEditor::characterArea(int start, int length) const
                              : QRect(viewport()->mapToGlobal(visible.topLeft()), visible.size());
 }
 
+int KEditor::caretPosition() const
+{
+    return toCharacter(SendScintilla(SCI_GETCURRENTPOS));
+}
+
+QString KEditor::characters(int start, int end) const
+{
+    start = std::clamp(start, 0, length());
+    end = std::clamp(end, start, length());
+    const BytePosition from = toBytePosition(start);
+    const BytePosition to = toBytePosition(end);
+    return QString::fromUtf8(rangePointer(from, to), static_cast<qsizetype>(to - from));
+}
+
+int KEditor::characterAt(const QPoint &global) const
+{
+    const QPoint point = viewport()->mapFromGlobal(global);
+    const BytePosition position =
+        SendScintilla(SCI_POSITIONFROMPOINTCLOSE, static_cast<unsigned long>(point.x()), point.y());
+    return position < 0 ? -1 : toCharacter(position);
+}
+
+void KEditor::scrollToCharacters(int start, int end)
+{
+    SendScintilla(SCI_SCROLLRANGE, static_cast<unsigned long>(toBytePosition(end)),
+                  toBytePosition(start));
+}
+
 bool KEditor::replaceRange(int start, int length, const std::string &programText)
 {
     return replaceRangeRaw(
@@ -267,15 +302,16 @@ BytePosition KEditor::applyChange(int start, int length, const std::string &utf8
     const int inserted = countCharacters(utf8.data(), static_cast<BytePosition>(utf8.size()));
     const BytePosition from = toBytePosition(start);
     const BytePosition to = toBytePosition(start + length);
-    // The control's own change reports are switched off meanwhile: it converts each position
-    // to a character offset from the start of the text, milliseconds on a large document, and
-    // this edit is already known in full.
+    const bool splitsBreak = splitsLineBreak(from) || splitsLineBreak(to);
+    // The control's own change reports are switched off meanwhile: this edit is already known
+    // in full, and recordReplacement keeps the books from it.
     m_programEdit = true;
     SendScintilla(SCI_SETMODEVENTMASK, static_cast<unsigned long>(SC_MOD_INSERTCHECK));
     SendScintilla(SCI_SETTARGETRANGE, static_cast<unsigned long>(from), to);
     SendScintilla(SCI_REPLACETARGET, utf8.size(), utf8.data());
-    SendScintilla(SCI_SETMODEVENTMASK, kChangeReports);
+    SendScintilla(SCI_SETMODEVENTMASK, currentReports());
     m_programEdit = false;
+    mendCharacterIndex(splitsBreak, from, static_cast<BytePosition>(utf8.size()));
     recordReplacement(from, start, length, inserted, static_cast<BytePosition>(utf8.size()));
     m_modifiedSinceReport = true;
     updateLineNumberWidth();
@@ -352,12 +388,12 @@ bool KEditor::canRedo() const
 }
 void KEditor::undo()
 {
-    SendScintilla(SCI_UNDO);
+    asControlCommand([this] { SendScintilla(SCI_UNDO); });
     restorePendingSelection();
 }
 void KEditor::redo()
 {
-    SendScintilla(SCI_REDO);
+    asControlCommand([this] { SendScintilla(SCI_REDO); });
     restorePendingSelection();
 }
 
@@ -374,7 +410,7 @@ void KEditor::restorePendingSelection()
 }
 void KEditor::cut()
 {
-    SendScintilla(SCI_CUT);
+    asControlCommand([this] { SendScintilla(SCI_CUT); });
 }
 void KEditor::copy()
 {
@@ -388,7 +424,7 @@ void KEditor::paste()
 }
 void KEditor::deleteSelection()
 {
-    SendScintilla(SCI_CLEAR);
+    asControlCommand([this] { SendScintilla(SCI_CLEAR); });
 }
 
 void KEditor::selectAll()
@@ -431,7 +467,7 @@ void KEditor::contextMenuEvent(QContextMenuEvent *event)
 
 void KEditor::mousePressEvent(QMouseEvent *event)
 {
-    QsciScintillaBase::mousePressEvent(event);
+    asControlCommand([this, event] { QsciScintillaBase::mousePressEvent(event); });
     reportSelectionIfChanged();
 }
 
@@ -443,7 +479,7 @@ void KEditor::mouseMoveEvent(QMouseEvent *event)
 
 void KEditor::mouseReleaseEvent(QMouseEvent *event)
 {
-    QsciScintillaBase::mouseReleaseEvent(event);
+    asControlCommand([this, event] { QsciScintillaBase::mouseReleaseEvent(event); });
     reportSelectionIfChanged();
 }
 
@@ -466,7 +502,7 @@ void KEditor::dragMoveEvent(QDragMoveEvent *event)
 void KEditor::dropEvent(QDropEvent *event)
 {
     if (droppedFiles(event->mimeData()).isEmpty())
-        QsciScintillaBase::dropEvent(event);
+        asControlCommand([this, event] { QsciScintillaBase::dropEvent(event); });
     else
         event->ignore();
 }
@@ -481,8 +517,13 @@ QByteArray KEditor::fromMimeData(const QMimeData *source, bool &rectangular) con
 
 void KEditor::onModified(int position, int type, const char *text, BytePosition length)
 {
+    afterControlChange();
     if (type & SC_MOD_INSERTCHECK) {
         checkInsertion(length);
+        return;
+    }
+    if (m_controlCommands > 0 && (type & (SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE))) {
+        noteControlChange(position, type, length);
         return;
     }
     if (type & (SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT))
@@ -550,6 +591,69 @@ void KEditor::recordReplacement(BytePosition from, int start, int removed, int a
         emit textEdited(start, added);
 }
 
+unsigned long KEditor::currentReports() const
+{
+    return m_controlCommands > 0 ? kControlCommandReports : kChangeReports;
+}
+
+void KEditor::beginControlCommand()
+{
+    if (m_controlCommands++ == 0)
+        SendScintilla(SCI_SETMODEVENTMASK, kControlCommandReports);
+}
+
+void KEditor::endControlCommand()
+{
+    if (--m_controlCommands > 0)
+        return;
+    SendScintilla(SCI_SETMODEVENTMASK, kChangeReports);
+    afterControlChange();
+    if (m_controlChanges.empty())
+        return;
+    const std::vector<ControlChange> changes = std::exchange(m_controlChanges, {});
+    const BytePosition from = std::exchange(m_controlChangedFrom, kNothingChanged);
+    fillStrikeOut(from, SendScintilla(SCI_GETLENGTH) - from);
+    updateLineNumberWidth();
+    m_modifiedSinceReport = true;
+    // Undo back to the saved text has made the document unmodified already.
+    if (SendScintilla(SCI_GETMODIFY) != 0 || !m_savePointKnown)
+        setModified(true);
+    for (const ControlChange &change : changes)
+        emit textEdited(change.position, change.count);
+}
+
+// Told before the change: the text before position is as it will be after it. The control
+// does not pass the text of an insertion then; it is counted once in place.
+void KEditor::noteControlChange(BytePosition position, int type, BytePosition length)
+{
+    if (m_loading)
+        return;
+    const int at = toCharacter(position);
+    const bool insertion = type & SC_MOD_BEFOREINSERT;
+    m_indexOutdated =
+        splitsLineBreak(position) || (!insertion && splitsLineBreak(position + length));
+    const int count = insertion ? 0 : at - toCharacter(position + length);
+    m_lastControlChange = {position, insertion ? length : 0};
+    forgetKnownFrom(position);
+    m_length += count;
+    m_controlChanges.push_back({at, count});
+    m_controlChangedFrom = std::min(m_controlChangedFrom, position);
+}
+
+// The next report, or the end of the command, comes once the change has been made.
+void KEditor::afterControlChange()
+{
+    if (m_lastControlChange.byte < 0)
+        return;
+    const auto [byte, length] = std::exchange(m_lastControlChange, {});
+    mendCharacterIndex(std::exchange(m_indexOutdated, false), byte, length);
+    if (length == 0)
+        return;
+    const int count = countCharacters(rangePointer(byte, byte + length), length);
+    m_controlChanges.back().count = count;
+    m_length += count;
+}
+
 bool KEditor::insertUserText(const QString &text)
 {
     const std::string bytes =
@@ -561,13 +665,16 @@ bool KEditor::insertUserText(const QString &text)
         return false;
     const std::string utf8 = kivet::toUtf8(bytes, m_encoding);
     const BytePosition from = SendScintilla(SCI_GETSELECTIONSTART);
-    // As for program edits, the control's own change reports are off meanwhile: each one costs
-    // a count of the characters from the start of the text, a tenth of a second at 5 MB.
+    const bool splitsBreak =
+        splitsLineBreak(from) || splitsLineBreak(SendScintilla(SCI_GETSELECTIONEND));
+    // As for program edits, the control's own change reports are off meanwhile and the edit is
+    // recorded here.
     m_checkedInsertion = true;
     SendScintilla(SCI_SETMODEVENTMASK, static_cast<unsigned long>(SC_MOD_INSERTCHECK));
     SendScintilla(SCI_REPLACESEL, 0UL, utf8.c_str());
-    SendScintilla(SCI_SETMODEVENTMASK, kChangeReports);
+    SendScintilla(SCI_SETMODEVENTMASK, currentReports());
     m_checkedInsertion = false;
+    mendCharacterIndex(splitsBreak, from, static_cast<BytePosition>(utf8.size()));
     recordReplacement(from, start, removed, added, static_cast<BytePosition>(utf8.size()));
     if (removed > 0 || added > 0) {
         updateLineNumberWidth();
@@ -589,14 +696,14 @@ void KEditor::keyPressEvent(QKeyEvent *event)
         event->accept();
         return;
     }
-    QsciScintillaBase::keyPressEvent(event);
+    asControlCommand([this, event] { QsciScintillaBase::keyPressEvent(event); });
     restorePendingSelection();
 }
 
 void KEditor::inputMethodEvent(QInputMethodEvent *event)
 {
     if (event->commitString().isEmpty() || !event->preeditString().isEmpty()) {
-        QsciScintillaBase::inputMethodEvent(event);
+        asControlCommand([this, event] { QsciScintillaBase::inputMethodEvent(event); });
         return;
     }
     insertUserText(event->commitString());
@@ -704,6 +811,22 @@ void KEditor::forgetKnownFrom(BytePosition byte)
         if (known.byte > byte)
             known = {};
     }
+}
+
+bool KEditor::splitsLineBreak(BytePosition position) const
+{
+    return position > 0 &&
+           SendScintilla(SCI_GETCHARAT, static_cast<unsigned long>(position - 1)) == '\r' &&
+           SendScintilla(SCI_GETCHARAT, static_cast<unsigned long>(position)) == '\n';
+}
+
+void KEditor::mendCharacterIndex(bool splitBreak, BytePosition from, BytePosition insertedBytes)
+{
+    if (!splitBreak && !splitsLineBreak(from) && !splitsLineBreak(from + insertedBytes))
+        return;
+    SendScintilla(SCI_RELEASELINECHARACTERINDEX, static_cast<unsigned long>(kCharIndex));
+    SendScintilla(SCI_ALLOCATELINECHARACTERINDEX, static_cast<unsigned long>(kCharIndex));
+    m_known = {};
 }
 
 const char *KEditor::rangePointer(BytePosition from, BytePosition to) const

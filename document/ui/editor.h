@@ -10,6 +10,7 @@
 
 #include <Qsci/qsciscintillabase.h>
 #include <array>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,12 @@ public:
     // Where characters [start, start + length) are drawn, in global coordinates; empty when
     // they are out of sight.
     QRect characterArea(int start, int length) const;
+    int caretPosition() const;
+    // Characters [start, end) as drawn on screen.
+    QString characters(int start, int end) const;
+    // The character under a point in global coordinates, or -1.
+    int characterAt(const QPoint &global) const;
+    void scrollToCharacters(int start, int end);
 
     // Characters [start, start + length) become documentText, a text in the document's breaks.
     struct TextChange
@@ -173,6 +180,26 @@ private:
     void recordReplacement(BytePosition from, int start, int removed, int added,
                            BytePosition insertedBytes);
     const char *rangePointer(BytePosition from, BytePosition to) const;
+    // The control keeps its count of characters before each line wrong after a change that
+    // splits a CR LF or joins a CR and an LF into one; such a change has it counted again.
+    bool splitsLineBreak(BytePosition position) const;
+    // After a change at from that inserted that many bytes; splitBreak: it split a CR LF.
+    void mendCharacterIndex(bool splitBreak, BytePosition from, BytePosition insertedBytes);
+
+    // Commands the control carries out itself (keys, Undo, Cut, drops) are reported to the
+    // editor before each change and settled once the command is over.
+    template <typename Command> void asControlCommand(Command command)
+    {
+        beginControlCommand();
+        command();
+        endControlCommand();
+    }
+    void beginControlCommand();
+    void endControlCommand();
+    void noteControlChange(BytePosition position, int type, BytePosition length);
+    void afterControlChange();
+    // The change reports the control sends at this moment.
+    unsigned long currentReports() const;
 
     kivet::LineBreak m_lineBreak = kivet::LineBreak::CrLf;
     kivet::Encoding m_encoding = kivet::Encoding::Windows1252;
@@ -199,6 +226,22 @@ private:
     };
     std::optional<Look> m_look;
     int m_lineNumberDigits = 0;
+    struct ControlChange
+    {
+        int position;
+        int count; // characters inserted (> 0) or removed (< 0)
+    };
+    static constexpr BytePosition kNothingChanged = std::numeric_limits<BytePosition>::max();
+    int m_controlCommands = 0;
+    std::vector<ControlChange> m_controlChanges;
+    BytePosition m_controlChangedFrom = kNothingChanged;
+    struct LastChange
+    {
+        BytePosition byte = -1;    // -1: none pending
+        BytePosition inserted = 0; // bytes, 0 for a deletion
+    };
+    LastChange m_lastControlChange;
+    bool m_indexOutdated = false;
     int m_stepDepth = 0;
     bool m_stepOpen = false; // the step's first change opened its undo group
     BytePosition m_stepAnchor = 0;

@@ -2,6 +2,7 @@
 // selection and the length limit.
 
 #include "document/core/charset.h"
+#include "document/core/encoding.h"
 #include "document/ui/editor.h"
 #include "support/program_fixture.h"
 
@@ -189,6 +190,74 @@ TEST_F(Editing, RememberedSelectionFollowsEditsBeforeIt)
     doc.replaceWholeText("short", 0);
     doc.InsertAtRememberedStart("!"); // clamped to the shorter text
     EXPECT_EQ(doc.text(), "short!");
+}
+
+// Edits of every kind in a UTF-8 page, at any offset, also between the CR and the LF of a line
+// break: the length and the offsets stay right, and undoing them all brings the text back.
+TEST_F(Editing, EditsKeepLengthAndOffsetsRightAnywhere)
+{
+    std::string page;
+    for (int i = 0; page.size() < 2000; ++i)
+        page += i % 4 ? "caf\xc3\xa9 \xce\xa3\xce\x8a " : "line\r\n";
+    TkEdit &doc = documentWith("\xef\xbb\xbf" + page);
+    KEditor &editor = editorOf(doc);
+    editor.setFocus();
+    const auto characters = [](const std::string &text) {
+        return static_cast<int>(kivet::characterCount(text, kivet::Encoding::Utf8));
+    };
+    // Where the character at offset starts in the UTF-8 text.
+    const auto byteOf = [](const std::string &text, int offset) {
+        size_t byte = 0;
+        for (; byte < text.size(); ++byte) {
+            if ((static_cast<unsigned char>(text[byte]) & 0xC0) != 0x80 && offset-- == 0)
+                break;
+        }
+        return byte;
+    };
+    std::mt19937 random(19);
+    for (int step = 0; step < 400; ++step) {
+        const int start = static_cast<int>(random() % static_cast<unsigned>(editor.length() + 1));
+        doc.setSelStart(start);
+        doc.setSelLength(static_cast<int>(random() % 4));
+        switch (step % 8) {
+        case 0:
+            QTest::keyClick(&editor, Qt::Key_Backspace);
+            break;
+        case 1:
+            QTest::keyClick(&editor, Qt::Key_Delete);
+            break;
+        case 2:
+            QTest::keyClick(&editor, Qt::Key_Return);
+            break;
+        case 3:
+            editor.cut();
+            break;
+        case 4:
+            editor.undo();
+            break;
+        case 5:
+            editor.undo();
+            editor.redo();
+            break;
+        case 6:
+            QTest::keyClicks(&editor, "x");
+            break;
+        default:
+            doc.ReplaceSelection("<b>\xe9</b>");
+        }
+        const std::string text = doc.text();
+        ASSERT_EQ(editor.length(), characters(text)) << "step " << step;
+        doc.setSelStart(start / 2);
+        doc.setSelLength(5);
+        const size_t from = byteOf(text, doc.SelStart());
+        ASSERT_EQ(doc.SelText(), text.substr(from, byteOf(text, doc.SelStart() + 5) - from))
+            << "step " << step;
+    }
+    while (editor.canUndo())
+        editor.undo();
+    EXPECT_EQ(doc.text(), page);
+    EXPECT_EQ(editor.length(), characters(page));
+    EXPECT_FALSE(doc.isModified());
 }
 
 TEST_F(Editing, TypingOverASelectionKeepsOffsetsLengthAndUndo)
