@@ -68,7 +68,7 @@ TkEdit::TkEdit(DocumentHost &host)
     layout->addWidget(m_editor, 1);
     setFocusProxy(m_editor);
 
-    m_editor->loadBytes(std::string(kivet::kNewDocumentTemplate));
+    m_editor->loadBytes(kivet::kNewDocumentTemplate);
     updateCaption();
 
     const DocumentMenus &m = m_menus;
@@ -248,7 +248,7 @@ bool TkEdit::LoadDocument(const std::string &path, ImportMode mode)
                                                    ? kivet::recogniseFile(*bytes)
                                                    : kivet::RecognisedFile{{}, *bytes};
             format = file.format;
-            loaded = m_editor->loadBytes(std::string(file.text), format.encoding);
+            loaded = m_editor->loadBytes(file.text, format.encoding);
             if (!loaded)
                 reason = "The editor cannot hold its text.";
         }
@@ -258,7 +258,7 @@ bool TkEdit::LoadDocument(const std::string &path, ImportMode mode)
         reason = "There is not enough memory to open it.";
     }
     if (!loaded) {
-        m_editor->loadBytes(std::string(kivet::kNewDocumentTemplate));
+        m_editor->loadBytes(kivet::kNewDocumentTemplate);
         setFileFormat({});
         dialogs().reportError(mode == ImportMode::RichText
                                   ? "Failed to Load Stream"

@@ -94,40 +94,69 @@ KEditor::KEditor(QWidget *parent) : QsciScintillaBase(parent)
     });
 }
 
-bool KEditor::loadBytes(const std::string &bytes, kivet::Encoding encoding)
+bool KEditor::loadBytes(std::string_view bytes, kivet::Encoding encoding)
 {
     // Offsets are ints and the control's positions may be 32-bit: a text beyond that is refused
     // whole rather than cut.
     constexpr size_t limit = std::numeric_limits<int>::max();
     if (bytes.size() > limit)
         return false;
-    const std::string utf8 = kivet::toUtf8(bytes, encoding);
-    if (utf8.size() > limit)
-        return false;
     m_encoding = encoding;
     m_loading = true;
     SendScintilla(SCI_SETUNDOCOLLECTION, 0UL);
     SendScintilla(SCI_CLEARALL);
-    SendScintilla(SCI_APPENDTEXT, utf8.size(), utf8.data());
-    if (static_cast<size_t>(SendScintilla(SCI_GETLENGTH)) != utf8.size()) {
-        SendScintilla(SCI_CLEARALL);
-        SendScintilla(SCI_SETUNDOCOLLECTION, 1UL);
-        clearHistory();
-        m_loading = false;
-        m_length = 0;
-        return false;
+    // Room for the whole text at once, filled a piece at a time: a large page then costs the
+    // control's own copy of it and little more.
+    const auto highBytes = static_cast<size_t>(
+        std::count_if(bytes.begin(), bytes.end(), [](char c) { return c < 0; }));
+    const size_t room = bytes.size() + (encoding == kivet::Encoding::Utf8 ? 0 : 2 * highBytes);
+    if (room > limit)
+        return failLoad();
+    // One byte more: the control grows its buffer when a piece would fill it exactly.
+    SendScintilla(SCI_ALLOCATE, static_cast<unsigned long>(room + 1));
+    constexpr size_t kPiece = 1 << 20;
+    size_t utf8Size = 0;
+    m_length = 0;
+    for (size_t at = 0; at < bytes.size();) {
+        size_t end = std::min(bytes.size(), at + kPiece);
+        // A UTF-8 piece ends before a lead byte, so that no character is cut in two.
+        if (encoding == kivet::Encoding::Utf8) {
+            size_t lead = end;
+            while (lead < bytes.size() && lead > at && !isLeadByte(bytes[lead]))
+                --lead;
+            if (lead > at)
+                end = lead;
+        }
+        const std::string piece = kivet::toUtf8(bytes.substr(at, end - at), encoding);
+        utf8Size += piece.size();
+        if (utf8Size > limit)
+            return failLoad();
+        SendScintilla(SCI_APPENDTEXT, piece.size(), piece.data());
+        m_length += countCharacters(piece.data(), static_cast<BytePosition>(piece.size()));
+        at = end;
     }
+    if (static_cast<size_t>(SendScintilla(SCI_GETLENGTH)) != utf8Size)
+        return failLoad();
     SendScintilla(SCI_SETUNDOCOLLECTION, 1UL);
     clearHistory();
     m_loading = false;
-    m_length = countCharacters(utf8.data(), static_cast<BytePosition>(utf8.size()));
     setLineBreak(kivet::detectLineBreak(bytes));
     SendScintilla(SCI_GOTOPOS, 0UL);
-    fillStrikeOut(0, static_cast<BytePosition>(utf8.size()));
+    fillStrikeOut(0, static_cast<BytePosition>(utf8Size));
     updateLineNumberWidth();
     setModified(false);
     reportSelectionIfChanged();
     return true;
+}
+
+bool KEditor::failLoad()
+{
+    SendScintilla(SCI_CLEARALL);
+    SendScintilla(SCI_SETUNDOCOLLECTION, 1UL);
+    clearHistory();
+    m_loading = false;
+    m_length = 0;
+    return false;
 }
 
 void KEditor::startHistoryHere()

@@ -25,8 +25,7 @@ public:
 
     // Replaces the whole text as a load does: the undo history starts again, not modified,
     // caret at 0. Returns false, with an empty text, when the control cannot hold it.
-    bool loadBytes(const std::string &bytes,
-                   kivet::Encoding encoding = kivet::Encoding::Windows1252);
+    bool loadBytes(std::string_view bytes, kivet::Encoding encoding = kivet::Encoding::Windows1252);
     // The text as it stands becomes where Undo stops (a converted import), still modified.
     void startHistoryHere();
     std::string bytes() const;
@@ -138,6 +137,8 @@ private:
         bool restoredByUndo; // the selection before a step, else the one after it
     };
 
+    // Empties the text after a load that could not be made.
+    bool failLoad();
     void onModified(int position, int type, const char *text, BytePosition length);
     void onUndoMark(int token, int type);
     void onUpdateUi(int updated);

@@ -55,6 +55,29 @@ protected:
     }
 };
 
+// Equal texts, or where they first differ: a diff of megabytes would not be read.
+testing::AssertionResult sameBytes(const std::string &actual, const std::string &expected)
+{
+    if (actual == expected)
+        return testing::AssertionSuccess();
+    const auto differ =
+        std::mismatch(actual.begin(), actual.end(), expected.begin(), expected.end());
+    const auto at = static_cast<size_t>(differ.first - actual.begin());
+    return testing::AssertionFailure()
+           << actual.size() << " bytes instead of " << expected.size() << ", first differing at "
+           << at << ": \"" << actual.substr(at, 12) << "\" instead of \"" << expected.substr(at, 12)
+           << "\"";
+}
+
+std::string repeated(const std::string &unit, int times)
+{
+    std::string text;
+    text.reserve(unit.size() * static_cast<size_t>(times));
+    for (int i = 0; i < times; ++i)
+        text += unit;
+    return text;
+}
+
 // Each file opened, saved unchanged, typed into after a character, saved again.
 TEST_F(Encodings, FilesKeepEveryByteAndTakeTypedTextInTheirEncoding)
 {
@@ -93,6 +116,14 @@ TEST_F(Encodings, FilesKeepEveryByteAndTakeTypedTextInTheirEncoding)
                      "b",
                      9)},
         {"lone breaks", "\xCE\xA3\r\xCE\xA3\n", "UTF-8", 1, "x", "\xCE\xA3x\r\xCE\xA3\n"},
+        // Large pages are loaded a megabyte at a time: characters of every length cross the
+        // places where the pieces meet. The Windows-1252 one is past the length limit, so the
+        // typed character is refused.
+        {"large utf-8",
+         "a" + repeated("\xF0\x9F\x98\x80\xF0\x9F\x98\x80\xE2\x82\xAC\xC3\xA9\n", 90'000), "UTF-8",
+         1, "x", "ax" + repeated("\xF0\x9F\x98\x80\xF0\x9F\x98\x80\xE2\x82\xAC\xC3\xA9\n", 90'000)},
+        {"large windows-1252", "a" + repeated("caf\xE9 \x80\x93\r\n", 150'000), "Windows-1252", 1,
+         "x", "a" + repeated("caf\xE9 \x80\x93\r\n", 150'000)},
     };
     start();
     for (const Case &c : cases) {
@@ -101,11 +132,11 @@ TEST_F(Encodings, FilesKeepEveryByteAndTakeTypedTextInTheirEncoding)
         ASSERT_NE(doc, nullptr) << c.name;
         EXPECT_EQ(statusText(), c.status) << c.name;
         doc->Save1Click();
-        EXPECT_EQ(readFile("page.htm"), c.bytes) << c.name;
+        EXPECT_TRUE(sameBytes(readFile("page.htm"), c.bytes)) << c.name;
         doc->setSelStart(c.at);
         type(*doc, c.typed);
         doc->Save1Click();
-        EXPECT_EQ(readFile("page.htm"), c.saved) << c.name;
+        EXPECT_TRUE(sameBytes(readFile("page.htm"), c.saved)) << c.name;
         EXPECT_TRUE(dialogs.takeMessages().empty()) << c.name;
         doc->Close1Click();
         settle();
