@@ -37,6 +37,7 @@ bench: deps $(BUILD)/Makefile
 	cmake --build $(BUILD) -j$(JOBS) --target kivet kivet_bench
 	$(BUILD)/bench/kivet_bench
 	bench/startup.sh $(BUILD)/kivet
+	bench/large_pages.sh $(BUILD)/kivet
 
 fuzz:
 	@scripts/install-deps --fuzz
