@@ -103,6 +103,10 @@ bool KEditor::loadBytes(std::string_view bytes, kivet::Encoding encoding)
         return false;
     m_encoding = encoding;
     m_loading = true;
+    // Nothing listens to a load's changes, and the control's reports of each piece would count
+    // the characters before it.
+    SendScintilla(SCI_SETMODEVENTMASK, 0UL);
+    m_known = {};
     SendScintilla(SCI_SETUNDOCOLLECTION, 0UL);
     SendScintilla(SCI_CLEARALL);
     // Room for the whole text at once, filled a piece at a time: a large page then costs the
@@ -138,6 +142,7 @@ bool KEditor::loadBytes(std::string_view bytes, kivet::Encoding encoding)
     if (static_cast<size_t>(SendScintilla(SCI_GETLENGTH)) != utf8Size)
         return failLoad();
     SendScintilla(SCI_SETUNDOCOLLECTION, 1UL);
+    SendScintilla(SCI_SETMODEVENTMASK, currentReports());
     clearHistory();
     m_loading = false;
     setLineBreak(kivet::detectLineBreak(bytes));
@@ -153,6 +158,7 @@ bool KEditor::failLoad()
 {
     SendScintilla(SCI_CLEARALL);
     SendScintilla(SCI_SETUNDOCOLLECTION, 1UL);
+    SendScintilla(SCI_SETMODEVENTMASK, currentReports());
     clearHistory();
     m_loading = false;
     m_length = 0;
