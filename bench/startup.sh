@@ -7,7 +7,9 @@ runs=${RUNS:-15}
 command -v Xvfb >/dev/null && command -v xdotool >/dev/null || {
     echo "startup: needs xvfb and xdotool"; exit 0; }
 display=:$((100 + RANDOM % 100))
-Xvfb "$display" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
+# -noreset: else the server restarts when each run's program leaves, and the next one started in
+# that moment cannot connect.
+Xvfb "$display" -screen 0 1280x800x24 -nolisten tcp -noreset >/dev/null 2>&1 &
 xvfb=$!
 trap 'kill $xvfb 2>/dev/null' EXIT
 sleep 0.5
