@@ -54,6 +54,10 @@ KEditor::KEditor(QWidget *parent) : QsciScintillaBase(parent)
     SendScintilla(SCI_SETWRAPMODE, SC_WRAP_WORD);
     SendScintilla(SCI_SETHSCROLLBAR, 0UL);
     SendScintilla(SCI_SETVSCROLLBAR, 1UL);
+    // Unwrapped, the horizontal bar reaches the widest line shown so far: measuring every line
+    // up front would lay out the whole text.
+    SendScintilla(SCI_SETSCROLLWIDTH, 1UL);
+    SendScintilla(SCI_SETSCROLLWIDTHTRACKING, 1UL);
     for (unsigned long margin = 0; margin < 5; ++margin)
         SendScintilla(SCI_SETMARGINWIDTHN, margin, 0L);
     SendScintilla(SCI_SETUSETABS, 1UL);
@@ -145,6 +149,8 @@ bool KEditor::loadBytes(std::string_view bytes, kivet::Encoding encoding)
     SendScintilla(SCI_SETMODEVENTMASK, currentReports());
     clearHistory();
     m_loading = false;
+    // The horizontal bar grows again from the new text's lines.
+    SendScintilla(SCI_SETSCROLLWIDTH, 1UL);
     setLineBreak(kivet::detectLineBreak(bytes));
     SendScintilla(SCI_GOTOPOS, 0UL);
     fillStrikeOut(0, static_cast<BytePosition>(utf8Size));
@@ -226,17 +232,51 @@ void KEditor::select(int start, int length)
     const BytePosition anchor = toBytePosition(start);
     const BytePosition caret = toBytePosition(start + length);
     SendScintilla(SCI_SETSEL, static_cast<unsigned long>(anchor), caret);
+    // The whole selection in view where it fits, not only the caret's end of it.
+    SendScintilla(SCI_SCROLLRANGE, static_cast<unsigned long>(anchor), caret);
     reportSelectionIfChanged();
 }
 
 int KEditor::firstVisibleLine() const
 {
-    return static_cast<int>(SendScintilla(SCI_GETFIRSTVISIBLELINE));
+    const long shown = SendScintilla(SCI_GETFIRSTVISIBLELINE);
+    return static_cast<int>(
+        SendScintilla(SCI_DOCLINEFROMVISIBLE, static_cast<unsigned long>(shown)));
 }
 
 void KEditor::setFirstVisibleLine(int line)
 {
-    SendScintilla(SCI_SETFIRSTVISIBLELINE, static_cast<unsigned long>(line));
+    const long shown = SendScintilla(SCI_VISIBLEFROMDOCLINE, static_cast<unsigned long>(line));
+    SendScintilla(SCI_SETFIRSTVISIBLELINE, static_cast<unsigned long>(shown));
+}
+
+void KEditor::setWordWrap(bool on)
+{
+    if (on == wordWrap())
+        return;
+    const int top = firstVisibleLine();
+    const BytePosition caret = SendScintilla(SCI_GETCURRENTPOS);
+    const QPoint caretPoint(static_cast<int>(SendScintilla(SCI_POINTXFROMPOSITION, 0UL, caret)),
+                            static_cast<int>(SendScintilla(SCI_POINTYFROMPOSITION, 0UL, caret)));
+    const bool caretShown = viewport()->rect().contains(caretPoint);
+    SendScintilla(SCI_SETWRAPMODE, on ? SC_WRAP_WORD : SC_WRAP_NONE);
+    SendScintilla(SCI_SETHSCROLLBAR, on ? 0UL : 1UL);
+    // The control counts the lines of the screen again only when it next lays them out.
+    // Unwrapped that costs nothing and is done now; wrapped, the lines in view are laid out
+    // by a paint, never the whole text.
+    if (!on)
+        SendScintilla(SCI_ENSUREVISIBLE, 0UL);
+    setFirstVisibleLine(top);
+    if (!caretShown)
+        return;
+    if (on && isVisible())
+        viewport()->repaint();
+    SendScintilla(SCI_SCROLLCARET);
+}
+
+bool KEditor::wordWrap() const
+{
+    return SendScintilla(SCI_GETWRAPMODE) != SC_WRAP_NONE;
 }
 
 QRect KEditor::characterArea(int start, int length) const

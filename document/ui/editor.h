@@ -43,8 +43,14 @@ public:
     int selLength() const;
     std::string selText() const;
     void select(int start, int length);
+    // The document line at the top of the view (not the line of the screen, which wrapping
+    // moves), and the view scrolled so that a document line is at its top.
     int firstVisibleLine() const;
     void setFirstVisibleLine(int line);
+    // Lines wrapped at the window's edge, or each on one line of the screen with a horizontal
+    // scroll bar. The line at the top stays there, and the caret in view if it was.
+    void setWordWrap(bool on);
+    bool wordWrap() const;
     // Where characters [start, start + length) are drawn, in global coordinates; empty when
     // they are out of sight.
     QRect characterArea(int start, int length) const;
