@@ -16,6 +16,7 @@
 #include "document/core/recovery_copy.h"
 #include "document/ui/encoding_field.h"
 #include "document/ui/recovery_keeper.h"
+#include "document/ui/wrap_note.h"
 #include "imagebar/ui/image_panel.h"
 #include "shared/core/file_filters.h"
 #include "shared/core/file_identity.h"
@@ -99,6 +100,8 @@ TkMain::TkMain(const kivet::ProgramFiles &files, UserDialogs *dialogs, QWidget *
     status->addWidget(line);
     auto *encoding = new EncodingField;
     status->addWidget(encoding);
+    auto *wrapNote = new WrapNote;
+    status->addWidget(wrapNote);
     m_caretField = new CaretField;
     status->addPermanentWidget(m_caretField);
     setStatusBar(status);
@@ -121,14 +124,16 @@ TkMain::TkMain(const kivet::ProgramFiles &files, UserDialogs *dialogs, QWidget *
                 [this, command] { runToolbarCommand(command); });
     }
     connect(m.Window1, &QMenu::aboutToShow, this, &TkMain::fillGoMenu);
-    connect(m_mdi, &QMdiArea::subWindowActivated, this, [this, encoding](QMdiSubWindow *window) {
-        auto *document = window ? qobject_cast<TkEdit *>(window->widget()) : nullptr;
-        showMenusOf(document);
-        encoding->follow(document);
-        m_caretField->follow(document);
-        if (document)
-            document->FormActivate();
-    });
+    connect(m_mdi, &QMdiArea::subWindowActivated, this,
+            [this, encoding, wrapNote](QMdiSubWindow *window) {
+                auto *document = window ? qobject_cast<TkEdit *>(window->widget()) : nullptr;
+                showMenusOf(document);
+                encoding->follow(document);
+                wrapNote->follow(document);
+                m_caretField->follow(document);
+                if (document)
+                    document->FormActivate();
+            });
     // Coming back from another program, the active document looks at its file again.
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
             [this](Qt::ApplicationState state) {

@@ -1,7 +1,7 @@
 #pragma once
 
-// The rules of the document text that every command shares: its line break, its length limit
-// and the text of a new document.
+// The rules of the document text that every command shares: its line break, its length limit,
+// the longest page that opens wrapped and the text of a new document.
 
 #include <cstddef>
 #include <string>
@@ -32,6 +32,10 @@ bool fitsLengthLimit(std::size_t length);
 
 // An edit may make the text longer than the limit only if it does not make it longer at all.
 bool editAllowed(std::size_t currentLength, std::size_t removedLength, std::size_t insertedLength);
+
+// Wrapping costs the control about 0.14 s per million characters before the window is idle
+// again; a longer page opens unwrapped, and the user may still wrap it.
+inline constexpr std::size_t kLongestWrappedPage = 2000000;
 
 // The eight lines of a new document, the sixth empty; no break follows "</html>".
 inline constexpr std::string_view kNewDocumentTemplate =

@@ -55,6 +55,8 @@ struct DocumentMenus
     QAction *kmenuPasteMeta = nullptr;
     QAction *kSyntaxColors = nullptr;
     QAction *kLineNumbers = nullptr;
+    // The active document's own wrap; the other switches hold for every document.
+    QAction *kWordWrap = nullptr;
     // The document's encoding; choosing the other one converts the text.
     QMenu *kEncoding = nullptr;
     QAction *kEncoding1252 = nullptr;

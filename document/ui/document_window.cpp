@@ -105,6 +105,8 @@ TkEdit::TkEdit(DocumentHost &host)
         m_host.shared().editor.lineNumbers = on;
         applyLook();
     });
+    connect(m.kWordWrap, &QAction::triggered, this, &TkEdit::kWordWrapClick);
+    m.kWordWrap->setChecked(m_editor->wordWrap());
     connect(m.kUpdateStamp, &QAction::triggered, this, &TkEdit::kUpdateStampClick);
     connect(m.kUpdateComment, &QAction::triggered, this, &TkEdit::kUpdateCommentClick);
     connect(m.kEncoding1252, &QAction::triggered, this,
@@ -248,7 +250,7 @@ bool TkEdit::LoadDocument(const std::string &path, ImportMode mode)
                                                    ? kivet::recogniseFile(*bytes)
                                                    : kivet::RecognisedFile{{}, *bytes};
             format = file.format;
-            loaded = m_editor->loadBytes(file.text, format.encoding);
+            loaded = loadText(file.text, format.encoding, mode != ImportMode::None);
             if (!loaded)
                 reason = "The editor cannot hold its text.";
         }
@@ -258,7 +260,7 @@ bool TkEdit::LoadDocument(const std::string &path, ImportMode mode)
         reason = "There is not enough memory to open it.";
     }
     if (!loaded) {
-        m_editor->loadBytes(kivet::kNewDocumentTemplate);
+        loadText(kivet::kNewDocumentTemplate, kivet::Encoding::Windows1252, false);
         setFileFormat({});
         dialogs().reportError(mode == ImportMode::RichText
                                   ? "Failed to Load Stream"
@@ -275,6 +277,35 @@ bool TkEdit::LoadDocument(const std::string &path, ImportMode mode)
     return true;
 }
 
+bool TkEdit::loadText(std::string_view text, kivet::Encoding encoding, bool import)
+{
+    if (!m_editor->loadBytes(text, encoding))
+        return false;
+    const auto length = static_cast<std::size_t>(m_editor->length());
+    showWrapped(m_chosenWrap.value_or(import || length <= kivet::kLongestWrappedPage));
+    return true;
+}
+
+void TkEdit::kWordWrapClick(bool on)
+{
+    m_chosenWrap = on;
+    showWrapped(on);
+}
+
+void TkEdit::showWrapped(bool on)
+{
+    m_editor->setWordWrap(on);
+    m_menus.kWordWrap->setChecked(on);
+    emit wrapChanged();
+}
+
+TkEdit::Wrap TkEdit::wrap() const
+{
+    if (m_editor->wordWrap())
+        return Wrap::Wrapped;
+    return m_chosenWrap ? Wrap::UnwrappedByChoice : Wrap::UnwrappedLargePage;
+}
+
 void TkEdit::forgetFileName()
 {
     m_disk.forget();
@@ -285,7 +316,7 @@ void TkEdit::forgetFileName()
 void TkEdit::recover(const kivet::RecoveryCopy &copy)
 {
     const std::string &fileName = copy.fileName;
-    if (!m_editor->loadBytes(copy.text, copy.format.encoding))
+    if (!loadText(copy.text, copy.format.encoding, false))
         return;
     setFileFormat(copy.format);
     m_editor->startHistoryHere();

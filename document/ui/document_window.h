@@ -13,7 +13,9 @@
 #include "document/ui/document_menus.h"
 
 #include <QWidget>
+#include <optional>
 #include <string>
+#include <string_view>
 
 class KEditor;
 
@@ -88,6 +90,12 @@ public:
     void kresetToolbar();
     void kUpdateStampClick();
     void kUpdateCommentClick();
+    // Options, Word wrap: the user's choice for this window, kept when its file is reloaded.
+    void kWordWrapClick(bool on);
+
+    // Whether the lines are wrapped, and if not, whether the page's length or the user chose it.
+    enum class Wrap { Wrapped, UnwrappedLargePage, UnwrappedByChoice };
+    Wrap wrap() const;
 
     // Called by the main window each time this window becomes the active document.
     void FormActivate();
@@ -104,6 +112,7 @@ signals:
     // The window closes because the user let it (saved or not): its recovery copy can go.
     void closedOnPurpose();
     void fileFormatChanged();
+    void wrapChanged();
 
 protected:
     bool event(QEvent *event) override;
@@ -125,6 +134,10 @@ private:
     // A program text (Windows-1252, "\r\n") in the document's encoding and line break.
     std::string asDocumentText(const std::string &programText) const;
     void reload();
+    // Every text loaded into the window comes here. A page too long to wrap in a moment opens
+    // unwrapped unless the user chose for this window; an import's source says nothing of that.
+    bool loadText(std::string_view text, kivet::Encoding encoding, bool import);
+    void showWrapped(bool on);
     void applyLook();
     kivet::ReadFile fileReader() const;
     void setFileFormat(const kivet::FileFormat &format);
@@ -140,4 +153,5 @@ private:
     kivet::TextRange m_remembered;
     kivet::DiskCopy m_disk;
     bool m_checkingDisk = false;
+    std::optional<bool> m_chosenWrap;
 };

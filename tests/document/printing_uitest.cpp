@@ -72,6 +72,25 @@ TEST_F(PrintingToPdf, EveryLineIsPrintedPageAfterPage)
     EXPECT_EQ(doc.text(), text);
 }
 
+TEST_F(PrintingToPdf, AnUnwrappedPagePrintsItsLongLinesWrapped)
+{
+    std::string line = "<p>start";
+    for (int i = 0; i < 60; ++i)
+        line += " word" + std::to_string(i);
+    line += " last</p>";
+    TkEdit &doc = documentWith(line + "\r\n" + line);
+    doc.menus().kWordWrap->trigger();
+    ASSERT_FALSE(doc.editor()->wordWrap());
+    printTo(path("out.pdf"));
+    doc.menus().Print1->trigger();
+
+    const QString printed = run("pdftotext", {QString::fromStdString(path("out.pdf")), "-"});
+    EXPECT_EQ(printed.count("start"), 2);
+    EXPECT_EQ(printed.count("word59"), 2);
+    EXPECT_EQ(printed.count("last"), 2);
+    EXPECT_FALSE(doc.editor()->wordWrap()) << "the screen stays unwrapped";
+}
+
 TEST_F(PrintingToPdf, CancelPrintsNothing)
 {
     TkEdit &doc = documentWith("<p>x</p>");
