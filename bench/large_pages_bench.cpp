@@ -1,11 +1,13 @@
 // Large pages through the real main window: File > Open to the first paint of the text and to
-// the moment the control has no more work queued, a case change of the whole text, and typing.
+// the moment the control has no more work queued, a case change of the whole text, and typing
+// in a wrapped and an unwrapped page.
 
 #include "app/ui/main_window.h"
 #include "bench/no_dialogs.h"
 #include "document/ui/editor.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QKeyEvent>
@@ -177,14 +179,21 @@ void upperCaseAll5MB(benchmark::State &state)
 }
 BENCHMARK(upperCaseAll5MB)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
-// A key typed at the start, in the middle or near the end of a wrapped 5 MB page, to its echo
-// painted: a letter typed over one selected character (a page past the length limit may not
-// grow), or Backspace deleting it.
-void typeIn5MB(benchmark::State &state)
+// A key typed at the start, in the middle or near the end of a 5 MB page, to its echo painted:
+// a letter typed over one selected character (a page past the length limit may not grow), or
+// Backspace deleting it. The page opens unwrapped; Options, Word wrap wraps it first where the
+// benchmark says so.
+void typeIn5MBPage(benchmark::State &state, bool wrapped)
 {
     LargePage page(5'000'000);
     page.open();
     untilIdle();
+    if (wrapped) {
+        page.doc().findChild<QAction *>("kWordWrap")->trigger();
+        untilIdle();
+    }
+    if (page.editor().wordWrap() != wrapped)
+        state.SkipWithError("the page is not wrapped as it should be");
     const int at = static_cast<int>((page.editor().length() - 2) * state.range(0) / 2);
     const bool backspace = state.range(1) == 1;
     for (auto _ : state) {
@@ -206,7 +215,22 @@ void typeIn5MB(benchmark::State &state)
     if (backspace && static_cast<int>(text.size()) != page.editor().length())
         state.SkipWithError("the length went wrong");
 }
+
+void typeIn5MB(benchmark::State &state)
+{
+    typeIn5MBPage(state, true);
+}
 BENCHMARK(typeIn5MB)
+    ->ArgsProduct({{0, 1, 2}, {0, 1}})
+    ->ArgNames({"at", "backspace"})
+    ->Iterations(200)
+    ->Unit(benchmark::kMicrosecond);
+
+void typeIn5MBUnwrapped(benchmark::State &state)
+{
+    typeIn5MBPage(state, false);
+}
+BENCHMARK(typeIn5MBUnwrapped)
     ->ArgsProduct({{0, 1, 2}, {0, 1}})
     ->ArgNames({"at", "backspace"})
     ->Iterations(200)
