@@ -4,7 +4,11 @@
 
 #include "app/ui/main_window.h"
 #include "bench/no_dialogs.h"
+#include "converters/core/tabs_to_table.h"
+#include "document/core/text_rules.h"
 #include "document/ui/editor.h"
+#include "document/ui/find_dialogs.h"
+#include "document/ui/find_replace.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -17,6 +21,7 @@
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <functional>
 #include <string>
 
 namespace {
@@ -80,12 +85,22 @@ private:
     QList<QPointer<QTimer>> m_timers;
 };
 
-void untilIdle()
+IdleWork &idleWork()
 {
     static IdleWork work;
+    return work;
+}
+
+bool layoutBusy()
+{
+    return idleWork().busy();
+}
+
+void untilIdle()
+{
     do
         QCoreApplication::processEvents();
-    while (work.busy());
+    while (idleWork().busy());
 }
 
 // A shown main window of ordinary size and a page of the given size on disk.
@@ -107,6 +122,16 @@ public:
     }
     ~LargePage() { m_main.close(); }
 
+    // The next file dialog answers with a file of that name holding bytes.
+    void offer(const QString &name, const std::string &bytes)
+    {
+        m_dialogs.path = m_folder.path() + "/" + name;
+        QFile file(m_dialogs.path);
+        file.open(QIODevice::WriteOnly);
+        file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+    }
+    TkMain &main() { return m_main; }
+
     // Opens the page; returns the time to the first paint of its text.
     double open()
     {
@@ -123,6 +148,7 @@ public:
         QCoreApplication::processEvents();
     }
     TkEdit &doc() { return *m_doc; }
+    void setDoc(TkEdit *doc) { m_doc = doc; }
     KEditor &editor() { return *m_doc->editor(); }
 
 private:
@@ -154,30 +180,170 @@ BENCHMARK(openLargePage)
     ->Iterations(3)
     ->Unit(benchmark::kMillisecond);
 
-// Iteration time: click to idle; the counter: click to the window answering again.
+// Iteration time: a command on the whole page to idle; the counter: to the window answering
+// again. Undo takes the command back between iterations.
+void measureCommand(benchmark::State &state, LargePage &page, const std::function<void()> &command)
+{
+    double answered = 0;
+    const std::string before = page.doc().text();
+    for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
+        command();
+        page.editor().viewport()->repaint();
+        answered += millisecondsSince(start);
+        untilIdle();
+        state.SetIterationTime(millisecondsSince(start) / 1000);
+        if (page.doc().text() == before)
+            state.SkipWithError("the command changed nothing");
+        page.editor().undo();
+        untilIdle();
+    }
+    state.counters["answered_ms"] = answered / static_cast<double>(state.iterations());
+    if (page.doc().text() != before)
+        state.SkipWithError("undo did not bring the text back");
+}
+
+// Select all and the type bar's uppercase button.
 void upperCaseAll5MB(benchmark::State &state)
 {
     LargePage page(5'000'000);
     page.open();
     untilIdle();
     QAbstractButton *upper = page.doc().findChild<QAbstractButton *>("ktypeupcase");
-    double answered = 0;
-    for (auto _ : state) {
+    measureCommand(state, page, [&] {
         page.editor().selectAll();
-        const Clock::time_point start = Clock::now();
         upper->click();
-        page.editor().viewport()->repaint();
-        answered += millisecondsSince(start);
-        untilIdle();
-        state.SetIterationTime(millisecondsSince(start) / 1000);
-        page.editor().undo();
-        untilIdle();
-    }
-    state.counters["answered_ms"] = answered / static_cast<double>(state.iterations());
-    if (page.doc().text().compare(0, 6, "<html>") != 0)
-        state.SkipWithError("undo did not bring the text back");
+    });
 }
 BENCHMARK(upperCaseAll5MB)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+
+// Replace All of a word that the page holds about 90,000 times, by one of the same length (a
+// page past the length limit may not grow).
+void replaceAll5MB(benchmark::State &state)
+{
+    LargePage page(5'000'000);
+    page.open();
+    untilIdle();
+    auto *replaceDialog = page.doc().findChild<ReplaceDialog *>("ReplaceDialog1");
+    auto *findReplace = page.doc().findChild<FindReplace *>();
+    replaceDialog->setFindText("in");
+    replaceDialog->setReplaceText("IN");
+    const std::string text = page.doc().text();
+    size_t matches = 0;
+    for (size_t at = text.find("in"); at != std::string::npos; at = text.find("in", at + 2))
+        ++matches;
+    measureCommand(state, page, [&] {
+        page.doc().setSelStart(0);
+        findReplace->DoReplaceAll();
+    });
+    state.counters["matches"] = static_cast<double>(matches);
+}
+BENCHMARK(replaceAll5MB)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+
+// Tab-delimited text whose table is as long as a document may be, imported through the menu:
+// to the table shown, and to idle.
+void importLargestTable(benchmark::State &state)
+{
+    const std::string row = "Gruy\xe8re\t12.50\tcheese, hard\t\t2026-12-22\r\n";
+    const auto tableLength = [&](size_t rows) {
+        std::string text;
+        for (size_t i = 0; i < rows; ++i)
+            text += row;
+        return kivet::TabsToTable(text, kivet::LineBreak::CrLf).size();
+    };
+    size_t rows = 1;
+    while (kivet::fitsLengthLimit(tableLength(rows * 2)))
+        rows *= 2;
+    for (size_t step = rows / 2; step > 0; step /= 2) {
+        if (kivet::fitsLengthLimit(tableLength(rows + step)))
+            rows += step;
+    }
+    std::string tabs;
+    for (size_t i = 0; i < rows; ++i)
+        tabs += row;
+    LargePage page(1000);
+    page.offer("table.txt", tabs);
+    double shown = 0;
+    size_t length = 0;
+    for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
+        page.main().kImportTableClick();
+        page.setDoc(page.main().activeDocument());
+        page.editor().viewport()->repaint();
+        shown += millisecondsSince(start);
+        untilIdle();
+        state.SetIterationTime(millisecondsSince(start) / 1000);
+        length = static_cast<size_t>(page.editor().length());
+        page.close();
+    }
+    state.counters["answered_ms"] = shown / static_cast<double>(state.iterations());
+    state.counters["characters"] = static_cast<double>(length);
+    if (length < tabs.size())
+        state.SkipWithError("the table did not come in");
+}
+BENCHMARK(importLargestTable)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+
+// A key pressed while the control is still wrapping a 5 MB page (just switched on through
+// Options, Word wrap), to its echo painted. The control wraps in slices between events, so the
+// key waits for one slice at most.
+class PaintAfterKey : public QObject
+{
+public:
+    PaintAfterKey(KEditor &editor, int at) : m_editor(editor), m_at(at)
+    {
+        editor.viewport()->installEventFilter(this);
+    }
+    bool painted() const { return m_painted; }
+    void reset() { m_painted = false; }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && m_editor.characters(m_at, m_at + 1) == "a")
+            m_painted = true;
+        return false;
+    }
+
+private:
+    KEditor &m_editor;
+    int m_at;
+    bool m_painted = false;
+};
+
+void keyWhileWrapping5MB(benchmark::State &state)
+{
+    LargePage page(5'000'000);
+    page.open();
+    untilIdle();
+    QAction *wrap = page.doc().findChild<QAction *>("kWordWrap");
+    KEditor &editor = page.editor();
+    const int at = 10;
+    PaintAfterKey echo(editor, at);
+    double worst = 0;
+    for (auto _ : state) {
+        page.doc().setSelStart(at);
+        page.doc().setSelLength(1);
+        wrap->trigger();
+        QCoreApplication::processEvents();
+        if (!layoutBusy())
+            state.SkipWithError("the layout was over before the key");
+        echo.reset();
+        const Clock::time_point start = Clock::now();
+        QCoreApplication::postEvent(
+            &editor, new QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a"));
+        while (!echo.painted())
+            QCoreApplication::processEvents();
+        const double latency = millisecondsSince(start);
+        worst = std::max(worst, latency);
+        state.SetIterationTime(latency / 1000);
+        untilIdle();
+        editor.undo();
+        wrap->trigger();
+        untilIdle();
+    }
+    state.counters["worst_ms"] = worst;
+}
+BENCHMARK(keyWhileWrapping5MB)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 
 // A key typed at the start, in the middle or near the end of a 5 MB page, to its echo painted:
 // a letter typed over one selected character (a page past the length limit may not grow), or
