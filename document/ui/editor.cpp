@@ -232,8 +232,10 @@ void KEditor::select(int start, int length)
     const BytePosition anchor = toBytePosition(start);
     const BytePosition caret = toBytePosition(start + length);
     SendScintilla(SCI_SETSEL, static_cast<unsigned long>(anchor), caret);
-    // The whole selection in view where it fits, not only the caret's end of it.
-    SendScintilla(SCI_SCROLLRANGE, static_cast<unsigned long>(anchor), caret);
+    // Unwrapped, the whole selection in view where it fits, not only the caret's end of it: a
+    // match far along a long line would otherwise show cut off at the window's edge.
+    if (!wordWrap())
+        SendScintilla(SCI_SCROLLRANGE, static_cast<unsigned long>(anchor), caret);
     reportSelectionIfChanged();
 }
 
