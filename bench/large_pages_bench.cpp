@@ -23,6 +23,7 @@
 #include <chrono>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -283,33 +284,49 @@ void importLargestTable(benchmark::State &state)
 }
 BENCHMARK(importLargestTable)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
+// Sends a key as the window system would (queued) and waits for the first paint of the text
+// after the key has taken effect; returns the time from the key to that paint.
+double pressAndWaitForEcho(KEditor &editor, Qt::Key key, const QString &text,
+                           const std::function<bool()> &tookEffect)
+{
+    class PaintWatch : public QObject
+    {
+    public:
+        explicit PaintWatch(const std::function<bool()> &tookEffect) : m_tookEffect(tookEffect) {}
+        bool painted = false;
+
+    protected:
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            if (event->type() == QEvent::Paint && m_tookEffect())
+                painted = true;
+            return false;
+        }
+
+    private:
+        const std::function<bool()> &m_tookEffect;
+    } watch(tookEffect);
+    editor.viewport()->installEventFilter(&watch);
+    const Clock::time_point start = Clock::now();
+    QCoreApplication::postEvent(&editor,
+                                new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier, text));
+    while (!watch.painted)
+        QCoreApplication::processEvents();
+    return millisecondsSince(start);
+}
+
+void reportLatencies(benchmark::State &state, std::vector<double> latencies)
+{
+    std::sort(latencies.begin(), latencies.end());
+    if (latencies.empty())
+        return;
+    state.counters["median_ms"] = latencies[latencies.size() / 2];
+    state.counters["worst_ms"] = latencies.back();
+}
+
 // A key pressed while the control is still wrapping a 5 MB page (just switched on through
 // Options, Word wrap), to its echo painted. The control wraps in slices between events, so the
 // key waits for one slice at most.
-class PaintAfterKey : public QObject
-{
-public:
-    PaintAfterKey(KEditor &editor, int at) : m_editor(editor), m_at(at)
-    {
-        editor.viewport()->installEventFilter(this);
-    }
-    bool painted() const { return m_painted; }
-    void reset() { m_painted = false; }
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint && m_editor.characters(m_at, m_at + 1) == "a")
-            m_painted = true;
-        return false;
-    }
-
-private:
-    KEditor &m_editor;
-    int m_at;
-    bool m_painted = false;
-};
-
 void keyWhileWrapping5MB(benchmark::State &state)
 {
     LargePage page(5'000'000);
@@ -318,8 +335,7 @@ void keyWhileWrapping5MB(benchmark::State &state)
     QAction *wrap = page.doc().findChild<QAction *>("kWordWrap");
     KEditor &editor = page.editor();
     const int at = 10;
-    PaintAfterKey echo(editor, at);
-    double worst = 0;
+    std::vector<double> latencies;
     for (auto _ : state) {
         page.doc().setSelStart(at);
         page.doc().setSelLength(1);
@@ -327,21 +343,15 @@ void keyWhileWrapping5MB(benchmark::State &state)
         QCoreApplication::processEvents();
         if (!layoutBusy())
             state.SkipWithError("the layout was over before the key");
-        echo.reset();
-        const Clock::time_point start = Clock::now();
-        QCoreApplication::postEvent(
-            &editor, new QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a"));
-        while (!echo.painted())
-            QCoreApplication::processEvents();
-        const double latency = millisecondsSince(start);
-        worst = std::max(worst, latency);
-        state.SetIterationTime(latency / 1000);
+        latencies.push_back(pressAndWaitForEcho(
+            editor, Qt::Key_A, "a", [&] { return editor.characters(at, at + 1) == "a"; }));
+        state.SetIterationTime(latencies.back() / 1000);
         untilIdle();
         editor.undo();
         wrap->trigger();
         untilIdle();
     }
-    state.counters["worst_ms"] = worst;
+    reportLatencies(state, latencies);
 }
 BENCHMARK(keyWhileWrapping5MB)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 
@@ -362,19 +372,22 @@ void typeIn5MBPage(benchmark::State &state, bool wrapped)
         state.SkipWithError("the page is not wrapped as it should be");
     const int at = static_cast<int>((page.editor().length() - 2) * state.range(0) / 2);
     const bool backspace = state.range(1) == 1;
+    std::vector<double> latencies;
     for (auto _ : state) {
-        state.PauseTiming();
         if (backspace)
             page.editor().undo();
         page.doc().setSelStart(at);
         page.doc().setSelLength(1);
         untilIdle();
-        state.ResumeTiming();
-        QKeyEvent press(QEvent::KeyPress, backspace ? Qt::Key_Backspace : Qt::Key_A, Qt::NoModifier,
-                        backspace ? "\b" : "a");
-        QApplication::sendEvent(&page.editor(), &press);
-        page.editor().viewport()->repaint();
+        const int length = page.editor().length();
+        latencies.push_back(pressAndWaitForEcho(
+            page.editor(), backspace ? Qt::Key_Backspace : Qt::Key_A, backspace ? "\b" : "a", [&] {
+                return backspace ? page.editor().length() == length - 1
+                                 : page.editor().characters(at, at + 1) == "a";
+            }));
+        state.SetIterationTime(latencies.back() / 1000);
     }
+    reportLatencies(state, latencies);
     const std::string text = page.doc().text();
     if (!backspace && text[static_cast<size_t>(at)] != 'a')
         state.SkipWithError("the key typed nothing");
@@ -389,6 +402,7 @@ void typeIn5MB(benchmark::State &state)
 BENCHMARK(typeIn5MB)
     ->ArgsProduct({{0, 1, 2}, {0, 1}})
     ->ArgNames({"at", "backspace"})
+    ->UseManualTime()
     ->Iterations(200)
     ->Unit(benchmark::kMicrosecond);
 
@@ -399,6 +413,7 @@ void typeIn5MBUnwrapped(benchmark::State &state)
 BENCHMARK(typeIn5MBUnwrapped)
     ->ArgsProduct({{0, 1, 2}, {0, 1}})
     ->ArgNames({"at", "backspace"})
+    ->UseManualTime()
     ->Iterations(200)
     ->Unit(benchmark::kMicrosecond);
 
