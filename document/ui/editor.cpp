@@ -113,6 +113,9 @@ bool KEditor::loadBytes(std::string_view bytes, kivet::Encoding encoding)
     m_known = {};
     SendScintilla(SCI_SETUNDOCOLLECTION, 0UL);
     SendScintilla(SCI_CLEARALL);
+    // The count of characters before each line is made once for the whole text afterwards
+    // rather than kept up to date piece by piece.
+    SendScintilla(SCI_RELEASELINECHARACTERINDEX, static_cast<unsigned long>(kCharIndex));
     // Room for the whole text at once, filled a piece at a time: a large page then costs the
     // control's own copy of it and little more.
     const auto highBytes = static_cast<size_t>(
@@ -135,16 +138,24 @@ bool KEditor::loadBytes(std::string_view bytes, kivet::Encoding encoding)
             if (lead > at)
                 end = lead;
         }
-        const std::string piece = kivet::toUtf8(bytes.substr(at, end - at), encoding);
+        const std::string_view source = bytes.substr(at, end - at);
+        // Plain ASCII is the same text in either encoding and goes in as it is.
+        const bool ascii = std::all_of(source.begin(), source.end(), [](char c) { return c >= 0; });
+        std::string converted;
+        if (!ascii)
+            converted = kivet::toUtf8(source, encoding);
+        const std::string_view piece = ascii ? source : std::string_view(converted);
         utf8Size += piece.size();
         if (utf8Size > limit)
             return failLoad();
         SendScintilla(SCI_APPENDTEXT, piece.size(), piece.data());
-        m_length += countCharacters(piece.data(), static_cast<BytePosition>(piece.size()));
+        m_length += ascii ? static_cast<int>(piece.size())
+                          : countCharacters(piece.data(), static_cast<BytePosition>(piece.size()));
         at = end;
     }
     if (static_cast<size_t>(SendScintilla(SCI_GETLENGTH)) != utf8Size)
         return failLoad();
+    SendScintilla(SCI_ALLOCATELINECHARACTERINDEX, static_cast<unsigned long>(kCharIndex));
     SendScintilla(SCI_SETUNDOCOLLECTION, 1UL);
     SendScintilla(SCI_SETMODEVENTMASK, currentReports());
     clearHistory();
@@ -163,6 +174,7 @@ bool KEditor::loadBytes(std::string_view bytes, kivet::Encoding encoding)
 bool KEditor::failLoad()
 {
     SendScintilla(SCI_CLEARALL);
+    SendScintilla(SCI_ALLOCATELINECHARACTERINDEX, static_cast<unsigned long>(kCharIndex));
     SendScintilla(SCI_SETUNDOCOLLECTION, 1UL);
     SendScintilla(SCI_SETMODEVENTMASK, currentReports());
     clearHistory();
