@@ -2,7 +2,6 @@
 
 #include "app/core/settings.h"
 #include "app/core/settings_file.h"
-#include "app/ui/caret_field.h"
 #include "app/ui/document_switch_keys.h"
 #include "app/ui/hint_switch.h"
 #include "app/ui/history_items.h"
@@ -14,9 +13,8 @@
 #include "customtags/ui/setup_dialog.h"
 #include "document/core/file_io.h"
 #include "document/core/recovery_copy.h"
-#include "document/ui/encoding_field.h"
+#include "document/ui/document_field.h"
 #include "document/ui/recovery_keeper.h"
-#include "document/ui/wrap_note.h"
 #include "imagebar/ui/image_panel.h"
 #include "shared/core/file_filters.h"
 #include "shared/core/file_identity.h"
@@ -98,11 +96,11 @@ TkMain::TkMain(const kivet::ProgramFiles &files, UserDialogs *dialogs, QWidget *
     auto *line = new QLabel(QString::fromStdString(kivet::versionLine()));
     line->setFont(QFont("MS Serif", 8));
     status->addWidget(line);
-    auto *encoding = new EncodingField;
+    auto *encoding = new DocumentField(DocumentField::kEncoding);
     status->addWidget(encoding);
-    auto *wrapNote = new WrapNote;
+    auto *wrapNote = new DocumentField(DocumentField::kWrapNote);
     status->addWidget(wrapNote);
-    m_caretField = new CaretField;
+    m_caretField = new DocumentField(DocumentField::kCaret);
     status->addPermanentWidget(m_caretField);
     setStatusBar(status);
     installDocumentSwitchKeys(this, m_mdi);

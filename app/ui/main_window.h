@@ -16,7 +16,7 @@
 #include <memory>
 #include <optional>
 
-class CaretField;
+class DocumentField;
 class HintSwitch;
 class ImagePanel;
 class HistoryItems;
@@ -136,7 +136,7 @@ private:
     std::optional<std::string> m_settingsUnreadable; // why kivet.ini could not be read whole
     RecoveryKeeper *m_recovery;
     HintSwitch *m_hints;
-    CaretField *m_caretField;
+    DocumentField *m_caretField;
     HistoryItems *m_historyItems;
     TkPrefsDialog *m_prefsDialog;
     kivet::CustomTagList m_customTags;
