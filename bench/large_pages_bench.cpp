@@ -110,12 +110,7 @@ class LargePage
 public:
     explicit LargePage(size_t size) : m_main(m_folder.path() + "/", &m_dialogs)
     {
-        m_dialogs.path = m_folder.path() + "/page.htm";
-        QFile file(m_dialogs.path);
-        const std::string text = htmlPage(size);
-        file.open(QIODevice::WriteOnly);
-        file.write(text.data(), static_cast<qint64>(text.size()));
-        file.close();
+        offer("page.htm", htmlPage(size));
         m_main.resize(1280, 800);
         m_main.show();
         m_main.New1Click();

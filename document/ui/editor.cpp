@@ -1,9 +1,9 @@
 #include "document/ui/editor.h"
 
 #include "document/ui/editor_accessible.h"
+#include "document/ui/editor_control.h"
 #include "shared/ui/dropped_files.h"
 
-#include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDragEnterEvent>
@@ -17,32 +17,13 @@
 
 namespace {
 
-constexpr int kCharIndex = QsciScintillaBase::SC_LINECHARACTERINDEX_UTF32;
-constexpr unsigned long kChangeReports =
-    QsciScintillaBase::SC_MOD_INSERTTEXT | QsciScintillaBase::SC_MOD_DELETETEXT |
-    QsciScintillaBase::SC_MOD_BEFOREDELETE | QsciScintillaBase::SC_MOD_INSERTCHECK |
-    QsciScintillaBase::SC_MOD_CONTAINER;
-// While the control carries out a command of its own: its reports after each change would cost a
-// count of every character before it; the reports before the change tell as much.
-constexpr unsigned long kControlCommandReports =
-    QsciScintillaBase::SC_MOD_BEFOREINSERT | QsciScintillaBase::SC_MOD_BEFOREDELETE |
-    QsciScintillaBase::SC_MOD_INSERTCHECK | QsciScintillaBase::SC_MOD_CONTAINER;
-
-bool isLeadByte(char c)
-{
-    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-}
-
-int countCharacters(const char *p, BytePosition n)
-{
-    return static_cast<int>(std::count_if(p, p + n, isLeadByte));
-}
-
 // Keys that would change the text in ways no menu shows (duplicate, cut or swap lines, change
 // case); Ctrl+D is the Edit menu's Delete.
 constexpr int kRemovedKeys[] = {'D', 'L', 'T', 'U'};
 
 } // namespace
+
+using namespace kivet::control;
 
 KEditor::KEditor(QWidget *parent) : QsciScintillaBase(parent)
 {
@@ -117,10 +98,13 @@ bool KEditor::loadBytes(std::string_view bytes, kivet::Encoding encoding)
     // rather than kept up to date piece by piece.
     SendScintilla(SCI_RELEASELINECHARACTERINDEX, static_cast<unsigned long>(kCharIndex));
     // Room for the whole text at once, filled a piece at a time: a large page then costs the
-    // control's own copy of it and little more.
-    const auto highBytes = static_cast<size_t>(
-        std::count_if(bytes.begin(), bytes.end(), [](char c) { return c < 0; }));
-    const size_t room = bytes.size() + (encoding == kivet::Encoding::Utf8 ? 0 : 2 * highBytes);
+    // control's own copy of it and little more. A Windows-1252 character above ASCII takes two
+    // or three bytes in UTF-8.
+    const size_t room =
+        encoding == kivet::Encoding::Utf8
+            ? bytes.size()
+            : bytes.size() + 2 * static_cast<size_t>(std::count_if(bytes.begin(), bytes.end(),
+                                                                   [](char c) { return c < 0; }));
     if (room > limit)
         return failLoad();
     // One byte more: the control grows its buffer when a piece would fill it exactly.
@@ -342,161 +326,6 @@ void KEditor::scrollToCharacters(int start, int end)
                   toBytePosition(start));
 }
 
-bool KEditor::replaceRange(int start, int length, const std::string &programText)
-{
-    return replaceRangeRaw(
-        start, length,
-        kivet::toDocumentBreaks(kivet::fromProgramText(programText, m_encoding), m_lineBreak));
-}
-
-bool KEditor::replaceRangeRaw(int start, int length, const std::string &documentText)
-{
-    return replaceRanges({{start, length, documentText}});
-}
-
-bool KEditor::replaceRanges(const std::vector<TextChange> &changes)
-{
-    // Each change is clamped to the text that the changes before it leave.
-    std::vector<std::pair<int, int>> spans;
-    std::vector<std::string> texts; // as the control holds them
-    std::size_t removed = 0;
-    std::size_t inserted = 0;
-    int total = this->length();
-    for (const TextChange &change : changes) {
-        const int start = std::clamp(change.start, 0, total);
-        const int length = std::clamp(change.length, 0, total - start);
-        texts.push_back(kivet::toUtf8(change.documentText, m_encoding));
-        const int characters =
-            countCharacters(texts.back().data(), static_cast<BytePosition>(texts.back().size()));
-        spans.emplace_back(start, length);
-        removed += static_cast<std::size_t>(length);
-        inserted += static_cast<std::size_t>(characters);
-        total += characters - length;
-    }
-    if (!admits(removed, inserted))
-        return false;
-    const EditStep step(*this);
-    openStepOnFirstChange();
-    BytePosition caret = SendScintilla(SCI_GETCURRENTPOS);
-    for (std::size_t i = 0; i < changes.size(); ++i)
-        caret = applyChange(spans[i].first, spans[i].second, texts[i]);
-    SendScintilla(SCI_GOTOPOS, static_cast<unsigned long>(caret));
-    setModified(true);
-    reportSelectionIfChanged();
-    return true;
-}
-
-BytePosition KEditor::applyChange(int start, int length, const std::string &utf8)
-{
-    const int inserted = countCharacters(utf8.data(), static_cast<BytePosition>(utf8.size()));
-    const BytePosition from = toBytePosition(start);
-    const BytePosition to = toBytePosition(start + length);
-    const bool splitsBreak = splitsLineBreak(from) || splitsLineBreak(to);
-    // The control's own change reports are switched off meanwhile: this edit is already known
-    // in full, and recordReplacement keeps the books from it.
-    m_programEdit = true;
-    SendScintilla(SCI_SETMODEVENTMASK, static_cast<unsigned long>(SC_MOD_INSERTCHECK));
-    SendScintilla(SCI_SETTARGETRANGE, static_cast<unsigned long>(from), to);
-    SendScintilla(SCI_REPLACETARGET, utf8.size(), utf8.data());
-    SendScintilla(SCI_SETMODEVENTMASK, currentReports());
-    m_programEdit = false;
-    mendCharacterIndex(splitsBreak, from, static_cast<BytePosition>(utf8.size()));
-    recordReplacement(from, start, length, inserted, static_cast<BytePosition>(utf8.size()));
-    m_modifiedSinceReport = true;
-    updateLineNumberWidth();
-    return from + static_cast<BytePosition>(utf8.size());
-}
-
-void KEditor::refuseEdit()
-{
-    QApplication::beep();
-}
-
-bool KEditor::admits(std::size_t removed, std::size_t inserted) const
-{
-    if (kivet::editAllowed(static_cast<std::size_t>(length()), removed, inserted))
-        return true;
-    refuseEdit();
-    return false;
-}
-
-void KEditor::setModified(bool modified)
-{
-    const bool changed = m_modified != modified;
-    m_modified = modified;
-    if (!modified) {
-        m_savePointKnown = true;
-        SendScintilla(SCI_SETSAVEPOINT);
-    }
-    if (changed)
-        emit modifiedChanged(modified);
-}
-
-void KEditor::beginStep()
-{
-    if (m_stepDepth++ > 0)
-        return;
-    m_stepAnchor = SendScintilla(SCI_GETANCHOR);
-    m_stepCaret = SendScintilla(SCI_GETCURRENTPOS);
-}
-
-void KEditor::endStep()
-{
-    if (--m_stepDepth > 0 || !m_stepOpen)
-        return;
-    addSelectionMark(SendScintilla(SCI_GETANCHOR), SendScintilla(SCI_GETCURRENTPOS), false);
-    SendScintilla(SCI_ENDUNDOACTION);
-    m_stepOpen = false;
-}
-
-// The group opens only when the text really changes, so a refused command leaves the history
-// (and what Redo would bring back) alone.
-void KEditor::openStepOnFirstChange()
-{
-    if (m_stepOpen)
-        return;
-    m_stepOpen = true;
-    SendScintilla(SCI_BEGINUNDOACTION);
-    addSelectionMark(m_stepAnchor, m_stepCaret, true);
-}
-
-void KEditor::addSelectionMark(BytePosition anchor, BytePosition caret, bool restoredByUndo)
-{
-    m_marks.push_back({anchor, caret, restoredByUndo});
-    // Tokens start at 1.
-    SendScintilla(SCI_ADDUNDOACTION, static_cast<unsigned long>(m_marks.size()), 0L);
-}
-
-bool KEditor::canUndo() const
-{
-    return SendScintilla(SCI_CANUNDO) != 0;
-}
-bool KEditor::canRedo() const
-{
-    return SendScintilla(SCI_CANREDO) != 0;
-}
-void KEditor::undo()
-{
-    asControlCommand([this] { SendScintilla(SCI_UNDO); });
-    restorePendingSelection();
-}
-void KEditor::redo()
-{
-    asControlCommand([this] { SendScintilla(SCI_REDO); });
-    restorePendingSelection();
-}
-
-// The control puts the caret at the last position it touched; a program step's own selection
-// replaces it once the step is taken back or done again.
-void KEditor::restorePendingSelection()
-{
-    if (m_pendingMark >= 0) {
-        const SelectionMark &mark = m_marks[static_cast<size_t>(m_pendingMark)];
-        m_pendingMark = -1;
-        SendScintilla(SCI_SETSEL, static_cast<unsigned long>(mark.anchor), mark.caret);
-    }
-    reportSelectionIfChanged();
-}
 void KEditor::cut()
 {
     asControlCommand([this] { SendScintilla(SCI_CUT); });
@@ -604,52 +433,6 @@ QByteArray KEditor::fromMimeData(const QMimeData *source, bool &rectangular) con
     return QByteArray::fromStdString(kivet::toUtf8(text, m_encoding));
 }
 
-void KEditor::onModified(int position, int type, const char *text, BytePosition length)
-{
-    afterControlChange();
-    if (type & SC_MOD_INSERTCHECK) {
-        checkInsertion(length);
-        return;
-    }
-    if (m_controlCommands > 0 && (type & (SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE))) {
-        noteControlChange(position, type, length);
-        return;
-    }
-    if (type & (SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT))
-        forgetKnownFrom(position);
-    if (m_loading)
-        return;
-    // The control reports the text of insertions only; a deletion is measured before it happens.
-    if (type & SC_MOD_BEFOREDELETE) {
-        m_pendingDeletion = toCharacter(position + length) - toCharacter(position);
-        return;
-    }
-    if (type & SC_MOD_INSERTTEXT) {
-        const int count = text ? countCharacters(text, length) : 0;
-        m_length += count;
-        fillStrikeOut(position, length);
-        emit textEdited(toCharacter(position), count);
-    } else if (type & SC_MOD_DELETETEXT) {
-        m_length -= m_pendingDeletion;
-        emit textEdited(toCharacter(position), -m_pendingDeletion);
-    } else {
-        return;
-    }
-    updateLineNumberWidth();
-    m_modifiedSinceReport = true;
-    setModified(true);
-}
-
-// A step's marks come back in reverse order on Undo: the last one reached is the selection
-// before the step; on Redo it is the selection after it.
-void KEditor::onUndoMark(int token, int type)
-{
-    const auto index = static_cast<size_t>(token - 1);
-    const bool undoing = type & SC_PERFORMED_UNDO;
-    if (index < m_marks.size() && m_marks[index].restoredByUndo == undoing)
-        m_pendingMark = token - 1;
-}
-
 void KEditor::onUpdateUi(int updated)
 {
     if (updated & SC_UPDATE_SELECTION)
@@ -666,112 +449,6 @@ void KEditor::reportSelectionIfChanged()
     m_reportedEnd = end;
     m_modifiedSinceReport = false;
     emit selectionChanged();
-}
-
-void KEditor::recordReplacement(BytePosition from, int start, int removed, int added,
-                                BytePosition insertedBytes)
-{
-    forgetKnownFrom(from);
-    m_length += added - removed;
-    fillStrikeOut(from, insertedBytes);
-    if (removed > 0)
-        emit textEdited(start, -removed);
-    if (added > 0)
-        emit textEdited(start, added);
-}
-
-unsigned long KEditor::currentReports() const
-{
-    return m_controlCommands > 0 ? kControlCommandReports : kChangeReports;
-}
-
-void KEditor::beginControlCommand()
-{
-    if (m_controlCommands++ == 0)
-        SendScintilla(SCI_SETMODEVENTMASK, kControlCommandReports);
-}
-
-void KEditor::endControlCommand()
-{
-    if (--m_controlCommands > 0)
-        return;
-    SendScintilla(SCI_SETMODEVENTMASK, kChangeReports);
-    afterControlChange();
-    if (m_controlChanges.empty())
-        return;
-    const std::vector<ControlChange> changes = std::exchange(m_controlChanges, {});
-    const BytePosition from = std::exchange(m_controlChangedFrom, kNothingChanged);
-    fillStrikeOut(from, SendScintilla(SCI_GETLENGTH) - from);
-    updateLineNumberWidth();
-    m_modifiedSinceReport = true;
-    // Undo back to the saved text has made the document unmodified already.
-    if (SendScintilla(SCI_GETMODIFY) != 0 || !m_savePointKnown)
-        setModified(true);
-    for (const ControlChange &change : changes)
-        emit textEdited(change.position, change.count);
-}
-
-// Told before the change: the text before position is as it will be after it. The control
-// does not pass the text of an insertion then; it is counted once in place.
-void KEditor::noteControlChange(BytePosition position, int type, BytePosition length)
-{
-    if (m_loading)
-        return;
-    const int at = toCharacter(position);
-    const bool insertion = type & SC_MOD_BEFOREINSERT;
-    m_indexOutdated =
-        splitsLineBreak(position) || (!insertion && splitsLineBreak(position + length));
-    const int count = insertion ? 0 : at - toCharacter(position + length);
-    m_lastControlChange = {position, insertion ? length : 0};
-    forgetKnownFrom(position);
-    m_length += count;
-    m_controlChanges.push_back({at, count});
-    m_controlChangedFrom = std::min(m_controlChangedFrom, position);
-}
-
-// The next report, or the end of the command, comes once the change has been made.
-void KEditor::afterControlChange()
-{
-    if (m_lastControlChange.byte < 0)
-        return;
-    const auto [byte, length] = std::exchange(m_lastControlChange, {});
-    mendCharacterIndex(std::exchange(m_indexOutdated, false), byte, length);
-    if (length == 0)
-        return;
-    const int count = countCharacters(rangePointer(byte, byte + length), length);
-    m_controlChanges.back().count = count;
-    m_length += count;
-}
-
-bool KEditor::insertUserText(const QString &text)
-{
-    const std::string bytes =
-        kivet::withLineBreak(kivet::fromUtf8(text.toStdString(), m_encoding), m_lineBreak);
-    const int start = selStart();
-    const int removed = selLength();
-    const int added = static_cast<int>(kivet::characterCount(bytes, m_encoding));
-    if (!admits(static_cast<std::size_t>(removed), static_cast<std::size_t>(added)))
-        return false;
-    const std::string utf8 = kivet::toUtf8(bytes, m_encoding);
-    const BytePosition from = SendScintilla(SCI_GETSELECTIONSTART);
-    const bool splitsBreak =
-        splitsLineBreak(from) || splitsLineBreak(SendScintilla(SCI_GETSELECTIONEND));
-    // As for program edits, the control's own change reports are off meanwhile and the edit is
-    // recorded here.
-    m_checkedInsertion = true;
-    SendScintilla(SCI_SETMODEVENTMASK, static_cast<unsigned long>(SC_MOD_INSERTCHECK));
-    SendScintilla(SCI_REPLACESEL, 0UL, utf8.c_str());
-    SendScintilla(SCI_SETMODEVENTMASK, currentReports());
-    m_checkedInsertion = false;
-    mendCharacterIndex(splitsBreak, from, static_cast<BytePosition>(utf8.size()));
-    recordReplacement(from, start, removed, added, static_cast<BytePosition>(utf8.size()));
-    if (removed > 0 || added > 0) {
-        updateLineNumberWidth();
-        m_modifiedSinceReport = true;
-        setModified(true);
-    }
-    reportSelectionIfChanged();
-    return true;
 }
 
 void KEditor::keyPressEvent(QKeyEvent *event)
@@ -797,131 +474,4 @@ void KEditor::inputMethodEvent(QInputMethodEvent *event)
     }
     insertUserText(event->commitString());
     event->accept();
-}
-
-// Insertions that do not pass through insertUserText (Enter, drops) are held to the length
-// limit here; the control does not tell their text, so their bytes are an upper bound.
-void KEditor::checkInsertion(BytePosition length)
-{
-    if (m_programEdit || m_loading || m_checkedInsertion)
-        return;
-    if (!admits(0, static_cast<std::size_t>(length)))
-        SendScintilla(SCI_CHANGEINSERTION, 0UL, "");
-}
-
-void KEditor::fillStrikeOut(BytePosition position, BytePosition length)
-{
-    if (!m_strikeOut || length <= 0)
-        return;
-    SendScintilla(SCI_SETINDICATORCURRENT, kStrikeIndicator);
-    SendScintilla(SCI_INDICATORFILLRANGE, static_cast<unsigned long>(position), length);
-}
-
-BytePosition KEditor::toBytePosition(int character) const
-{
-    const BytePosition line =
-        SendScintilla(SCI_LINEFROMINDEXPOSITION, static_cast<unsigned long>(character), kCharIndex);
-    const KnownPosition known = nearestKnown(line, -1, character);
-    BytePosition byte = known.byte;
-    if (character >= known.character) {
-        const BytePosition nextLine =
-            SendScintilla(SCI_POSITIONFROMLINE, static_cast<unsigned long>(line + 1));
-        const BytePosition end = nextLine < 0 ? SendScintilla(SCI_GETLENGTH) : nextLine;
-        const char *p = rangePointer(known.byte, end);
-        for (int remaining = character - known.character; remaining > 0 && byte < end;
-             --remaining) {
-            ++byte;
-            while (byte < end && !isLeadByte(p[byte - known.byte]))
-                ++byte;
-        }
-    } else {
-        const BytePosition start =
-            SendScintilla(SCI_POSITIONFROMLINE, static_cast<unsigned long>(line));
-        const char *p = rangePointer(start, known.byte);
-        for (int remaining = known.character - character; remaining > 0 && byte > start;
-             --remaining) {
-            --byte;
-            while (byte > start && !isLeadByte(p[byte - start]))
-                --byte;
-        }
-    }
-    remember(known, {byte, character});
-    return byte;
-}
-
-int KEditor::toCharacter(BytePosition bytePosition) const
-{
-    const BytePosition line =
-        SendScintilla(SCI_LINEFROMPOSITION, static_cast<unsigned long>(bytePosition));
-    const KnownPosition known = nearestKnown(line, bytePosition, -1);
-    const BytePosition from = std::min(known.byte, bytePosition);
-    const BytePosition to = std::max(known.byte, bytePosition);
-    const int count = countCharacters(rangePointer(from, to), to - from);
-    const KnownPosition found{bytePosition, bytePosition >= known.byte ? known.character + count
-                                                                       : known.character - count};
-    remember(known, found);
-    return found.character;
-}
-
-KEditor::KnownPosition KEditor::nearestKnown(BytePosition line, BytePosition byte,
-                                             int character) const
-{
-    KnownPosition nearest{
-        SendScintilla(SCI_POSITIONFROMLINE, static_cast<unsigned long>(line)),
-        static_cast<int>(SendScintilla(SCI_INDEXPOSITIONFROMLINE, static_cast<unsigned long>(line),
-                                       kCharIndex))};
-    const auto distance = [&](const KnownPosition &known) {
-        return byte >= 0 ? std::abs(byte - known.byte)
-                         : std::abs(static_cast<long>(character - known.character));
-    };
-    for (const KnownPosition &known : m_known) {
-        if (known.byte >= 0 && distance(known) < distance(nearest))
-            nearest = known;
-    }
-    return nearest;
-}
-
-void KEditor::remember(const KnownPosition &known, const KnownPosition &found) const
-{
-    // The position counted from replaces it; the line start is not kept.
-    for (KnownPosition &slot : m_known) {
-        if (slot.byte == known.byte && slot.character == known.character) {
-            slot = found;
-            return;
-        }
-    }
-    m_known[1] = m_known[0];
-    m_known[0] = found;
-}
-
-void KEditor::forgetKnownFrom(BytePosition byte)
-{
-    for (KnownPosition &known : m_known) {
-        if (known.byte > byte)
-            known = {};
-    }
-}
-
-bool KEditor::splitsLineBreak(BytePosition position) const
-{
-    return position > 0 &&
-           SendScintilla(SCI_GETCHARAT, static_cast<unsigned long>(position - 1)) == '\r' &&
-           SendScintilla(SCI_GETCHARAT, static_cast<unsigned long>(position)) == '\n';
-}
-
-void KEditor::mendCharacterIndex(bool splitBreak, BytePosition from, BytePosition insertedBytes)
-{
-    if (!splitBreak && !splitsLineBreak(from) && !splitsLineBreak(from + insertedBytes))
-        return;
-    SendScintilla(SCI_RELEASELINECHARACTERINDEX, static_cast<unsigned long>(kCharIndex));
-    SendScintilla(SCI_ALLOCATELINECHARACTERINDEX, static_cast<unsigned long>(kCharIndex));
-    m_known = {};
-}
-
-const char *KEditor::rangePointer(BytePosition from, BytePosition to) const
-{
-    if (to <= from)
-        return nullptr;
-    return reinterpret_cast<const char *>(
-        SendScintilla(SCI_GETRANGEPOINTER, static_cast<unsigned long>(from), to - from));
 }
