@@ -78,10 +78,7 @@ public:
     {
         replaceText(startOffset, endOffset, {});
     }
-    void insertText(int offset, const QString &text) override
-    {
-        replaceText(offset, offset, text);
-    }
+    void insertText(int offset, const QString &text) override { replaceText(offset, offset, text); }
     void replaceText(int startOffset, int endOffset, const QString &text) override
     {
         editor().replaceAsUser(startOffset, endOffset - startOffset, text);
