@@ -4,6 +4,8 @@
 // file is recognised, how its text meets Unicode, what one character is, which letters change
 // case. Commands pass the document's encoding along and never look at bytes themselves.
 
+#include "document/core/utf8.h"
+
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -82,11 +84,5 @@ char32_t upperCodePoint(char32_t codePoint);
 // Every code point whose lower case is `lowered` (itself included when it is its own lower
 // case): the characters that a case-insensitive search for it must accept.
 std::vector<char32_t> codePointsLoweringTo(char32_t lowered);
-
-// Decodes the UTF-8 sequence at text[at] and sets *length to its bytes. A malformed byte
-// decodes alone, as kMalformedByte plus its value, so that it never equals a character.
-inline constexpr char32_t kMalformedByte = 0x110000;
-char32_t decodeUtf8(std::string_view text, std::size_t at, std::size_t *length);
-void appendUtf8(std::string &out, char32_t codePoint);
 
 } // namespace kivet
