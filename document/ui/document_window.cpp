@@ -20,7 +20,6 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPlainTextEdit>
-#include <QScopedValueRollback>
 #include <QTextEdit>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -57,7 +56,8 @@ std::string referencesMessage(std::size_t count)
 } // namespace
 
 TkEdit::TkEdit(DocumentHost &host)
-    : m_host(host), m_editor(new KEditor), m_bars(new BarHost), m_menus(buildDocumentMenus(this))
+    : m_host(host), m_editor(new KEditor), m_bars(new BarHost), m_menus(buildDocumentMenus(this)),
+      m_dialogs(host.dialogs(), m_textHolds)
 {
     setObjectName("TkEdit");
     setAttribute(Qt::WA_DeleteOnClose);
@@ -125,11 +125,6 @@ TkEdit::TkEdit(DocumentHost &host)
     connect(m_editor, &KEditor::modifiedChanged, this, &TkEdit::updateSelectionItems);
     connect(m_editor, &KEditor::modifiedChanged, this, &QWidget::setWindowModified);
     Edit1Click();
-}
-
-UserDialogs &TkEdit::dialogs() const
-{
-    return m_host.dialogs();
 }
 
 void TkEdit::ReplaceSelection(const std::string &text)
@@ -468,9 +463,10 @@ void TkEdit::applyLook()
 
 void TkEdit::checkDiskCopy()
 {
-    if (m_checkingDisk)
+    // A command waiting for the user, this check's own question included, would find another
+    // text when it goes on.
+    if (m_textHolds.held())
         return;
-    const QScopedValueRollback checking(m_checkingDisk, true);
     const std::string &path = m_docFileName;
     switch (m_disk.unnoticedChange(kivet::fileStamp(path), fileReader())) {
     case kivet::DiskCopy::Change::None:

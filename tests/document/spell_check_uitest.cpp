@@ -246,3 +246,29 @@ TEST_F(SpellChecking, AUtf8PageIsCheckedAndEditedInCharacters)
     EXPECT_EQ(saved, expected);
     EXPECT_TRUE(kivet::isValidUtf8(saved));
 }
+
+// Another program changes the file while the check waits for an answer: the check goes on in
+// the text it walks, and only an activation after it tells of the change.
+TEST_F(SpellChecking, AFileChangedDuringTheCheckIsLookedAtAfterIt)
+{
+    TkEdit &doc = documentWith("<p>Teh cat sat on teh mat</p>");
+    dialogs.onSpellQuestion = [&](const SpellQuestion &) {
+        if (dialogs.spellQuestions.size() > 1)
+            return;
+        writeFile("doc.htm", "<p>Another program's longer version of the page</p>");
+        activateAgain(doc);
+    };
+    dialogs.spellAnswers = {answer(SpellAction::Skip), answer(SpellAction::Replace, "the")};
+    dialogs.answers = {Answer::Yes}; // a reload, were it offered
+    spellCheck(doc);
+    EXPECT_EQ(dialogs.takeMessages(), std::vector<std::string>{kComplete});
+    EXPECT_EQ(doc.text(), "<p>Teh cat sat on the mat</p>");
+
+    activateAgain(doc);
+    EXPECT_EQ(dialogs.takeMessages(),
+              std::vector<std::string>{"The file " + path("doc.htm") +
+                                       " was changed by another program.\r\nYour changes here "
+                                       "are kept; Save asks before it writes over that "
+                                       "program's version."});
+    EXPECT_EQ(doc.text(), "<p>Teh cat sat on the mat</p>");
+}
