@@ -269,26 +269,28 @@ char32_t upperCodePoint(char32_t cp)
     return mappedCodePoint(cp, upperCaseRuns(), toUpper1252);
 }
 
-std::vector<char32_t> codePointsLoweringTo(char32_t lowered)
+char32_t foldCodePoint(char32_t cp)
 {
-    // Sorted by lower case: every character that changes when lowered, beside its lower case.
-    static const std::vector<std::pair<char32_t, char32_t>> byLower = [] {
+    return runMapping(foldCaseRuns(), cp);
+}
+
+std::vector<char32_t> codePointsFoldingTo(char32_t folded)
+{
+    // Sorted by folding: every character that changes when folded, beside what it folds to.
+    static const std::vector<std::pair<char32_t, char32_t>> byFolding = [] {
         std::vector<std::pair<char32_t, char32_t>> pairs;
-        for (const CaseRun &run : lowerCaseRuns()) {
-            for (char32_t cp = run.first; cp <= run.last; cp += run.step) {
-                const char32_t lower = lowerCodePoint(cp);
-                if (lower != cp)
-                    pairs.emplace_back(lower, cp);
-            }
+        for (const CaseRun &run : foldCaseRuns()) {
+            for (char32_t cp = run.first; cp <= run.last; cp += run.step)
+                pairs.emplace_back(foldCodePoint(cp), cp);
         }
         std::sort(pairs.begin(), pairs.end());
         return pairs;
     }();
     std::vector<char32_t> out;
-    if (lowerCodePoint(lowered) == lowered)
-        out.push_back(lowered);
-    auto it = std::lower_bound(byLower.begin(), byLower.end(), std::pair{lowered, char32_t(0)});
-    for (; it != byLower.end() && it->first == lowered; ++it)
+    if (foldCodePoint(folded) == folded)
+        out.push_back(folded);
+    auto it = std::lower_bound(byFolding.begin(), byFolding.end(), std::pair{folded, char32_t(0)});
+    for (; it != byFolding.end() && it->first == folded; ++it)
         out.push_back(it->second);
     return out;
 }

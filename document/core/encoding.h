@@ -81,8 +81,13 @@ std::string upperText(std::string_view text, Encoding encoding);
 // decodeUtf8 gives it) stays as it is.
 char32_t lowerCodePoint(char32_t codePoint);
 char32_t upperCodePoint(char32_t codePoint);
-// Every code point whose lower case is `lowered` (itself included when it is its own lower
-// case): the characters that a case-insensitive search for it must accept.
-std::vector<char32_t> codePointsLoweringTo(char32_t lowered);
+
+// Unicode's simple case folding (CaseFolding.txt, statuses C and S), by which a search ignores
+// case: "ς" and "σ", "µ" and "μ", "K" (Kelvin) and "k" are one. One code point to one, so a
+// match has as many characters as the text searched for. A malformed byte stays as it is.
+char32_t foldCodePoint(char32_t codePoint);
+// Every code point that folds to `folded` (itself included when it is its own folding): the
+// characters that a case-insensitive search for it must accept.
+std::vector<char32_t> codePointsFoldingTo(char32_t folded);
 
 } // namespace kivet

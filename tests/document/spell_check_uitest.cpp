@@ -188,6 +188,22 @@ TEST_F(SpellChecking, AUtf8PageIsCheckedAtItsCharacters)
                           "ceive</p>");
 }
 
+// Emoji, symbols and other scripts' punctuation part words; a word with a letter reference is
+// passed over.
+TEST_F(SpellChecking, AUtf8PageIsSplitAtWhatIsNoLetter)
+{
+    // "Great😀 news™ &alpha;beta 中文。字 wrod"
+    TkEdit &doc = documentWith("<p>Great\xF0\x9F\x98\x80 news\xE2\x84\xA2 &alpha;beta "
+                               "\xE4\xB8\xAD\xE6\x96\x87\xE3\x80\x82\xE5\xAD\x97 wrod</p>");
+    ASSERT_EQ(doc.encoding(), kivet::Encoding::Utf8);
+    dialogs.spellAnswers = {answer(SpellAction::Skip), answer(SpellAction::Skip),
+                            answer(SpellAction::Skip)};
+    spellCheck(doc);
+    EXPECT_EQ(askedWords(),
+              (std::vector<std::string>{"\xE4\xB8\xAD\xE6\x96\x87", "\xE5\xAD\x97", "wrod"}));
+    EXPECT_EQ(dialogs.takeMessages(), std::vector<std::string>{kComplete});
+}
+
 TEST_F(SpellChecking, AUtf8PageIsCheckedAndEditedInCharacters)
 {
     // "Café Σπίτι recieve naïve’s": a Greek word, then a typo after multi-byte letters.
