@@ -123,7 +123,7 @@ TkEdit::TkEdit(DocumentHost &host)
     // The Edit items follow the selection and the clipboard, so their shortcuts work at once.
     connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, &TkEdit::Edit1Click);
     connect(m_editor, &KEditor::modifiedChanged, this, &TkEdit::updateSelectionItems);
-    connect(m_editor, &KEditor::modifiedChanged, this, &QWidget::setWindowModified);
+    connect(m_editor, &KEditor::modifiedChanged, this, &TkEdit::showModified);
     Edit1Click();
 }
 
@@ -654,4 +654,12 @@ QString TkEdit::caption() const
 void TkEdit::updateCaption()
 {
     setWindowTitle(caption().replace("[*]", "[*][*]") + "[*]");
+}
+
+// Assistive technology reads the window's title without the mark: its description says it.
+void TkEdit::showModified(bool modified)
+{
+    setWindowModified(modified);
+    if (auto *frame = qobject_cast<QMdiSubWindow *>(parentWidget()))
+        frame->setAccessibleDescription(modified ? "Modified" : "");
 }

@@ -136,6 +136,7 @@ private:
     void followEdit(int position, int count);
     void showPopup(const QPoint &globalPos);
     void updateCaption();
+    void showModified(bool modified);
     // A program text (Windows-1252, "\r\n") in the document's encoding and line break.
     std::string asDocumentText(const std::string &programText) const;
     void reload();
