@@ -237,8 +237,9 @@ protected:
                 break;
             }
             ASSERT_NO_FATAL_FAILURE(expectAgrees(doc, model));
-            if (step % 25 == 24)
+            if (step % 25 == 24) {
                 ASSERT_NO_FATAL_FAILURE(expectHistoryRoundTrip(doc));
+            }
         }
         ASSERT_NO_FATAL_FAILURE(expectHistoryRoundTrip(doc));
     }
