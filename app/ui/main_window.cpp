@@ -556,8 +556,11 @@ void TkMain::fillGoMenu()
     int number = 1;
     for (QMdiSubWindow *window : m_mdi->subWindowList(QMdiArea::CreationOrder)) {
         const auto *document = qobject_cast<TkEdit *>(window->widget());
-        const QString caption =
+        QString caption =
             (document ? document->caption() : window->windowTitle()).replace('&', "&&");
+        // The mark the tab shows, for the user and for assistive technology reading the menu.
+        if (document && document->isModified())
+            caption += '*';
         QAction *action = m_menus.Window1->addAction(QString("&%1 %2").arg(number++).arg(caption));
         action->setCheckable(true);
         action->setChecked(window == m_mdi->activeSubWindow());

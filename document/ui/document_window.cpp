@@ -21,7 +21,6 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPlainTextEdit>
-#include <QScopedValueRollback>
 #include <QTextEdit>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -58,7 +57,8 @@ std::string referencesMessage(std::size_t count)
 } // namespace
 
 TkEdit::TkEdit(DocumentHost &host)
-    : m_host(host), m_editor(new KEditor), m_bars(new BarHost), m_menus(buildDocumentMenus(this))
+    : m_host(host), m_editor(new KEditor), m_bars(new BarHost), m_menus(buildDocumentMenus(this)),
+      m_dialogs(host.dialogs(), m_textHolds)
 {
     setObjectName("TkEdit");
     setAttribute(Qt::WA_DeleteOnClose);
@@ -124,13 +124,8 @@ TkEdit::TkEdit(DocumentHost &host)
     // The Edit items follow the selection and the clipboard, so their shortcuts work at once.
     connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, &TkEdit::Edit1Click);
     connect(m_editor, &KEditor::modifiedChanged, this, &TkEdit::updateSelectionItems);
-    connect(m_editor, &KEditor::modifiedChanged, this, &QWidget::setWindowModified);
+    connect(m_editor, &KEditor::modifiedChanged, this, &TkEdit::showModified);
     Edit1Click();
-}
-
-UserDialogs &TkEdit::dialogs() const
-{
-    return m_host.dialogs();
 }
 
 void TkEdit::ReplaceSelection(const std::string &text)
@@ -482,9 +477,10 @@ void TkEdit::applyLook()
 
 void TkEdit::checkDiskCopy()
 {
-    if (m_checkingDisk)
+    // A command waiting for the user, this check's own question included, would find another
+    // text when it goes on.
+    if (m_textHolds.held())
         return;
-    const QScopedValueRollback checking(m_checkingDisk, true);
     const std::string &path = m_docFileName;
     switch (m_disk.unnoticedChange(kivet::fileStamp(path), fileReader())) {
     case kivet::DiskCopy::Change::None:
@@ -672,4 +668,12 @@ QString TkEdit::caption() const
 void TkEdit::updateCaption()
 {
     setWindowTitle(caption().replace("[*]", "[*][*]") + "[*]");
+}
+
+// Assistive technology reads the window's title without the mark: its description says it.
+void TkEdit::showModified(bool modified)
+{
+    setWindowModified(modified);
+    if (auto *frame = qobject_cast<QMdiSubWindow *>(parentWidget()))
+        frame->setAccessibleDescription(modified ? "Modified" : "");
 }

@@ -9,6 +9,7 @@
 #include "document/core/remembered_selection.h"
 #include "document/core/text_rules.h"
 #include "document/ui/bar_host.h"
+#include "document/ui/document_dialogs.h"
 #include "document/ui/document_host.h"
 #include "document/ui/document_menus.h"
 
@@ -34,7 +35,10 @@ public:
     KEditor *editor() const { return m_editor; }
     BarHost *bars() const { return m_bars; }
     const DocumentMenus &menus() const { return m_menus; }
-    UserDialogs &dialogs() const;
+    // Every question of the window holds its text while it is asked.
+    UserDialogs &dialogs() { return m_dialogs; }
+    // Held by a command that keeps a copy of the text for longer than one dialog.
+    [[nodiscard]] TextHold holdText() { return TextHold(m_textHolds); }
 
     // The editing operations through which every command changes the text. The program's
     // texts are Windows-1252 with "\r\n" line breaks; they go in in the document's encoding
@@ -100,7 +104,8 @@ public:
     // Called by the main window each time this window becomes the active document.
     void FormActivate();
     // Tells the user, once per version, that another program changed or removed the file:
-    // offers to reload an unmodified document, keeps a modified one's text.
+    // offers to reload an unmodified document, keeps a modified one's text. Nothing happens
+    // while the text is held; the next activation looks again.
     void checkDiskCopy();
 
     // Puts panel in the place of the kind's tag bar, which its menu command toggles.
@@ -131,6 +136,7 @@ private:
     void followEdit(int position, int count);
     void showPopup(const QPoint &globalPos);
     void updateCaption();
+    void showModified(bool modified);
     // A program text (Windows-1252, "\r\n") in the document's encoding and line break.
     std::string asDocumentText(const std::string &programText) const;
     void reload();
@@ -152,6 +158,7 @@ private:
     kivet::FileFormat m_fileFormat;
     kivet::TextRange m_remembered;
     kivet::DiskCopy m_disk;
-    bool m_checkingDisk = false;
+    TextHolds m_textHolds;
+    DocumentDialogs m_dialogs;
     std::optional<bool> m_chosenWrap;
 };

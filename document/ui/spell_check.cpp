@@ -51,6 +51,8 @@ void SpellCheck::check()
         dialogs.reportError("Unable to open the dictionary " + files.dictionary());
         return;
     }
+    // The walk keeps its own copy of the text and of the offsets in it from the first word on.
+    const TextHold hold = m_window->holdText();
     KEditor *editor = m_window->editor();
     const std::string userWords =
         kivet::readFileBytes(files.userDictionary(), nullptr, kivet::kMaxUserWordsSize)

@@ -1,8 +1,37 @@
 #include "imagebar/core/image_tag.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace kivet {
 
 namespace {
+
+// What a file name's characters become in the double-quoted src value: the few that would end
+// the value or the tag, or start a reference; every other byte of the name stays as it is.
+struct NameEscape
+{
+    char character;
+    std::string_view written;
+};
+constexpr NameEscape kNameEscapes[] = {
+    {'"', "%22"},
+    {'<', "%3C"},
+    {'>', "%3E"},
+    {'&', "&amp;"},
+};
+
+void appendFileName(std::string &tag, std::string_view fileName)
+{
+    for (const char c : fileName) {
+        const auto escape = std::find_if(std::begin(kNameEscapes), std::end(kNameEscapes),
+                                         [c](const NameEscape &e) { return e.character == c; });
+        if (escape != std::end(kNameEscapes))
+            tag += escape->written;
+        else
+            tag += c;
+    }
+}
 
 std::string sizeCaption(std::string_view name, std::optional<int> value)
 {
@@ -36,7 +65,7 @@ std::string imageTag(std::string_view fileName, std::string_view pathText,
     std::string tag = "<img align=bottom src=\"";
     if (pathText != kImagePathPrompt)
         tag += pathText;
-    tag += fileName;
+    appendFileName(tag, fileName);
     tag += "\" alt=\"image\" ";
     tag += widthCaption;
     tag += ' ';

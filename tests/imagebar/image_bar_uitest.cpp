@@ -233,6 +233,16 @@ TEST_F(ImageBar, ThePathPromptAddsNothingAndTypedLettersKeepTheirCase)
     EXPECT_EQ(path->text(), "Pics/");
 }
 
+TEST_F(ImageBar, ANameWithQuotesOrMarkupCharactersKeepsTheTagWhole)
+{
+    savePicture("say \"cheese\" <now> & then.png", 30, 10, Qt::red);
+    TkEdit &doc = openBarOn("");
+    clickFile("say \"cheese\" <now> & then.png");
+    pasteTag();
+    EXPECT_EQ(doc.text(), "<img align=bottom src=\"say %22cheese%22 %3Cnow%3E &amp; then.png\" "
+                          "alt=\"image\" width=30 height=10 vspace=0 hspace=0 border=0>");
+}
+
 TEST_F(ImageBar, PasteBeforeAnyPictureIsShownInsertsNothing)
 {
     TkEdit &doc = openBarOn("<p></p>");

@@ -6,6 +6,9 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QGuiApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenuBar>
 
 void ProgramTest::SetUp()
@@ -104,6 +107,15 @@ TkEdit &ProgramTest::documentWith(const std::string &bytes)
 KEditor &ProgramTest::editorOf(TkEdit &document) const
 {
     return *document.editor();
+}
+
+void ProgramTest::activateAgain(TkEdit &document)
+{
+    QMdiArea *area = main->mdiArea();
+    area->setActiveSubWindow(nullptr);
+    area->setActiveSubWindow(qobject_cast<QMdiSubWindow *>(document.parentWidget()));
+    emit qGuiApp->applicationStateChanged(Qt::ApplicationActive);
+    settle();
 }
 
 void ProgramTest::settle()

@@ -39,6 +39,9 @@ protected:
     // A document window opened from the file doc.htm that holds bytes.
     TkEdit &documentWith(const std::string &bytes);
     KEditor &editorOf(TkEdit &document) const;
+    // The document's window loses the activation and gets it back (a dialog came and went, or
+    // the user was in another program), as the window system tells it.
+    void activateAgain(TkEdit &document);
     // The child of root with that objectName; fails the test when there is none.
     template <typename T> T *find(QObject *root, const char *name) const
     {
