@@ -152,6 +152,19 @@ TEST_F(Imports, AFileThatIsNotRtfIsReadAsPlainText)
                            "<!-- end rtf import -->");
 }
 
+// The 8-bit letters of a Cyrillic font arrive as the letters they are ("Пр"), as references in
+// the Windows-1252 document the import makes.
+TEST_F(Imports, AFontsCharacterSetDecidesWhatItsLettersAre)
+{
+    writeFile("cyrillic.rtf", R"({\rtf1\ansi\deff0{\fonttbl{\f0\fcharset204 Arial;})"
+                              R"({\f1\fcharset0 Arial;}}\'cf\'f0 {\f1 caf\'e9}\par})");
+    start();
+    TkEdit *doc = import(main.get(), "kimportRTF", "cyrillic.rtf");
+    ASSERT_NE(doc, nullptr);
+    EXPECT_EQ(doc->text(), "<!-- begin rtf import -->\r\n<p>\r\n&#1055;&#1088; caf\xE9\r\n<p>"
+                           "\r\n<p>\r\n<!-- end rtf import -->");
+}
+
 TEST_F(Imports, AnUnreadableRtfFileRunsNoConversion)
 {
     start();
