@@ -2,6 +2,7 @@
 
 #include "document/core/charset.h"
 #include "document/core/file_io.h"
+#include "document/core/load_cost.h"
 #include "document/ui/editor.h"
 #include "shared/core/file_filters.h"
 #include "shared/ui/user_dialogs.h"
@@ -241,20 +242,33 @@ bool TkEdit::LoadDocument(const std::string &path, ImportMode mode)
     std::string reason;
     bool loaded = false;
     kivet::FileFormat format;
-    // A file the computer cannot hold is refused before anything is allocated; running out of
+    // A file the computer cannot hold is refused before anything is allocated, and one whose
+    // text would not fit in the memory that is free before the editor gets it; running out of
     // memory anyway is reported, and the other documents stay open.
     try {
-        const auto bytes = kivet::readFileBytes(path, &reason, kivet::largestDocumentSize());
+        const std::uint64_t available = kivet::availableMemory();
+        const std::uint64_t largest = kivet::largestDocumentSize();
+        // The size is told first: it is the reason that holds on any day.
+        const auto size = static_cast<std::uint64_t>(std::max<std::int64_t>(stamp.size, 0));
+        std::optional<std::string> refusal =
+            size > largest ? std::nullopt
+                           : kivet::loadRefusal(kivet::leastLoadCost(size), available);
+        const auto bytes = refusal ? std::nullopt : kivet::readFileBytes(path, &reason, largest);
         if (bytes) {
             // Imports read their source as it is; the conversion makes a Windows-1252 document.
             const kivet::RecognisedFile file = mode == ImportMode::None
                                                    ? kivet::recogniseFile(*bytes)
                                                    : kivet::RecognisedFile{{}, *bytes};
             format = file.format;
-            loaded = loadText(file.text, format.encoding, mode != ImportMode::None);
-            if (!loaded)
+            refusal = kivet::loadRefusal(
+                kivet::loadCost(bytes->size(), kivet::measureText(file.text, format.encoding)),
+                available);
+            loaded = !refusal && loadText(file.text, format.encoding, mode != ImportMode::None);
+            if (!refusal && !loaded)
                 reason = "The editor cannot hold its text.";
         }
+        if (refusal)
+            reason = *refusal;
         if (loaded && mode == ImportMode::None)
             m_disk.holds(stamp, *bytes);
     } catch (const std::bad_alloc &) {
