@@ -91,6 +91,12 @@ std::optional<RecoveryCopy> parseRecoveryCopy(std::string_view bytes)
                         format};
 }
 
+int msUntilCopy(int delayMs, int longestMs, std::int64_t sinceFirstUncopiedEditMs)
+{
+    const std::int64_t left = std::max<std::int64_t>(longestMs - sinceFirstUncopiedEditMs, 0);
+    return static_cast<int>(std::min<std::int64_t>(delayMs, left));
+}
+
 std::string recoveryCopyName(int pid, unsigned serial)
 {
     return std::to_string(pid) + "-" + std::to_string(serial) + std::string(kSuffix);

@@ -6,6 +6,7 @@
 
 #include "document/core/encoding.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,6 +28,11 @@ struct RecoveryCopy
 // were. Copies of the first format, which had no encoding line, are Windows-1252.
 std::string formatRecoveryCopy(const RecoveryCopy &copy);
 std::optional<RecoveryCopy> parseRecoveryCopy(std::string_view bytes);
+
+// How long from an edit until the copy is written: delayMs after the last edit, but no later than
+// longestMs after the first edit the copy does not hold yet, so that typing without a pause is
+// still copied that often.
+int msUntilCopy(int delayMs, int longestMs, std::int64_t sinceFirstUncopiedEditMs);
 
 // "<pid>-<serial>.recovery".
 std::string recoveryCopyName(int pid, unsigned serial);

@@ -41,9 +41,7 @@ void RecoveryKeeper::edited(TkEdit *document)
     it->due = true;
     if (!m_timer.isActive())
         m_sinceFirstEdit.start();
-    else if (m_sinceFirstEdit.elapsed() >= kLongestMs)
-        return; // typing without a pause still gets a copy now and then
-    m_timer.start(m_delayMs);
+    m_timer.start(kivet::msUntilCopy(m_delayMs, kLongestMs, m_sinceFirstEdit.elapsed()));
 }
 
 void RecoveryKeeper::writeDueCopies()

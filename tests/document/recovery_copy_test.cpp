@@ -55,3 +55,17 @@ TEST(RecoveryCopy, OnlyCopiesNobodyKeepsAreOffered)
               std::filesystem::perms::owner_all);
     std::filesystem::remove_all(folder);
 }
+
+TEST(RecoveryCopy, TypingWithoutAPauseIsCopiedAtLeastEveryLongestInterval)
+{
+    struct Case
+    {
+        std::int64_t sinceFirstEdit;
+        int expected;
+    };
+    // A delay of 2 s after the last edit, at most 20 s after the first uncopied one.
+    for (const Case c : {Case{0, 2000}, Case{17999, 2000}, Case{18000, 2000}, Case{19000, 1000},
+                         Case{20000, 0}, Case{25000, 0}})
+        EXPECT_EQ(msUntilCopy(2000, 20000, c.sinceFirstEdit), c.expected) << c.sinceFirstEdit;
+    EXPECT_EQ(msUntilCopy(0, 20000, 5000), 0);
+}
