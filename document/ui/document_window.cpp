@@ -128,16 +128,16 @@ TkEdit::TkEdit(DocumentHost &host)
     Edit1Click();
 }
 
-void TkEdit::ReplaceSelection(const std::string &text)
+bool TkEdit::ReplaceSelection(const std::string &text)
 {
-    m_editor->replaceRange(SelStart(), SelLength(), text);
+    return m_editor->replaceRange(SelStart(), SelLength(), text);
 }
 
-void TkEdit::WrapSelection(const std::string &prefix, const std::string &suffix)
+bool TkEdit::WrapSelection(const std::string &prefix, const std::string &suffix)
 {
     // The selection keeps its own line breaks; only the program's texts take the document's.
-    m_editor->replaceRangeRaw(SelStart(), SelLength(),
-                              asDocumentText(prefix) + SelText() + asDocumentText(suffix));
+    return m_editor->replaceRangeRaw(SelStart(), SelLength(),
+                                     asDocumentText(prefix) + SelText() + asDocumentText(suffix));
 }
 
 std::string TkEdit::asDocumentText(const std::string &programText) const
@@ -145,21 +145,21 @@ std::string TkEdit::asDocumentText(const std::string &programText) const
     return kivet::toDocumentBreaks(kivet::fromProgramText(programText, encoding()), lineBreak());
 }
 
-void TkEdit::replaceSelectionVerbatim(const std::string &documentText)
+bool TkEdit::replaceSelectionVerbatim(const std::string &documentText)
 {
-    m_editor->replaceRangeRaw(SelStart(), SelLength(), documentText);
+    return m_editor->replaceRangeRaw(SelStart(), SelLength(), documentText);
 }
 
-void TkEdit::ReplaceRememberedSelection(const std::string &text)
+bool TkEdit::ReplaceRememberedSelection(const std::string &text)
 {
     const EditStep step(*m_editor);
     const TextRange range = kivet::clampedTo(m_remembered, m_editor->length());
     m_editor->select(range.start, range.length);
     m_editor->setFocus();
-    ReplaceSelection(text);
+    return ReplaceSelection(text);
 }
 
-void TkEdit::WrapRememberedSelection(const std::string &prefix, const std::string &suffix)
+bool TkEdit::WrapRememberedSelection(const std::string &prefix, const std::string &suffix)
 {
     const TextRange remembered = kivet::clampedTo(m_remembered, m_editor->length());
     std::string before = asDocumentText(prefix);
@@ -168,16 +168,16 @@ void TkEdit::WrapRememberedSelection(const std::string &prefix, const std::strin
                       remembered.length;
     m_editor->setFocus();
     // Both tags or neither: a refused edit leaves no tag without its partner.
-    m_editor->replaceRanges(
+    return m_editor->replaceRanges(
         {{remembered.start, 0, std::move(before)}, {after, 0, asDocumentText(suffix)}});
 }
 
-void TkEdit::InsertAtRememberedStart(const std::string &text)
+bool TkEdit::InsertAtRememberedStart(const std::string &text)
 {
     const EditStep step(*m_editor);
     setSelStart(kivet::clampedTo(m_remembered, m_editor->length()).start);
     m_editor->setFocus();
-    ReplaceSelection(text);
+    return ReplaceSelection(text);
 }
 
 void TkEdit::SetMargins()
@@ -215,18 +215,24 @@ kivet::LineBreak TkEdit::lineBreak() const
 }
 kivet::Encoding TkEdit::encoding() const
 {
-    return m_fileFormat.encoding;
+    return m_editor->encoding();
+}
+kivet::FileFormat TkEdit::fileFormat() const
+{
+    return {encoding(), m_byteOrderMark, m_invalidUtf8};
 }
 bool TkEdit::isModified() const
 {
     return m_editor->isModified();
 }
 
-void TkEdit::replaceWholeText(const std::string &documentText, int caret)
+bool TkEdit::replaceWholeText(const std::string &documentText, int caret)
 {
     const EditStep step(*m_editor);
-    if (m_editor->replaceRangeRaw(0, m_editor->length(), documentText))
-        setSelStart(caret);
+    if (!m_editor->replaceRangeRaw(0, m_editor->length(), documentText))
+        return false;
+    setSelStart(caret);
+    return true;
 }
 
 bool TkEdit::LoadDocument(const std::string &path, ImportMode mode)
@@ -365,7 +371,7 @@ bool TkEdit::save()
                           false) != Answer::Yes) {
         return false;
     }
-    const std::string bytes = kivet::fileBytes(text(), m_fileFormat);
+    const std::string bytes = kivet::fileBytes(text(), fileFormat());
     if (!kivet::writeFileAtomically(m_docFileName, bytes)) {
         dialogs().reportError("Cannot create file " + m_docFileName);
         return false;
@@ -636,7 +642,9 @@ void TkEdit::convertTo(kivet::Encoding target)
 
 void TkEdit::setFileFormat(const kivet::FileFormat &format)
 {
-    m_fileFormat = format;
+    m_editor->setEncoding(format.encoding);
+    m_byteOrderMark = format.byteOrderMark;
+    m_invalidUtf8 = format.invalidUtf8;
     updateEncodingItems();
     emit fileFormatChanged();
 }

@@ -43,14 +43,15 @@ public:
     // The editing operations through which every command changes the text. The program's
     // texts are Windows-1252 with "\r\n" line breaks; they go in in the document's encoding
     // and with its break. SelText, text() and the verbatim operations are document text.
-    void ReplaceSelection(const std::string &text);
-    void WrapSelection(const std::string &prefix, const std::string &suffix);
+    // Each returns whether the edit was made: one that would pass the length limit is not.
+    bool ReplaceSelection(const std::string &text);
+    bool WrapSelection(const std::string &prefix, const std::string &suffix);
     // ReplaceSelection of a text built from the selection itself (a case change): its line
     // breaks are the document's already and stay as they are.
-    void replaceSelectionVerbatim(const std::string &documentText);
-    void ReplaceRememberedSelection(const std::string &text);
-    void WrapRememberedSelection(const std::string &prefix, const std::string &suffix);
-    void InsertAtRememberedStart(const std::string &text);
+    bool replaceSelectionVerbatim(const std::string &documentText);
+    bool ReplaceRememberedSelection(const std::string &text);
+    bool WrapRememberedSelection(const std::string &prefix, const std::string &suffix);
+    bool InsertAtRememberedStart(const std::string &text);
     void SetMargins();
 
     int SelStart() const;
@@ -61,11 +62,11 @@ public:
     std::string text() const;
     kivet::LineBreak lineBreak() const;
     kivet::Encoding encoding() const;
-    const kivet::FileFormat &fileFormat() const { return m_fileFormat; }
+    kivet::FileFormat fileFormat() const;
     // The Encoding menu: the whole text in the other encoding, modified, saved that way.
     void convertTo(kivet::Encoding encoding);
     // A computed change of the whole text (Replace All, an import): one edit, caret at caret.
-    void replaceWholeText(const std::string &documentText, int caret);
+    bool replaceWholeText(const std::string &documentText, int caret);
 
     int RememberedStart() const { return m_remembered.start; }
     int RememberedLength() const { return m_remembered.length; }
@@ -149,6 +150,7 @@ private:
     void showWrapped(bool on);
     void applyLook();
     kivet::ReadFile fileReader() const;
+    // The encoding goes to the editor, which reads and writes the text in it.
     void setFileFormat(const kivet::FileFormat &format);
     void updateEncodingItems();
 
@@ -158,7 +160,9 @@ private:
     DocumentMenus m_menus;
     std::string m_docFileName = kUntitled;
     std::string m_openedPath;
-    kivet::FileFormat m_fileFormat;
+    // What the file held besides its encoding, which the editor keeps.
+    bool m_byteOrderMark = false;
+    bool m_invalidUtf8 = false;
     kivet::TextRange m_remembered;
     kivet::DiskCopy m_disk;
     TextHolds m_textHolds;

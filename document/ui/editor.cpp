@@ -12,6 +12,7 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <Qsci/qsciprinter.h>
 #include <algorithm>
 #include <limits>
 
@@ -91,7 +92,6 @@ bool KEditor::loadBytes(std::string_view bytes, kivet::Encoding encoding)
     // Nothing listens to a load's changes, and the control's reports of each piece would count
     // the characters before it.
     SendScintilla(SCI_SETMODEVENTMASK, 0UL);
-    m_known = {};
     SendScintilla(SCI_SETUNDOCOLLECTION, 0UL);
     SendScintilla(SCI_CLEARALL);
     // The count of characters before each line is made once for the whole text afterwards
@@ -111,7 +111,7 @@ bool KEditor::loadBytes(std::string_view bytes, kivet::Encoding encoding)
     SendScintilla(SCI_ALLOCATE, static_cast<unsigned long>(room + 1));
     constexpr size_t kPiece = 1 << 20;
     size_t utf8Size = 0;
-    m_length = 0;
+    int characters = 0;
     for (size_t at = 0; at < bytes.size();) {
         size_t end = std::min(bytes.size(), at + kPiece);
         // A UTF-8 piece ends before a lead byte, so that no character is cut in two.
@@ -133,7 +133,8 @@ bool KEditor::loadBytes(std::string_view bytes, kivet::Encoding encoding)
         if (utf8Size > limit)
             return failLoad();
         SendScintilla(SCI_APPENDTEXT, piece.size(), piece.data());
-        m_length += ascii ? static_cast<int>(piece.size())
+        characters += ascii
+                          ? static_cast<int>(piece.size())
                           : countCharacters(piece.data(), static_cast<BytePosition>(piece.size()));
         at = end;
     }
@@ -143,6 +144,7 @@ bool KEditor::loadBytes(std::string_view bytes, kivet::Encoding encoding)
     SendScintilla(SCI_SETUNDOCOLLECTION, 1UL);
     SendScintilla(SCI_SETMODEVENTMASK, currentReports());
     clearHistory();
+    m_ledger.reset(characters);
     m_loading = false;
     // The horizontal bar grows again from the new text's lines.
     SendScintilla(SCI_SETSCROLLWIDTH, 1UL);
@@ -162,8 +164,8 @@ bool KEditor::failLoad()
     SendScintilla(SCI_SETUNDOCOLLECTION, 1UL);
     SendScintilla(SCI_SETMODEVENTMASK, currentReports());
     clearHistory();
+    m_ledger.reset(0);
     m_loading = false;
-    m_length = 0;
     return false;
 }
 
@@ -178,7 +180,7 @@ void KEditor::clearHistory()
 {
     SendScintilla(SCI_EMPTYUNDOBUFFER);
     m_marks.clear();
-    m_pendingMark = -1;
+    m_typing.interrupt();
 }
 
 void KEditor::setLineBreak(kivet::LineBreak lineBreak)
@@ -196,7 +198,7 @@ std::string KEditor::bytes() const
 
 int KEditor::length() const
 {
-    return m_length;
+    return m_ledger.length();
 }
 
 int KEditor::selStart() const
@@ -227,6 +229,7 @@ void KEditor::select(int start, int length)
     length = std::clamp(length, 0, total - start);
     const BytePosition anchor = toBytePosition(start);
     const BytePosition caret = toBytePosition(start + length);
+    endTypingRun();
     SendScintilla(SCI_SETSEL, static_cast<unsigned long>(anchor), caret);
     // Unwrapped, the whole selection in view where it fits, not only the caret's end of it: a
     // match far along a long line would otherwise show cut off at the window's edge.
@@ -371,6 +374,12 @@ void KEditor::setTextMargins()
     SendScintilla(SCI_SETMARGINRIGHT, 0UL, 12L);
 }
 
+bool KEditor::print(QsciPrinter &printer)
+{
+    SendScintilla(SCI_SETPRINTCOLOURMODE, static_cast<unsigned long>(SC_PRINT_COLOURONWHITE));
+    return printer.printRange(this);
+}
+
 void KEditor::changeEvent(QEvent *event)
 {
     QsciScintillaBase::changeEvent(event);
@@ -385,13 +394,19 @@ void KEditor::contextMenuEvent(QContextMenuEvent *event)
 
 void KEditor::mousePressEvent(QMouseEvent *event)
 {
+    endTypingRun();
     asControlCommand([this, event] { QsciScintillaBase::mousePressEvent(event); });
     reportSelectionIfChanged();
 }
 
+// A drag of the selection starts here, and a move to another widget deletes the source text
+// before the drag returns.
 void KEditor::mouseMoveEvent(QMouseEvent *event)
 {
-    QsciScintillaBase::mouseMoveEvent(event);
+    if (event->buttons() & Qt::LeftButton)
+        asControlCommand([this, event] { QsciScintillaBase::mouseMoveEvent(event); });
+    else
+        QsciScintillaBase::mouseMoveEvent(event);
     reportSelectionIfChanged();
 }
 
@@ -419,9 +434,10 @@ void KEditor::dragMoveEvent(QDragMoveEvent *event)
 
 void KEditor::dropEvent(QDropEvent *event)
 {
-    if (droppedFiles(event->mimeData()).isEmpty())
+    if (droppedFiles(event->mimeData()).isEmpty()) {
+        endTypingRun();
         asControlCommand([this, event] { QsciScintillaBase::dropEvent(event); });
-    else
+    } else
         event->ignore();
 }
 
@@ -454,23 +470,42 @@ void KEditor::reportSelectionIfChanged()
 void KEditor::keyPressEvent(QKeyEvent *event)
 {
     const QString text = event->text();
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
     // By code point: a character beyond the first 65536 starts with a surrogate, not printable.
     const bool typesText = !text.isEmpty() && QChar::isPrint(text.toUcs4().constFirst()) &&
-                           !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+                           !(modifiers & (Qt::ControlModifier | Qt::AltModifier));
     if (typesText) {
         insertUserText(text);
         event->accept();
         return;
     }
+    // Backspaces, or Deletes, in a row are one step of Undo, as typed characters are; every
+    // other key ends the run of typing.
+    const bool deletes = (event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete) &&
+                         modifiers == Qt::NoModifier && SendScintilla(SCI_GETSELECTIONEMPTY) != 0;
+    if (!deletes)
+        endTypingRun();
+    else if (!m_typing.joins(kivet::TypingRun::Kind::Deletion, kivet::TypingRun::Clock::now()))
+        cutUndoHistory();
     asControlCommand([this, event] { QsciScintillaBase::keyPressEvent(event); });
     restorePendingSelection();
 }
 
+// Text being composed is the control's until it is committed; the committed text goes in as
+// typed text does, once the composed text is gone.
 void KEditor::inputMethodEvent(QInputMethodEvent *event)
 {
     if (event->commitString().isEmpty() || !event->preeditString().isEmpty()) {
+        m_composing = !event->preeditString().isEmpty();
+        endTypingRun();
         asControlCommand([this, event] { QsciScintillaBase::inputMethodEvent(event); });
         return;
+    }
+    if (m_composing) {
+        m_composing = false;
+        QInputMethodEvent removal;
+        removal.setCommitString({}, 0, 1);
+        asControlCommand([this, &removal] { QsciScintillaBase::inputMethodEvent(&removal); });
     }
     insertUserText(event->commitString());
     event->accept();

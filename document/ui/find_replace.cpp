@@ -111,10 +111,11 @@ void FindReplace::carryOut(const kivet::SearchOutcome &outcome)
         m_window->editor()->select(static_cast<int>(outcome.match->start),
                                    static_cast<int>(outcome.match->length));
     }
-    if (outcome.replacement)
-        m_window->replaceSelectionVerbatim(*outcome.replacement);
-    if (outcome.newText)
-        m_window->replaceWholeText(*outcome.newText, 0);
+    // An edit refused at the length limit has beeped; nothing was replaced to tell of.
+    if (outcome.replacement && !m_window->replaceSelectionVerbatim(*outcome.replacement))
+        return;
+    if (outcome.newText && !m_window->replaceWholeText(*outcome.newText, 0))
+        return;
     if (outcome.refused)
         KEditor::refuseEdit();
     if (!outcome.message.empty())

@@ -2,6 +2,7 @@
 
 #include "app/ui/main_toolbar.h"
 #include "document/ui/editor.h"
+#include "support/control_state.h"
 #include "support/program_fixture.h"
 
 #include <QAction>
@@ -352,8 +353,8 @@ TEST_F(Documents, ScreenFontReachesADocumentWhenItIsActivated)
     main->FontsetupClick();
     EXPECT_EQ(main->shared().screenFont.size, 20);
     auto size = [](TkEdit &doc) {
-        return doc.editor()->SendScintilla(QsciScintillaBase::SCI_STYLEGETSIZE,
-                                           QsciScintillaBase::STYLE_DEFAULT);
+        return controlState(*doc.editor(), QsciScintillaBase::SCI_STYLEGETSIZE,
+                            QsciScintillaBase::STYLE_DEFAULT);
     };
     EXPECT_EQ(size(first), 8);
     TkEdit &second = newDocument();

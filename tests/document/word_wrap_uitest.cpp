@@ -4,6 +4,7 @@
 #include "document/core/recovery_copy.h"
 #include "document/core/text_rules.h"
 #include "document/ui/editor.h"
+#include "support/control_state.h"
 #include "support/program_fixture.h"
 
 #include <QAction>
@@ -82,7 +83,7 @@ protected:
     }
     static bool horizontalBar(TkEdit &doc)
     {
-        return doc.editor()->SendScintilla(QsciScintillaBase::SCI_GETHSCROLLBAR) != 0;
+        return controlState(*doc.editor(), QsciScintillaBase::SCI_GETHSCROLLBAR) != 0;
     }
     // Whether the caret, or the character at that offset, is on screen.
     static bool inView(TkEdit &doc, int offset)
@@ -260,7 +261,7 @@ TEST_F(WordWrap, SwitchingKeepsTheTopLineAndTheCaretInView)
 
     // The caret low in the view goes out of sight as the lines above it wrap: it wins.
     wrapItem()->trigger();
-    const int lines = static_cast<int>(editor.SendScintilla(QsciScintillaBase::SCI_LINESONSCREEN));
+    const int lines = static_cast<int>(controlState(editor, QsciScintillaBase::SCI_LINESONSCREEN));
     const int low = (100 + lines - 2) * 602;
     doc.setSelStart(low);
     editor.setFirstVisibleLine(100);
