@@ -338,8 +338,19 @@ void TkEdit::recover(const kivet::RecoveryCopy &copy)
     m_editor->setModified(true);
     m_docFileName = fileName;
     m_openedPath = fileName == kUntitled ? "" : fileName;
+    if (fileName == kUntitled)
+        m_disk.forget();
+    else if (copy.basedOn)
+        m_disk.holds(*copy.basedOn);
+    else
+        m_disk.holdsUnknownVersion();
     updateCaption();
     SetMargins();
+}
+
+kivet::RecoveryCopy TkEdit::recoveryCopy() const
+{
+    return {m_docFileName, text(), m_fileFormat, m_disk.held()};
 }
 
 void TkEdit::Save1Click()
