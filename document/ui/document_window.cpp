@@ -350,7 +350,7 @@ void TkEdit::recover(const kivet::RecoveryCopy &copy)
 
 kivet::RecoveryCopy TkEdit::recoveryCopy() const
 {
-    return {m_docFileName, text(), m_fileFormat, m_disk.held()};
+    return {m_docFileName, text(), fileFormat(), m_disk.held()};
 }
 
 void TkEdit::Save1Click()
