@@ -13,8 +13,12 @@
 namespace kivet {
 namespace {
 
-constexpr std::string_view kHeader = "kivet recovery copy 2\n";
+constexpr std::string_view kHeader = "kivet recovery copy 3\n";
+constexpr std::string_view kSecondHeader = "kivet recovery copy 2\n";
 constexpr std::string_view kFirstHeader = "kivet recovery copy 1\n";
+constexpr std::string_view kBasedOn = "based on ";
+constexpr std::string_view kUnknownVersion = "unknown";
+constexpr std::string_view kTextLength = "text ";
 
 struct EncodingLine
 {
@@ -46,6 +50,57 @@ int writerOf(std::string_view name)
     return pid;
 }
 
+// Takes a decimal number and the byte after it from the front of bytes.
+template <typename Number> bool takeNumber(std::string_view &bytes, Number &number, char after)
+{
+    const auto [end, code] = std::from_chars(bytes.data(), bytes.data() + bytes.size(), number);
+    if (code != std::errc() || end == bytes.data() + bytes.size() || *end != after)
+        return false;
+    bytes.remove_prefix(static_cast<std::size_t>(end - bytes.data()) + 1);
+    return true;
+}
+
+bool takePrefix(std::string_view &bytes, std::string_view prefix)
+{
+    if (!bytes.starts_with(prefix))
+        return false;
+    bytes.remove_prefix(prefix.size());
+    return true;
+}
+
+std::string versionLine(const std::optional<DiskVersion> &version)
+{
+    std::string line(kBasedOn);
+    if (!version)
+        return line.append(kUnknownVersion).append("\n");
+    const FileStamp &stamp = version->stamp;
+    for (const std::string &field :
+         {std::to_string(stamp.exists), std::to_string(stamp.device), std::to_string(stamp.inode),
+          std::to_string(stamp.modifiedNs), std::to_string(stamp.size)})
+        line.append(field).append(" ");
+    return line.append(std::to_string(version->digest)).append("\n");
+}
+
+// The version line's fields; false when they are not all there.
+bool takeVersion(std::string_view &bytes, std::optional<DiskVersion> &version)
+{
+    if (!takePrefix(bytes, kBasedOn))
+        return false;
+    if (takePrefix(bytes, kUnknownVersion))
+        return takePrefix(bytes, "\n");
+    DiskVersion known;
+    FileStamp &stamp = known.stamp;
+    int exists = 0;
+    if (!takeNumber(bytes, exists, ' ') || exists < 0 || exists > 1 ||
+        !takeNumber(bytes, stamp.device, ' ') || !takeNumber(bytes, stamp.inode, ' ') ||
+        !takeNumber(bytes, stamp.modifiedNs, ' ') || !takeNumber(bytes, stamp.size, ' ') ||
+        !takeNumber(bytes, known.digest, '\n'))
+        return false;
+    stamp.exists = exists == 1;
+    version = known;
+    return true;
+}
+
 } // namespace
 
 std::string formatRecoveryCopy(const RecoveryCopy &copy)
@@ -55,6 +110,8 @@ std::string formatRecoveryCopy(const RecoveryCopy &copy)
         std::begin(kEncodingLines), std::end(kEncodingLines),
         [&copy](const EncodingLine &encoding) { return encoding.format == copy.format; });
     bytes += line != std::end(kEncodingLines) ? line->line : kEncodingLines[0].line;
+    bytes += versionLine(copy.basedOn);
+    bytes.append(kTextLength).append(std::to_string(copy.text.size())).append("\n");
     bytes += std::to_string(copy.fileName.size());
     bytes += '\n';
     bytes += copy.fileName;
@@ -63,32 +120,35 @@ std::string formatRecoveryCopy(const RecoveryCopy &copy)
     return bytes;
 }
 
-std::optional<RecoveryCopy> parseRecoveryCopy(std::string_view bytes)
+std::optional<RecoveryCopy> parseRecoveryCopy(std::string_view bytes, std::size_t *missing)
 {
-    FileFormat format;
-    if (bytes.starts_with(kFirstHeader)) {
-        bytes.remove_prefix(kFirstHeader.size());
-    } else if (bytes.starts_with(kHeader)) {
-        bytes.remove_prefix(kHeader.size());
+    RecoveryCopy copy;
+    std::optional<std::size_t> textLength;
+    const bool third = takePrefix(bytes, kHeader);
+    if (third || takePrefix(bytes, kSecondHeader)) {
         const auto known = std::find_if(
             std::begin(kEncodingLines), std::end(kEncodingLines),
             [bytes](const EncodingLine &encoding) { return bytes.starts_with(encoding.line); });
         if (known == std::end(kEncodingLines))
             return std::nullopt;
-        format = known->format;
+        copy.format = known->format;
         bytes.remove_prefix(known->line.size());
-    } else {
+    } else if (!takePrefix(bytes, kFirstHeader)) {
         return std::nullopt;
     }
-    std::size_t length = 0;
-    const auto [end, code] = std::from_chars(bytes.data(), bytes.data() + bytes.size(), length);
-    if (code != std::errc() || end == bytes.data() + bytes.size() || *end != '\n')
+    if (third && (!takeVersion(bytes, copy.basedOn) || !takePrefix(bytes, kTextLength) ||
+                  !takeNumber(bytes, textLength.emplace(), '\n')))
         return std::nullopt;
-    bytes.remove_prefix(static_cast<std::size_t>(end - bytes.data()) + 1);
-    if (length >= bytes.size() || bytes[length] != '\n')
+    std::size_t nameLength = 0;
+    if (!takeNumber(bytes, nameLength, '\n') || nameLength >= bytes.size() ||
+        bytes[nameLength] != '\n')
         return std::nullopt;
-    return RecoveryCopy{std::string(bytes.substr(0, length)), std::string(bytes.substr(length + 1)),
-                        format};
+    copy.fileName = bytes.substr(0, nameLength);
+    bytes.remove_prefix(nameLength + 1);
+    copy.text = bytes.substr(0, textLength.value_or(bytes.size()));
+    if (missing)
+        *missing = textLength.value_or(0) - std::min(textLength.value_or(0), copy.text.size());
+    return copy;
 }
 
 int msUntilCopy(int delayMs, int longestMs, std::int64_t sinceFirstUncopiedEditMs)

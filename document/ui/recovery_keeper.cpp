@@ -54,9 +54,7 @@ void RecoveryKeeper::writeDueCopies()
         if (it->name.empty())
             it->name = unusedName();
         // A copy that cannot be written is tried again after the next edit.
-        it->due = !kivet::writeRecoveryCopy(
-            m_folder, it->name,
-            {document->DocFileName(), document->text(), document->fileFormat()});
+        it->due = !kivet::writeRecoveryCopy(m_folder, it->name, document->recoveryCopy());
     }
 }
 

@@ -12,22 +12,49 @@ using namespace kivet;
 TEST(RecoveryCopy, AnyNameAndAnyBytesReadBackAsTheyWere)
 {
     const RecoveryCopy copies[] = {
-        {"Untitled", "", {}},
-        {"/a/b.htm", std::string("x\0y\r\n\x80\xff", 7), {}},
-        {"/odd\nname 12\n", "12\ntext", {}},
-        {"/u.htm", "\xC3\xA9", {Encoding::Utf8, false, false}},
-        {"/m.htm", "\xC3\xA9", {Encoding::Utf8, true, false}},
-        {"/n.htm", "\xC3\xA9\xE9", {Encoding::Windows1252, false, true}},
+        {"Untitled", "", {}, {}},
+        {"/a/b.htm", std::string("x\0y\r\n\x80\xff", 7), {}, {}},
+        {"/odd\nname 12\n", "12\ntext", {}, {}},
+        {"/u.htm", "\xC3\xA9", {Encoding::Utf8, false, false}, {}},
+        {"/m.htm", "\xC3\xA9", {Encoding::Utf8, true, false}, {}},
+        {"/n.htm", "\xC3\xA9\xE9", {Encoding::Windows1252, false, true}, {}},
+        {"/v.htm", "text", {}, DiskVersion{{true, 2049, 131, 1'700'000'000'123'456'789, 9}, ~0ULL}},
+        {"/gone.htm", "", {}, DiskVersion{{false, 0, 0, -5, 0}, 7}},
     };
-    for (const RecoveryCopy &copy : copies)
-        EXPECT_EQ(parseRecoveryCopy(formatRecoveryCopy(copy)), copy) << copy.fileName;
+    for (const RecoveryCopy &copy : copies) {
+        std::size_t missing = 1;
+        EXPECT_EQ(parseRecoveryCopy(formatRecoveryCopy(copy), &missing), copy) << copy.fileName;
+        EXPECT_EQ(missing, 0u);
+    }
     for (const char *broken : {"", "kivet recovery copy 1\n", "kivet recovery copy 1\n9\nab\n",
                                "kivet recovery copy 1\n2\nabc", "other\n1\na\n"})
         EXPECT_FALSE(parseRecoveryCopy(broken).has_value()) << broken;
     // A copy an earlier kivet left has no encoding line: it is Windows-1252.
     EXPECT_EQ(parseRecoveryCopy("kivet recovery copy 1\n1\na\n\xC3\xA9"),
-              (RecoveryCopy{"a", "\xC3\xA9", {}}));
+              (RecoveryCopy{"a", "\xC3\xA9", {}, {}}));
     EXPECT_FALSE(parseRecoveryCopy("kivet recovery copy 2\nlatin-9\n1\na\nx").has_value());
+    // A second-format copy knows nothing of the file's version.
+    EXPECT_EQ(parseRecoveryCopy("kivet recovery copy 2\nutf-8\n1\na\nx"),
+              (RecoveryCopy{"a", "x", {Encoding::Utf8, false, false}, {}}));
+}
+
+TEST(RecoveryCopy, ACopyCutShortInItsTextReadsAsFarAsItGoes)
+{
+    const std::string whole = formatRecoveryCopy({"/a.htm", "0123456789", {}, {}});
+    std::size_t missing = 0;
+    const auto cut =
+        parseRecoveryCopy(std::string_view(whole).substr(0, whole.size() - 4), &missing);
+    ASSERT_TRUE(cut.has_value());
+    EXPECT_EQ(cut->fileName, "/a.htm");
+    EXPECT_EQ(cut->text, "012345");
+    EXPECT_EQ(missing, 4u);
+    // Cut before the text begins, nothing of it can be read.
+    for (std::size_t length = 0; length < whole.size() - 10; ++length)
+        EXPECT_FALSE(parseRecoveryCopy(whole.substr(0, length)).has_value()) << length;
+    for (const char *broken : {"kivet recovery copy 3\nutf-8\nbased on 2 0 0 0 0 0\ntext 0\n1\na\n",
+                               "kivet recovery copy 3\nutf-8\nbased on unknown\n1\na\n",
+                               "kivet recovery copy 3\nutf-8\nbased on 1 0 0 0 0\ntext 0\n1\na\n"})
+        EXPECT_FALSE(parseRecoveryCopy(broken).has_value()) << broken;
 }
 
 TEST(RecoveryCopy, OnlyCopiesNobodyKeepsAreOffered)
@@ -39,9 +66,9 @@ TEST(RecoveryCopy, OnlyCopiesNobodyKeepsAreOffered)
     if (ended == 0)
         _exit(0);
     waitpid(ended, nullptr, 0);
-    ASSERT_TRUE(writeRecoveryCopy(folder, recoveryCopyName(ended, 1), {"a", "1", {}}));
-    ASSERT_TRUE(writeRecoveryCopy(folder, recoveryCopyName(getpid(), 2), {"b", "2", {}}));
-    ASSERT_TRUE(writeRecoveryCopy(folder, recoveryCopyName(getppid(), 3), {"c", "3", {}}));
+    ASSERT_TRUE(writeRecoveryCopy(folder, recoveryCopyName(ended, 1), {"a", "1", {}, {}}));
+    ASSERT_TRUE(writeRecoveryCopy(folder, recoveryCopyName(getpid(), 2), {"b", "2", {}, {}}));
+    ASSERT_TRUE(writeRecoveryCopy(folder, recoveryCopyName(getppid(), 3), {"c", "3", {}, {}}));
     std::ofstream(folder + "notes.txt") << "x";
     std::ofstream(folder + "1-x.recovery") << "x";
 

@@ -140,7 +140,7 @@ TEST_F(WordWrap, PagesPastTheLimitOpenUnwrappedWithANote)
     const std::string recovery = main->files().recoveryFolder();
     ASSERT_TRUE(exitProgram());
     ASSERT_TRUE(kivet::writeRecoveryCopy(recovery, kivet::recoveryCopyName(getpid(), 1),
-                                         {"Untitled", page(kLimit + 1), {}}));
+                                         {"Untitled", page(kLimit + 1), {}, {}}));
     dialogs.answers = {Answer::Yes};
     start();
     ASSERT_EQ(main->documents().size(), 1);

@@ -1,0 +1,94 @@
+// Recovery copies after a kill: what the next start offers, and what it must never cost.
+#include "document/core/file_io.h"
+#include "document/core/recovery_copy.h"
+#include "document/ui/editor.h"
+#include "document/ui/recovery_keeper.h"
+#include "support/program_fixture.h"
+
+#include <QTest>
+#include <filesystem>
+
+using Recovery = ProgramTest;
+
+namespace {
+
+std::vector<std::string> filesIn(const std::string &folder)
+{
+    std::vector<std::string> names;
+    std::error_code error;
+    for (const auto &entry : std::filesystem::directory_iterator(folder, error))
+        names.push_back(entry.path().filename());
+    return names;
+}
+
+} // namespace
+
+// Open, type, killed; another program may rewrite the file before the next start.
+TEST_F(Recovery, ARecoveredDocumentIsNeverSavedOverAnotherProgramsVersionUnasked)
+{
+    struct Case
+    {
+        const char *name;
+        bool rewritten;      // by another program while kivet was gone
+        bool olderCopy;      // left by a kivet that kept no version
+        bool toldAtRecovery; // the change is told when the document comes back
+        bool askedAtSave;
+    };
+    const Case cases[] = {
+        {"untouched", false, false, false, false},
+        {"rewritten", true, false, true, true},
+        {"older copy, untouched", false, true, false, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        TkEdit &doc = documentWith("<p>old</p>");
+        main->recovery().setDelay(0);
+        const std::string recovery = main->files().recoveryFolder();
+        editorOf(doc).replaceRange(0, 0, "mine ");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return filesIn(recovery).size() == 1; }));
+        main.reset(); // killed: nothing closes
+        const std::string copy = recovery + filesIn(recovery).front();
+        if (c.olderCopy)
+            writeFile(copy.substr(path("").size()), "kivet recovery copy 2\nwindows-1252\n" +
+                                                        std::to_string(path("doc.htm").size()) +
+                                                        "\n" + path("doc.htm") +
+                                                        "\nmine <p>old</p>");
+        if (c.rewritten)
+            writeFile("doc.htm", "<p>theirs</p>");
+
+        dialogs.answers = {Answer::Yes};
+        start();
+        settle();
+        std::vector<std::string> told{"Recover the unsaved changes of " + path("doc.htm") + "?"};
+        if (c.toldAtRecovery)
+            told.push_back("The file " + path("doc.htm") +
+                           " was changed by another program.\r\nYour changes here are kept; Save "
+                           "asks before it writes over that program's version.");
+        EXPECT_EQ(dialogs.takeMessages(), told);
+        ASSERT_EQ(main->documents().size(), 1);
+        TkEdit &recovered = *main->documents().front();
+        EXPECT_EQ(recovered.text(), "mine <p>old</p>");
+
+        const std::string onDisk = readFile("doc.htm");
+        const std::string question = "The file " + path("doc.htm") +
+                                     " was changed by another program since it was opened or "
+                                     "saved here.\r\nSave over it and lose that program's changes?";
+        if (c.askedAtSave) {
+            dialogs.answers = {Answer::No};
+            recovered.Save1Click();
+            EXPECT_EQ(dialogs.takeMessages(), std::vector<std::string>{question});
+            EXPECT_EQ(readFile("doc.htm"), onDisk);
+            EXPECT_TRUE(recovered.isModified());
+            dialogs.answers = {Answer::Yes};
+        }
+        recovered.Save1Click();
+        EXPECT_EQ(dialogs.takeMessages().size(), c.askedAtSave ? 1u : 0u);
+        EXPECT_EQ(readFile("doc.htm"), "mine <p>old</p>");
+        // Saved, the document holds its file's version: the next save asks nothing.
+        editorOf(recovered).replaceRange(0, 0, "more ");
+        recovered.Save1Click();
+        EXPECT_TRUE(dialogs.takeMessages().empty());
+        ASSERT_TRUE(exitProgram());
+        EXPECT_TRUE(filesIn(recovery).empty());
+    }
+}
