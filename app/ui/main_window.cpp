@@ -232,10 +232,9 @@ void TkMain::Open1Click()
         openFiles({*chosen});
 }
 
-void TkMain::openFiles(const QStringList &paths)
+void TkMain::openFiles(const std::vector<std::string> &paths)
 {
-    for (const QString &file : paths) {
-        const std::string path = file.toStdString();
+    for (const std::string &path : paths) {
         if (!alreadyOpen(path))
             openDocument(path);
     }
@@ -279,7 +278,7 @@ void TkMain::runImport(ImportMode mode)
     const auto chosen = m_dialogs->chooseFileToOpen(request);
     if (!chosen)
         return;
-    TkEdit *document = openDocument(chosen->toStdString(), mode);
+    TkEdit *document = openDocument(*chosen, mode);
     if (document && rtf)
         RTFtoHTML(*document);
     else if (document)
@@ -292,7 +291,7 @@ void TkMain::Browser1Click()
     request.title = "Select test browser";
     request.filters = "test browser|*";
     if (const auto chosen = m_dialogs->chooseFileToOpen(request))
-        m_shared.BrowserPath = chosen->toStdString();
+        m_shared.BrowserPath = *chosen;
 }
 
 void TkMain::FontsetupClick()
@@ -529,24 +528,24 @@ bool TkMain::writeSettingsFile(bool report)
 
 void TkMain::dragEnterEvent(QDragEnterEvent *event)
 {
-    if (!droppedFiles(event->mimeData()).isEmpty())
+    if (!droppedFiles(event->mimeData()).empty())
         event->acceptProposedAction();
 }
 
 void TkMain::dragMoveEvent(QDragMoveEvent *event)
 {
-    if (!droppedFiles(event->mimeData()).isEmpty())
+    if (!droppedFiles(event->mimeData()).empty())
         event->acceptProposedAction();
 }
 
 void TkMain::dropEvent(QDropEvent *event)
 {
-    const QStringList files = droppedFiles(event->mimeData());
-    if (files.isEmpty())
+    std::vector<std::string> files = droppedFiles(event->mimeData());
+    if (files.empty())
         return;
     event->acceptProposedAction();
     // The drag source waits for the drop to end; the boxes of the opening must not hold it.
-    QTimer::singleShot(0, this, [this, files] { openFiles(files); });
+    QTimer::singleShot(0, this, [this, files = std::move(files)] { openFiles(files); });
 }
 
 void TkMain::FixEditor()

@@ -395,11 +395,11 @@ void TkEdit::Saveas1Click()
     request.title = "Save as";
     request.filters = std::string(kivet::documentFilters(htm));
     request.defaultExtension = QString::fromUtf8(kivet::documentExtension(htm).data());
-    request.fileName = QString::fromStdString(m_docFileName);
+    request.fileName = m_docFileName;
     const auto chosen = dialogs().chooseFileToSave(request);
     if (!chosen)
         return;
-    m_docFileName = chosen->toStdString();
+    m_docFileName = *chosen;
     // The dialog has asked about replacing what is there.
     m_disk.holds(kivet::fileStamp(m_docFileName), {});
     updateCaption();

@@ -418,7 +418,7 @@ void KEditor::mouseReleaseEvent(QMouseEvent *event)
 
 void KEditor::dragEnterEvent(QDragEnterEvent *event)
 {
-    if (droppedFiles(event->mimeData()).isEmpty())
+    if (droppedFiles(event->mimeData()).empty())
         QsciScintillaBase::dragEnterEvent(event);
     else
         event->ignore();
@@ -426,7 +426,7 @@ void KEditor::dragEnterEvent(QDragEnterEvent *event)
 
 void KEditor::dragMoveEvent(QDragMoveEvent *event)
 {
-    if (droppedFiles(event->mimeData()).isEmpty())
+    if (droppedFiles(event->mimeData()).empty())
         QsciScintillaBase::dragMoveEvent(event);
     else
         event->ignore();
@@ -434,7 +434,7 @@ void KEditor::dragMoveEvent(QDragMoveEvent *event)
 
 void KEditor::dropEvent(QDropEvent *event)
 {
-    if (droppedFiles(event->mimeData()).isEmpty()) {
+    if (droppedFiles(event->mimeData()).empty()) {
         endTypingRun();
         asControlCommand([this, event] { QsciScintillaBase::dropEvent(event); });
     } else

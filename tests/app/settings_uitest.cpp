@@ -103,7 +103,7 @@ TEST_F(SettingsFile, EverySettingSurvivesARestart)
     kivet::ScreenFont font{"DejaVu Serif", 13, 0x0000FF, true, true, false, true};
     dialogs.fonts.push_back(font);
     main->menus().Fontsetup->trigger();
-    dialogs.files.push_back(QString("/opt/browsers/my browser"));
+    dialogs.files.push_back("/opt/browsers/my browser");
     main->menus().Browser1->trigger();
     main->menus().placement("TB")->trigger();
     useSettingsDialog([&](QDialog &dialog) {

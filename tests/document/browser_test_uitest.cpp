@@ -107,7 +107,7 @@ TEST_F(BrowserTestCommand, AnUntitledPageSavedThroughSaveAsIsShown)
 {
     TkEdit &doc = newDocument();
     main->shared().BrowserPath = scriptBrowser();
-    dialogs.files.push_back(QString::fromStdString(path("new page.htm")));
+    dialogs.files.push_back(path("new page.htm"));
     test(doc);
     EXPECT_EQ(recordedArguments(),
               folder->path().toStdString() + "\n" + path("new page.htm") + "\n");
