@@ -6,7 +6,6 @@
 #include "document/ui/editor.h"
 
 #include <cstdio>
-#include <unistd.h>
 
 RecoveryKeeper::RecoveryKeeper(std::string folder, QObject *parent)
     : QObject(parent), m_folder(std::move(folder))
@@ -63,7 +62,7 @@ std::string RecoveryKeeper::unusedName()
     // An ended kivet of the same process id may have left copies of these names.
     std::string name;
     do
-        name = kivet::recoveryCopyName(getpid(), ++m_serial);
+        name = kivet::recoveryCopyName(kivet::thisProcess(), ++m_serial);
     while (kivet::fileExists(m_folder + name));
     return name;
 }

@@ -92,3 +92,48 @@ TEST_F(Recovery, ARecoveredDocumentIsNeverSavedOverAnotherProgramsVersionUnasked
         EXPECT_TRUE(filesIn(recovery).empty());
     }
 }
+
+TEST_F(Recovery, ADamagedCopyIsOfferedAsFarAsItReadsOrToldWithItsPlace)
+{
+    start();
+    const std::string recovery = main->files().recoveryFolder();
+    ASSERT_TRUE(exitProgram());
+    const kivet::ProcessIdentity &self = kivet::thisProcess();
+    const std::string whole =
+        kivet::formatRecoveryCopy({path("page.htm"), "<p>first half, second half</p>", {}, {}});
+    const std::string cut = recovery + kivet::recoveryCopyName(self, 1);
+    std::filesystem::create_directories(recovery);
+    writeFile(cut.substr(path("").size()), whole.substr(0, whole.size() - 17));
+
+    dialogs.answers = {Answer::Yes};
+    start();
+    EXPECT_EQ(dialogs.takeMessages(),
+              std::vector<std::string>{"The recovery copy " + cut + " of " + path("page.htm") +
+                                       " is damaged: the last 17 bytes of its text are "
+                                       "missing.\r\nRecover the part that could be read?"});
+    ASSERT_EQ(main->documents().size(), 1);
+    TkEdit &recovered = *main->documents().front();
+    EXPECT_EQ(recovered.text(), "<p>first half");
+    EXPECT_EQ(recovered.DocFileName(), path("page.htm"));
+    EXPECT_TRUE(recovered.isModified());
+    ASSERT_EQ(filesIn(recovery).size(), 1u);
+    EXPECT_NE(recovery + filesIn(recovery).front(), cut) << "this run's copy took its place";
+    recovered.editor()->setModified(false);
+    ASSERT_TRUE(exitProgram());
+
+    // Cut short before its text, nothing can be recovered: it goes only when the user lets it.
+    const std::string broken = recovery + kivet::recoveryCopyName(self, 2);
+    writeFile(broken.substr(path("").size()), whole.substr(0, 40));
+    const std::string question = "The recovery copy " + broken +
+                                 " is damaged: nothing of it can be recovered.\r\nRemove it?";
+    dialogs.answers = {Answer::No};
+    start();
+    EXPECT_EQ(dialogs.takeMessages(), std::vector<std::string>{question});
+    EXPECT_TRUE(main->documents().empty());
+    ASSERT_TRUE(exitProgram());
+    EXPECT_TRUE(kivet::fileExists(broken));
+    dialogs.answers = {Answer::Yes};
+    start();
+    EXPECT_EQ(dialogs.takeMessages(), std::vector<std::string>{question});
+    EXPECT_FALSE(kivet::fileExists(broken));
+}
