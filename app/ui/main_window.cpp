@@ -42,6 +42,23 @@ namespace {
 constexpr const char *kTabImportTitle = "Convert tab delimited text to tables";
 constexpr const char *kRtfImportTitle = "Convert Rich Text Format to html";
 
+// What the start asks of a copy an ended kivet left: to recover it, what can be read of it, or
+// whether it may go.
+std::string recoveryQuestion(const std::string &path, const kivet::FoundRecoveryCopy &found)
+{
+    if (!found.copy && !found.error.empty())
+        return "The recovery copy " + path + " cannot be read.\r\n" + found.error +
+               "\r\nRemove it?";
+    if (!found.copy)
+        return "The recovery copy " + path +
+               " is damaged: nothing of it can be recovered.\r\nRemove it?";
+    if (found.missing > 0)
+        return "The recovery copy " + path + " of " + found.copy->fileName +
+               " is damaged: the last " + kivet::describeSize(found.missing) +
+               " of its text are missing.\r\nRecover the part that could be read?";
+    return "Recover the unsaved changes of " + found.copy->fileName + "?";
+}
+
 } // namespace
 
 TkMain::TkMain(const QString &programDirectory, UserDialogs *dialogs, QWidget *parent)
@@ -141,6 +158,19 @@ TkMain::TkMain(const kivet::ProgramFiles &files, UserDialogs *dialogs, QWidget *
     showMenusOf(nullptr);
 
     m_recovery = new RecoveryKeeper(m_files.recoveryFolder(), this);
+    // Copies are written in the background while the user types: a box would take the keys,
+    // so the status line says it, for as long as it holds.
+    auto *recoveryNote = new QLabel;
+    recoveryNote->setObjectName("kRecoveryNote");
+    recoveryNote->setWordWrap(true);
+    recoveryNote->hide();
+    status->addWidget(recoveryNote, 1);
+    connect(m_recovery, &RecoveryKeeper::copiesFail, recoveryNote,
+            [recoveryNote](const QString &text) {
+                recoveryNote->setText(text);
+                recoveryNote->show();
+            });
+    connect(m_recovery, &RecoveryKeeper::copiesWritten, recoveryNote, &QLabel::hide);
     m_hints = new HintSwitch(this);
     m_historyItems = new HistoryItems(*this, m.history, m.N2);
     m_files.makeUserFolder();
@@ -215,10 +245,9 @@ void TkMain::Open1Click()
         openFiles({*chosen});
 }
 
-void TkMain::openFiles(const QStringList &paths)
+void TkMain::openFiles(const std::vector<std::string> &paths)
 {
-    for (const QString &file : paths) {
-        const std::string path = file.toStdString();
+    for (const std::string &path : paths) {
         if (!alreadyOpen(path))
             openDocument(path);
     }
@@ -262,7 +291,7 @@ void TkMain::runImport(ImportMode mode)
     const auto chosen = m_dialogs->chooseFileToOpen(request);
     if (!chosen)
         return;
-    TkEdit *document = openDocument(chosen->toStdString(), mode);
+    TkEdit *document = openDocument(*chosen, mode);
     if (document && rtf)
         RTFtoHTML(*document);
     else if (document)
@@ -275,7 +304,7 @@ void TkMain::Browser1Click()
     request.title = "Select test browser";
     request.filters = "test browser|*";
     if (const auto chosen = m_dialogs->chooseFileToOpen(request))
-        m_shared.BrowserPath = chosen->toStdString();
+        m_shared.BrowserPath = *chosen;
 }
 
 void TkMain::FontsetupClick()
@@ -438,20 +467,22 @@ void TkMain::FormShow()
 void TkMain::offerRecovery()
 {
     for (const std::string &path : kivet::orphanedRecoveryCopies(m_recovery->folder())) {
-        const auto bytes = kivet::readFileBytes(path, nullptr, kivet::largestDocumentSize() + 4096);
-        const auto copy = bytes ? kivet::parseRecoveryCopy(*bytes) : std::nullopt;
-        if (!copy)
-            continue;
-        const Answer answer =
-            m_dialogs->confirm("Recover the unsaved changes of " + copy->fileName + "?", false);
+        const kivet::FoundRecoveryCopy found = kivet::readRecoveryCopy(path);
+        const Answer answer = m_dialogs->confirm(recoveryQuestion(path, found), false);
         if (m_ending)
             return; // the question was cut short: the copy waits for the next start
+        if (!found.copy) {
+            // Nothing of it can be recovered: it goes only when the user lets it.
+            if (answer == Answer::Yes)
+                std::remove(path.c_str());
+            continue;
+        }
         if (answer != Answer::Yes) {
             std::remove(path.c_str());
             continue;
         }
         TkEdit *document = New1Click();
-        document->recover(*copy);
+        document->recover(*found.copy);
         m_recovery->adopt(document, path);
     }
 }
@@ -510,24 +541,24 @@ bool TkMain::writeSettingsFile(bool report)
 
 void TkMain::dragEnterEvent(QDragEnterEvent *event)
 {
-    if (!droppedFiles(event->mimeData()).isEmpty())
+    if (!droppedFiles(event->mimeData()).empty())
         event->acceptProposedAction();
 }
 
 void TkMain::dragMoveEvent(QDragMoveEvent *event)
 {
-    if (!droppedFiles(event->mimeData()).isEmpty())
+    if (!droppedFiles(event->mimeData()).empty())
         event->acceptProposedAction();
 }
 
 void TkMain::dropEvent(QDropEvent *event)
 {
-    const QStringList files = droppedFiles(event->mimeData());
-    if (files.isEmpty())
+    std::vector<std::string> files = droppedFiles(event->mimeData());
+    if (files.empty())
         return;
     event->acceptProposedAction();
     // The drag source waits for the drop to end; the boxes of the opening must not hold it.
-    QTimer::singleShot(0, this, [this, files] { openFiles(files); });
+    QTimer::singleShot(0, this, [this, files = std::move(files)] { openFiles(files); });
 }
 
 void TkMain::FixEditor()

@@ -15,6 +15,8 @@
 #include <QMainWindow>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 class DocumentField;
 class HintSwitch;
@@ -76,7 +78,7 @@ public:
     TkEdit *openDocument(const std::string &path, ImportMode mode = ImportMode::None);
     // Opens each file as Open does: the already-open test, then a new document window. For
     // the command line and files dropped on the window.
-    void openFiles(const QStringList &paths);
+    void openFiles(const std::vector<std::string> &paths);
     void rebuildHistory(const std::string &file) override;
     // Opens file in a new document window, unless it is missing or open already.
     void OpenHistory(const std::string &file);

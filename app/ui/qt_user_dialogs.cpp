@@ -2,17 +2,36 @@
 
 #include "app/ui/font_dialog.h"
 #include "app/ui/spell_dialog.h"
+#include "document/core/file_io.h"
 #include "shared/core/file_filters.h"
+#include "shared/ui/file_names_qt.h"
 
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
+#include <QUrl>
 
 namespace {
 
-std::optional<QString> runFileDialog(QWidget *parent, const FileRequest &request,
-                                     QFileDialog::AcceptMode mode)
+// A native dialog names the file by its address, which keeps its bytes; Qt's own dialog only
+// by its text, whose unreadable bytes are then looked up on the disk.
+std::string chosenFile(const QFileDialog &dialog, const std::string &preset)
+{
+    const QString shown = dialog.selectedFiles().first();
+    if (!preset.empty() && shownFileName(preset) == shown)
+        return preset;
+    const QList<QUrl> urls = dialog.selectedUrls();
+    if (!urls.isEmpty() && urls.first().isLocalFile()) {
+        const std::string bytes = localFileBytes(urls.first());
+        if (kivet::fileExists(bytes))
+            return bytes;
+    }
+    return fileBytesOf(shown);
+}
+
+std::optional<std::string> runFileDialog(QWidget *parent, const FileRequest &request,
+                                         QFileDialog::AcceptMode mode)
 {
     QFileDialog dialog(parent, request.title);
     dialog.setAcceptMode(mode);
@@ -21,11 +40,11 @@ std::optional<QString> runFileDialog(QWidget *parent, const FileRequest &request
     dialog.setOption(QFileDialog::DontUseNativeDialog, false);
     dialog.setNameFilter(qtNameFilters(request.filters));
     dialog.setDefaultSuffix(request.defaultExtension);
-    if (!request.fileName.isEmpty())
-        dialog.selectFile(request.fileName);
+    if (!request.fileName.empty())
+        dialog.selectFile(shownFileName(request.fileName));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
-    return dialog.selectedFiles().first();
+    return chosenFile(dialog, request.fileName);
 }
 
 } // namespace
@@ -89,12 +108,12 @@ Answer QtUserDialogs::confirm(const std::string &text, bool withCancel)
     }
 }
 
-std::optional<QString> QtUserDialogs::chooseFileToOpen(const FileRequest &request)
+std::optional<std::string> QtUserDialogs::chooseFileToOpen(const FileRequest &request)
 {
     return runFileDialog(m_parent, request, QFileDialog::AcceptOpen);
 }
 
-std::optional<QString> QtUserDialogs::chooseFileToSave(const FileRequest &request)
+std::optional<std::string> QtUserDialogs::chooseFileToSave(const FileRequest &request)
 {
     return runFileDialog(m_parent, request, QFileDialog::AcceptSave);
 }

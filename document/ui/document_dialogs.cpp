@@ -15,12 +15,12 @@ Answer DocumentDialogs::confirm(const std::string &text, bool withCancel)
     return held([&](UserDialogs &shown) { return shown.confirm(text, withCancel); });
 }
 
-std::optional<QString> DocumentDialogs::chooseFileToOpen(const FileRequest &request)
+std::optional<std::string> DocumentDialogs::chooseFileToOpen(const FileRequest &request)
 {
     return held([&](UserDialogs &shown) { return shown.chooseFileToOpen(request); });
 }
 
-std::optional<QString> DocumentDialogs::chooseFileToSave(const FileRequest &request)
+std::optional<std::string> DocumentDialogs::chooseFileToSave(const FileRequest &request)
 {
     return held([&](UserDialogs &shown) { return shown.chooseFileToSave(request); });
 }

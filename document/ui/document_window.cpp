@@ -106,6 +106,10 @@ TkEdit::TkEdit(DocumentHost &host)
         m_host.shared().editor.lineNumbers = on;
         applyLook();
     });
+    connect(m.kCloseTags, &QAction::triggered, this, [this](bool on) {
+        m_host.shared().editor.closeTags = on;
+        applyLook();
+    });
     connect(m.kWordWrap, &QAction::triggered, this, &TkEdit::kWordWrapClick);
     m.kWordWrap->setChecked(m_editor->wordWrap());
     connect(m.kUpdateStamp, &QAction::triggered, this, &TkEdit::kUpdateStampClick);
@@ -338,8 +342,19 @@ void TkEdit::recover(const kivet::RecoveryCopy &copy)
     m_editor->setModified(true);
     m_docFileName = fileName;
     m_openedPath = fileName == kUntitled ? "" : fileName;
+    if (fileName == kUntitled)
+        m_disk.forget();
+    else if (copy.basedOn)
+        m_disk.holds(*copy.basedOn);
+    else
+        m_disk.holdsUnknownVersion();
     updateCaption();
     SetMargins();
+}
+
+kivet::RecoveryCopy TkEdit::recoveryCopy() const
+{
+    return {m_docFileName, text(), fileFormat(), m_disk.held()};
 }
 
 void TkEdit::Save1Click()
@@ -384,11 +399,11 @@ void TkEdit::Saveas1Click()
     request.title = "Save as";
     request.filters = std::string(kivet::documentFilters(htm));
     request.defaultExtension = QString::fromUtf8(kivet::documentExtension(htm).data());
-    request.fileName = QString::fromStdString(m_docFileName);
+    request.fileName = m_docFileName;
     const auto chosen = dialogs().chooseFileToSave(request);
     if (!chosen)
         return;
-    m_docFileName = chosen->toStdString();
+    m_docFileName = *chosen;
     // The dialog has asked about replacing what is there.
     m_disk.holds(kivet::fileStamp(m_docFileName), {});
     updateCaption();
@@ -479,6 +494,7 @@ void TkEdit::applyLook()
     m_editor->applyLook(shared.screenFont, shared.editor);
     m_menus.kSyntaxColors->setChecked(shared.editor.syntaxColors);
     m_menus.kLineNumbers->setChecked(shared.editor.lineNumbers);
+    m_menus.kCloseTags->setChecked(shared.editor.closeTags);
 }
 
 void TkEdit::checkDiskCopy()

@@ -83,8 +83,11 @@ public:
     // Makes a loaded import a new document: it has no file, so Save asks for a name.
     void forgetFileName();
     // Takes back the unsaved text of a document from its recovery copy: named as it was,
-    // modified, in its encoding, with nothing to undo.
+    // modified, in its encoding, with nothing to undo, based on the file's version it was
+    // based on, so that a change made meanwhile is told and never saved over unasked.
     void recover(const kivet::RecoveryCopy &copy);
+    // What recover takes back.
+    kivet::RecoveryCopy recoveryCopy() const;
 
     void Save1Click();
     bool save(); // Save; whether the text reached its file

@@ -425,7 +425,7 @@ void KEditor::mouseReleaseEvent(QMouseEvent *event)
 
 void KEditor::dragEnterEvent(QDragEnterEvent *event)
 {
-    if (droppedFiles(event->mimeData()).isEmpty())
+    if (droppedFiles(event->mimeData()).empty())
         QsciScintillaBase::dragEnterEvent(event);
     else
         event->ignore();
@@ -433,7 +433,7 @@ void KEditor::dragEnterEvent(QDragEnterEvent *event)
 
 void KEditor::dragMoveEvent(QDragMoveEvent *event)
 {
-    if (droppedFiles(event->mimeData()).isEmpty())
+    if (droppedFiles(event->mimeData()).empty())
         QsciScintillaBase::dragMoveEvent(event);
     else
         event->ignore();
@@ -441,7 +441,7 @@ void KEditor::dragMoveEvent(QDragMoveEvent *event)
 
 void KEditor::dropEvent(QDropEvent *event)
 {
-    if (droppedFiles(event->mimeData()).isEmpty()) {
+    if (droppedFiles(event->mimeData()).empty()) {
         endTypingRun();
         asControlCommand([this, event] { QsciScintillaBase::dropEvent(event); });
     } else
@@ -482,7 +482,7 @@ void KEditor::keyPressEvent(QKeyEvent *event)
     const bool typesText = !text.isEmpty() && QChar::isPrint(text.toUcs4().constFirst()) &&
                            !(modifiers & (Qt::ControlModifier | Qt::AltModifier));
     if (typesText) {
-        insertUserText(text);
+        typeText(text);
         event->accept();
         return;
     }

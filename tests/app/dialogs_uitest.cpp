@@ -65,7 +65,7 @@ TEST_F(GoMenu, ListsTheWindowsAndActivatesTheChosenOne)
 TEST_F(GoMenu, BrowserAndFontCommandsChangeOnlyOnOk)
 {
     start();
-    dialogs.files = {std::nullopt, QString("/usr/bin/firefox")};
+    dialogs.files = {std::nullopt, "/usr/bin/firefox"};
     main->Browser1Click();
     EXPECT_EQ(main->shared().BrowserPath, "");
     main->Browser1Click();

@@ -154,8 +154,10 @@ TEST_F(NothingLost, ACopyFollowsTheEditsAndGoesWithTheSave)
     editorOf(doc).replaceRange(0, 0, "edited ");
     ASSERT_TRUE(QTest::qWaitFor([&] { return filesIn(recovery).size() == 1; }));
     const std::string copy = recovery + filesIn(recovery).front();
+    const kivet::DiskVersion loaded{kivet::fileStamp(path("doc.htm")),
+                                    kivet::contentDigest("<p>text</p>")};
     EXPECT_EQ(kivet::parseRecoveryCopy(kivet::readFileBytes(copy).value_or("")),
-              (kivet::RecoveryCopy{path("doc.htm"), "edited <p>text</p>", {}}));
+              (kivet::RecoveryCopy{path("doc.htm"), "edited <p>text</p>", {}, loaded}));
 
     doc.Save1Click();
     EXPECT_TRUE(filesIn(recovery).empty());

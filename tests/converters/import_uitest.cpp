@@ -35,7 +35,7 @@ protected:
     // Chooses the file in the import's open dialog; the new window is the active document.
     TkEdit *import(QObject *menuOwner, const char *command, const std::string &name)
     {
-        dialogs.files.push_back(QString::fromStdString(path(name)));
+        dialogs.files.push_back(path(name));
         find<QAction>(menuOwner, command)->trigger();
         settle();
         return main->activeDocument();
@@ -68,7 +68,7 @@ TEST_F(Imports, TabDelimitedTextBecomesAnUntitledModifiedTable)
     EXPECT_TRUE(dialogs.shown.empty());
 
     // Save asks for a name; the source is never written.
-    dialogs.files.push_back(QString::fromStdString(path("table.htm")));
+    dialogs.files.push_back(path("table.htm"));
     doc->Save1Click();
     EXPECT_EQ(dialogs.fileRequests.back().fileName, "Untitled");
     EXPECT_EQ(readFile("table.htm"), doc->text());

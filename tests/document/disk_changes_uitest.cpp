@@ -126,7 +126,7 @@ TEST_F(DiskChanges, TheSameBytesWrittenAgainAndNewDocumentsAskNothing)
     doc.Save1Click();
 
     TkEdit &fresh = newDocument();
-    dialogs.files.push_back(QString::fromStdString(path("new.htm")));
+    dialogs.files.push_back(path("new.htm"));
     fresh.Save1Click();
     writeFile("new.htm", "changed after Save as");
     dialogs.answers = {Answer::No};

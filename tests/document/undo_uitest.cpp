@@ -214,7 +214,7 @@ TEST_F(Undo, AnImportsHistoryStartsAtItsConvertedTextAndStaysModified)
 {
     writeFile("prices.txt", "a\tb");
     start();
-    dialogs.files.push_back(QString::fromStdString(path("prices.txt")));
+    dialogs.files.push_back(path("prices.txt"));
     main->menus().kImportTable->trigger();
     settle();
     TkEdit *doc = main->activeDocument();

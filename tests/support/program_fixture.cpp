@@ -88,7 +88,7 @@ TkEdit &ProgramTest::newDocument()
 
 TkEdit *ProgramTest::open(const std::string &name)
 {
-    dialogs.files.push_back(QString::fromStdString(path(name)));
+    dialogs.files.push_back(path(name));
     main->Open1Click();
     settle();
     return main->activeDocument();
