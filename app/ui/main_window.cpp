@@ -41,6 +41,7 @@ namespace {
 
 constexpr const char *kTabImportTitle = "Convert tab delimited text to tables";
 constexpr const char *kRtfImportTitle = "Convert Rich Text Format to html";
+constexpr int kNoteMilliseconds = 10000;
 
 } // namespace
 
@@ -181,6 +182,11 @@ QSize TkMain::clientSize() const
 int TkMain::clientHeight() const
 {
     return clientSize().height();
+}
+
+void TkMain::showNote(const std::string &text)
+{
+    statusBar()->showMessage(QString::fromStdString(text), kNoteMilliseconds);
 }
 
 TkEdit *TkMain::New1Click()
