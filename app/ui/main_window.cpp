@@ -43,6 +43,23 @@ constexpr const char *kTabImportTitle = "Convert tab delimited text to tables";
 constexpr const char *kRtfImportTitle = "Convert Rich Text Format to html";
 constexpr int kNoteMilliseconds = 10000;
 
+// What the start asks of a copy an ended kivet left: to recover it, what can be read of it, or
+// whether it may go.
+std::string recoveryQuestion(const std::string &path, const kivet::FoundRecoveryCopy &found)
+{
+    if (!found.copy && !found.error.empty())
+        return "The recovery copy " + path + " cannot be read.\r\n" + found.error +
+               "\r\nRemove it?";
+    if (!found.copy)
+        return "The recovery copy " + path +
+               " is damaged: nothing of it can be recovered.\r\nRemove it?";
+    if (found.missing > 0)
+        return "The recovery copy " + path + " of " + found.copy->fileName +
+               " is damaged: the last " + kivet::describeSize(found.missing) +
+               " of its text are missing.\r\nRecover the part that could be read?";
+    return "Recover the unsaved changes of " + found.copy->fileName + "?";
+}
+
 } // namespace
 
 TkMain::TkMain(const QString &programDirectory, UserDialogs *dialogs, QWidget *parent)
@@ -142,6 +159,19 @@ TkMain::TkMain(const kivet::ProgramFiles &files, UserDialogs *dialogs, QWidget *
     showMenusOf(nullptr);
 
     m_recovery = new RecoveryKeeper(m_files.recoveryFolder(), this);
+    // Copies are written in the background while the user types: a box would take the keys,
+    // so the status line says it, for as long as it holds.
+    auto *recoveryNote = new QLabel;
+    recoveryNote->setObjectName("kRecoveryNote");
+    recoveryNote->setWordWrap(true);
+    recoveryNote->hide();
+    status->addWidget(recoveryNote, 1);
+    connect(m_recovery, &RecoveryKeeper::copiesFail, recoveryNote,
+            [recoveryNote](const QString &text) {
+                recoveryNote->setText(text);
+                recoveryNote->show();
+            });
+    connect(m_recovery, &RecoveryKeeper::copiesWritten, recoveryNote, &QLabel::hide);
     m_hints = new HintSwitch(this);
     m_historyItems = new HistoryItems(*this, m.history, m.N2);
     m_files.makeUserFolder();
@@ -443,20 +473,22 @@ void TkMain::FormShow()
 void TkMain::offerRecovery()
 {
     for (const std::string &path : kivet::orphanedRecoveryCopies(m_recovery->folder())) {
-        const auto bytes = kivet::readFileBytes(path, nullptr, kivet::largestDocumentSize() + 4096);
-        const auto copy = bytes ? kivet::parseRecoveryCopy(*bytes) : std::nullopt;
-        if (!copy)
-            continue;
-        const Answer answer =
-            m_dialogs->confirm("Recover the unsaved changes of " + copy->fileName + "?", false);
+        const kivet::FoundRecoveryCopy found = kivet::readRecoveryCopy(path);
+        const Answer answer = m_dialogs->confirm(recoveryQuestion(path, found), false);
         if (m_ending)
             return; // the question was cut short: the copy waits for the next start
+        if (!found.copy) {
+            // Nothing of it can be recovered: it goes only when the user lets it.
+            if (answer == Answer::Yes)
+                std::remove(path.c_str());
+            continue;
+        }
         if (answer != Answer::Yes) {
             std::remove(path.c_str());
             continue;
         }
         TkEdit *document = New1Click();
-        document->recover(*copy);
+        document->recover(*found.copy);
         m_recovery->adopt(document, path);
     }
 }

@@ -6,6 +6,7 @@
 
 #include "document/core/disk_copy.h"
 #include "document/core/encoding.h"
+#include "document/core/process_identity.h"
 
 #include <cstdint>
 #include <optional>
@@ -42,12 +43,22 @@ std::optional<RecoveryCopy> parseRecoveryCopy(std::string_view bytes,
 // still copied that often.
 int msUntilCopy(int delayMs, int longestMs, std::int64_t sinceFirstUncopiedEditMs);
 
-// "<pid>-<serial>.recovery".
-std::string recoveryCopyName(int pid, unsigned serial);
+// "<pid>-<serial>-<boot id>-<start ticks>.recovery": the writer, told apart from a process that
+// has its id after a reboot. Older kivets wrote "<pid>-<serial>.recovery".
+std::string recoveryCopyName(const ProcessIdentity &writer, unsigned serial);
 
-// The copies in folder (full paths, oldest first) whose writer has ended, or that were written
-// by this process (a kivet with the same id before it): those nobody keeps any more.
+// The copies in folder (full paths, oldest first) that no running kivet keeps: their writer has
+// ended, or its id now belongs to another process, or it was this process's id (a kivet with
+// the same id before it).
 std::vector<std::string> orphanedRecoveryCopies(const std::string &folder);
+
+struct FoundRecoveryCopy
+{
+    std::optional<RecoveryCopy> copy; // nullopt when nothing of it can be recovered
+    std::size_t missing = 0;          // the bytes of its text that a damaged copy lost
+    std::string error;                // why the file cannot be read, when it cannot
+};
+FoundRecoveryCopy readRecoveryCopy(const std::string &path);
 
 // Writes the copy atomically as folder + name, creating the folder (private to the user).
 bool writeRecoveryCopy(const std::string &folder, const std::string &name, const RecoveryCopy &copy,

@@ -86,6 +86,8 @@ DocumentMenus buildDocumentMenus(QWidget *owner)
     m.kSyntaxColors->setCheckable(true);
     m.kLineNumbers = addMenuItem(m.options, "kLineNumbers", "Line &numbers");
     m.kLineNumbers->setCheckable(true);
+    m.kCloseTags = addMenuItem(m.options, "kCloseTags", "Close tags as you type");
+    m.kCloseTags->setCheckable(true);
     m.kWordWrap = addMenuItem(m.options, "kWordWrap", "&Word wrap");
     m.kWordWrap->setCheckable(true);
     m.kEncoding = m.options->addMenu("&Encoding");

@@ -57,6 +57,7 @@ struct DocumentMenus
     QAction *kmenuPasteMeta = nullptr;
     QAction *kSyntaxColors = nullptr;
     QAction *kLineNumbers = nullptr;
+    QAction *kCloseTags = nullptr;
     // The active document's own wrap; the other switches hold for every document.
     QAction *kWordWrap = nullptr;
     // The document's encoding; choosing the other one converts the text.

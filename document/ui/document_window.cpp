@@ -106,6 +106,10 @@ TkEdit::TkEdit(DocumentHost &host)
         m_host.shared().editor.lineNumbers = on;
         applyLook();
     });
+    connect(m.kCloseTags, &QAction::triggered, this, [this](bool on) {
+        m_host.shared().editor.closeTags = on;
+        applyLook();
+    });
     connect(m.kWordWrap, &QAction::triggered, this, &TkEdit::kWordWrapClick);
     m.kWordWrap->setChecked(m_editor->wordWrap());
     connect(m.kUpdateStamp, &QAction::triggered, this, &TkEdit::kUpdateStampClick);
@@ -490,6 +494,7 @@ void TkEdit::applyLook()
     m_editor->applyLook(shared.screenFont, shared.editor);
     m_menus.kSyntaxColors->setChecked(shared.editor.syntaxColors);
     m_menus.kLineNumbers->setChecked(shared.editor.lineNumbers);
+    m_menus.kCloseTags->setChecked(shared.editor.closeTags);
 }
 
 void TkEdit::checkDiskCopy()

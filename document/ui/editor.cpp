@@ -475,7 +475,7 @@ void KEditor::keyPressEvent(QKeyEvent *event)
     const bool typesText = !text.isEmpty() && QChar::isPrint(text.toUcs4().constFirst()) &&
                            !(modifiers & (Qt::ControlModifier | Qt::AltModifier));
     if (typesText) {
-        insertUserText(text);
+        typeText(text);
         event->accept();
         return;
     }

@@ -160,6 +160,7 @@ private:
         int length;
         std::string utf8;
         int characters;
+        int caretBack = 0; // the caret stays that many characters before the end of utf8
     };
     enum class Origin {
         Program, // one undoable step of its own, restoring the selection around it
@@ -190,6 +191,8 @@ private:
     // Typed and pasted text: in a Windows-1252 document characters outside it become character
     // references; line breaks become the document's.
     bool insertUserText(const QString &text);
+    // A typed character that ends a start or end tag may bring the rest of the tag with it.
+    bool typeText(const QString &text);
     void emitEdit(int start, int removed, int added);
     void fillStrikeOut(BytePosition position, BytePosition length);
     void openStepOnFirstChange();
@@ -239,6 +242,7 @@ private:
     bool m_composing = false; // the input method's text being composed is in the control
     int m_unannouncedDeletion = 0;
     bool m_strikeOut = false;
+    bool m_closeStartTags = false; // the ">" of a start tag brings its end tag
     BytePosition m_reportedStart = -1;
     BytePosition m_reportedEnd = -1;
     bool m_modifiedSinceReport = false;

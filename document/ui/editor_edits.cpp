@@ -1,6 +1,7 @@
 // The editor's edits: the one primitive that changes the text, the control's own commands and
 // change reports, and the undo history cut into program steps and runs of typing.
 
+#include "document/core/open_elements.h"
 #include "document/ui/editor.h"
 #include "document/ui/editor_control.h"
 
@@ -47,6 +48,25 @@ bool KEditor::insertUserText(const QString &text)
     return edit({userPiece(start, selLength(), text)}, Origin::Typing);
 }
 
+bool KEditor::typeText(const QString &text)
+{
+    // The tags around the caret are read from a bounded stretch before it, so a key costs the
+    // same in any page.
+    constexpr BytePosition kLookBack = 256 * 1024;
+    const bool mayComplete = text == u"/" || (text == u">" && m_closeStartTags);
+    if (!mayComplete || selLength() > 0)
+        return insertUserText(text);
+    const BytePosition caret = SendScintilla(SCI_GETCURRENTPOS);
+    const BytePosition from = std::max<BytePosition>(0, caret - kLookBack);
+    const std::string_view before(rangePointer(from, caret), static_cast<size_t>(caret - from));
+    const auto completion = kivet::completeTyped(before, text.toStdString(), m_closeStartTags);
+    if (!completion)
+        return insertUserText(text);
+    Piece piece = userPiece(selStart(), 0, QString::fromStdString(completion->text));
+    piece.caretBack = static_cast<int>(completion->caretBack);
+    return edit({piece}, Origin::Typing);
+}
+
 KEditor::Piece KEditor::userPiece(int start, int length, const QString &text) const
 {
     const std::string bytes =
@@ -89,6 +109,10 @@ bool KEditor::edit(const std::vector<Piece> &pieces, Origin origin)
     BytePosition caret = SendScintilla(SCI_GETCURRENTPOS);
     for (const Piece &piece : clamped)
         caret = makePiece(piece, atCaret);
+    if (!clamped.empty() && clamped.back().caretBack > 0) {
+        const Piece &last = clamped.back();
+        caret = toBytePosition(last.start + last.characters - last.caretBack);
+    }
     SendScintilla(SCI_GOTOPOS, static_cast<unsigned long>(caret));
     if (origin != Origin::Program)
         SendScintilla(SCI_CHOOSECARETX);

@@ -79,10 +79,18 @@ const std::string &htmlKeywords(int set)
     return words[static_cast<size_t>(set)];
 }
 
+// The switches that change how the text is drawn; the others take effect without a restyle.
+kivet::EditorOptions drawnOptions(kivet::EditorOptions options)
+{
+    options.closeTags = false;
+    return options;
+}
+
 } // namespace
 
 void KEditor::applyLook(const kivet::ScreenFont &font, const kivet::EditorOptions &options)
 {
+    m_closeStartTags = options.closeTags;
     const QPalette palette = QApplication::palette();
     const QColor text = toQColor(font.color);
     const bool systemColour = static_cast<uint32_t>(font.color) & 0x80000000u;
@@ -90,7 +98,7 @@ void KEditor::applyLook(const kivet::ScreenFont &font, const kivet::EditorOption
         systemColour ? palette.color(QPalette::Base)
                      : toQColor(kivet::paperFor(toRgb(text), toRgb(palette.color(QPalette::Base))));
     const Look look{font,
-                    options,
+                    drawnOptions(options),
                     text.rgb(),
                     paper.rgb(),
                     palette.color(QPalette::Highlight).rgb(),

@@ -1,5 +1,7 @@
 #include "imagebar/core/image_tag.h"
 
+#include "document/core/utf8.h"
+
 #include <algorithm>
 #include <iterator>
 
@@ -23,13 +25,24 @@ constexpr NameEscape kNameEscapes[] = {
 
 void appendFileName(std::string &tag, std::string_view fileName)
 {
-    for (const char c : fileName) {
+    for (std::size_t at = 0; at < fileName.size();) {
+        std::size_t length = 1;
+        const char c = fileName[at];
+        // A byte that is no UTF-8 character goes in as its address form, which names it.
+        if (decodeUtf8(fileName, at, &length) >= kMalformedByte) {
+            constexpr char kHex[] = "0123456789ABCDEF";
+            const auto byte = static_cast<unsigned char>(c);
+            tag += {'%', kHex[byte >> 4], kHex[byte & 15]};
+            at += 1;
+            continue;
+        }
         const auto escape = std::find_if(std::begin(kNameEscapes), std::end(kNameEscapes),
                                          [c](const NameEscape &e) { return e.character == c; });
-        if (escape != std::end(kNameEscapes))
+        if (length == 1 && escape != std::end(kNameEscapes))
             tag += escape->written;
         else
-            tag += c;
+            tag += fileName.substr(at, length);
+        at += length;
     }
 }
 

@@ -29,6 +29,7 @@ struct EditorOptions
 {
     bool syntaxColors = true;
     bool lineNumbers = false;
+    bool closeTags = false; // the ">" of a start tag inserts its end tag
 
     bool operator==(const EditorOptions &) const = default;
 };

@@ -5,6 +5,8 @@
 #include "document/ui/recovery_keeper.h"
 #include "support/program_fixture.h"
 
+#include <QLabel>
+#include <QSignalSpy>
 #include <QTest>
 #include <filesystem>
 
@@ -91,4 +93,82 @@ TEST_F(Recovery, ARecoveredDocumentIsNeverSavedOverAnotherProgramsVersionUnasked
         ASSERT_TRUE(exitProgram());
         EXPECT_TRUE(filesIn(recovery).empty());
     }
+}
+
+TEST_F(Recovery, ADamagedCopyIsOfferedAsFarAsItReadsOrToldWithItsPlace)
+{
+    start();
+    const std::string recovery = main->files().recoveryFolder();
+    ASSERT_TRUE(exitProgram());
+    const kivet::ProcessIdentity &self = kivet::thisProcess();
+    const std::string whole =
+        kivet::formatRecoveryCopy({path("page.htm"), "<p>first half, second half</p>", {}, {}});
+    const std::string cut = recovery + kivet::recoveryCopyName(self, 1);
+    std::filesystem::create_directories(recovery);
+    writeFile(cut.substr(path("").size()), whole.substr(0, whole.size() - 17));
+
+    dialogs.answers = {Answer::Yes};
+    start();
+    EXPECT_EQ(dialogs.takeMessages(),
+              std::vector<std::string>{"The recovery copy " + cut + " of " + path("page.htm") +
+                                       " is damaged: the last 17 bytes of its text are "
+                                       "missing.\r\nRecover the part that could be read?"});
+    ASSERT_EQ(main->documents().size(), 1);
+    TkEdit &recovered = *main->documents().front();
+    EXPECT_EQ(recovered.text(), "<p>first half");
+    EXPECT_EQ(recovered.DocFileName(), path("page.htm"));
+    EXPECT_TRUE(recovered.isModified());
+    ASSERT_EQ(filesIn(recovery).size(), 1u);
+    EXPECT_NE(recovery + filesIn(recovery).front(), cut) << "this run's copy took its place";
+    recovered.editor()->setModified(false);
+    ASSERT_TRUE(exitProgram());
+
+    // Cut short before its text, nothing can be recovered: it goes only when the user lets it.
+    const std::string broken = recovery + kivet::recoveryCopyName(self, 2);
+    writeFile(broken.substr(path("").size()), whole.substr(0, 40));
+    const std::string question = "The recovery copy " + broken +
+                                 " is damaged: nothing of it can be recovered.\r\nRemove it?";
+    dialogs.answers = {Answer::No};
+    start();
+    EXPECT_EQ(dialogs.takeMessages(), std::vector<std::string>{question});
+    EXPECT_TRUE(main->documents().empty());
+    ASSERT_TRUE(exitProgram());
+    EXPECT_TRUE(kivet::fileExists(broken));
+    dialogs.answers = {Answer::Yes};
+    start();
+    EXPECT_EQ(dialogs.takeMessages(), std::vector<std::string>{question});
+    EXPECT_FALSE(kivet::fileExists(broken));
+}
+
+TEST_F(Recovery, ACopyThatCannotBeWrittenIsToldOnceAndTriedAgainAtTheNextEdit)
+{
+    TkEdit &doc = documentWith("<p>text</p>");
+    main->recovery().setDelay(0);
+    const std::string recovery = main->files().recoveryFolder();
+    // A file where the folder should be: no copy can go there, whoever runs the test.
+    std::filesystem::remove_all(recovery);
+    writeFile("recovery", "in the way");
+    auto *note = find<QLabel>(main.get(), "kRecoveryNote");
+    ASSERT_NE(note, nullptr);
+    EXPECT_FALSE(note->isVisible());
+    const QSignalSpy told(&main->recovery(), &RecoveryKeeper::copiesFail);
+
+    for (const char *typed : {"a", "b", "c"}) {
+        editorOf(doc).replaceRange(0, 0, typed);
+        main->recovery().writeDueCopies();
+    }
+    EXPECT_EQ(told.count(), 1);
+    EXPECT_TRUE(note->isVisible());
+    EXPECT_EQ(note->text().toStdString(),
+              "No recovery copy can be written in " + recovery +
+                  " (Not a directory): unsaved changes are not safe from a crash. kivet tries "
+                  "again at the next edit.");
+    EXPECT_TRUE(dialogs.takeMessages().empty()) << "no box while the user types";
+
+    std::filesystem::remove(path("recovery"));
+    editorOf(doc).replaceRange(0, 0, "d");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return filesIn(recovery).size() == 1; }));
+    EXPECT_FALSE(note->isVisible());
+    EXPECT_EQ(kivet::readRecoveryCopy(recovery + filesIn(recovery).front()).copy->text,
+              "dcba<p>text</p>");
 }

@@ -18,7 +18,6 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
-#include <unistd.h>
 
 namespace {
 
@@ -139,7 +138,7 @@ TEST_F(WordWrap, PagesPastTheLimitOpenUnwrappedWithANote)
     EXPECT_TRUE(wrapItem()->isChecked());
     const std::string recovery = main->files().recoveryFolder();
     ASSERT_TRUE(exitProgram());
-    ASSERT_TRUE(kivet::writeRecoveryCopy(recovery, kivet::recoveryCopyName(getpid(), 1),
+    ASSERT_TRUE(kivet::writeRecoveryCopy(recovery, kivet::recoveryCopyName(kivet::thisProcess(), 1),
                                          {"Untitled", page(kLimit + 1), {}, {}}));
     dialogs.answers = {Answer::Yes};
     start();

@@ -1,6 +1,7 @@
 #include "imagebar/core/drive_places.h"
 #include "imagebar/core/image_bar_layout.h"
 #include "imagebar/core/image_tag.h"
+#include "imagebar/core/picture_names.h"
 
 #include <gtest/gtest.h>
 
@@ -95,9 +96,11 @@ TEST(ImageTag, FileNamesThatWouldBreakTheTag)
         {"&amp;.png", "img/", "img/&amp;amp;.png"},
         // The typed path goes in as the user typed it.
         {"a&b.png", "x&y/", "x&y/a&amp;b.png"},
-        // Everything else keeps its bytes: blanks, quotes, percent signs, UTF-8 and others.
+        // Everything else keeps its bytes: blanks, quotes, percent signs, UTF-8 and others;
+        // a byte that is not UTF-8 goes in as the address of the file's own byte.
         {"my pic's 100%.png", "", "my pic's 100%.png"},
-        {"caf\xC3\xA9 \xE9t\xE9.png", "", "caf\xC3\xA9 \xE9t\xE9.png"},
+        {"caf\xC3\xA9 \xE9t\xE9.png", "", "caf\xC3\xA9 %E9t%E9.png"},
+        {"\xC3.gif", "", "%C3.gif"},
         {"a=b;c#d?e.gif", "", "a=b;c#d?e.gif"},
     };
     for (const Case &c : cases) {
@@ -148,4 +151,12 @@ TEST(DrivePlaces, TheFolderBelongsToTheLongestMountPoint)
     EXPECT_EQ(placeOf(places, "/home/annex"), 2u);
     EXPECT_EQ(placeOf(places, "/media/ann/STICK/pics"), 3u);
     EXPECT_EQ(placeOf(places, "/etc"), 0u);
+}
+
+TEST(PictureNames, TheEndingDecidesInAnyLetterCase)
+{
+    for (const char *name : {"a.gif", "Logo.GIF", "photo.JpEg", "x.jpg", "\xe9t\xe9.png"})
+        EXPECT_TRUE(isPictureName(name)) << name;
+    for (const char *name : {".png", "notes.txt", "a.png.txt", "png", "a.pn", "a.gifx"})
+        EXPECT_FALSE(isPictureName(name)) << name;
 }

@@ -1,0 +1,80 @@
+// Help while typing markup, tried with the keys on the real Editor: end tags completed, start
+// tags closed as they are typed.
+
+#include "document/ui/editor.h"
+#include "support/program_fixture.h"
+
+#include <QAction>
+#include <QTest>
+
+class MarkupHelp : public ProgramTest
+{
+protected:
+    // Types keys at the end of "marker" in a document holding page.
+    void typeAfter(TkEdit &doc, const std::string &marker, const char *keys)
+    {
+        const auto at = doc.text().find(marker);
+        ASSERT_NE(at, std::string::npos);
+        doc.setSelStart(static_cast<int>(at + marker.size()));
+        doc.setSelLength(0);
+        editorOf(doc).setFocus();
+        QTest::keyClicks(&editorOf(doc), keys);
+    }
+};
+
+TEST_F(MarkupHelp, SlashAfterLessThanCompletesTheInnermostOpenElement)
+{
+    start();
+    // "caf\xe9" makes a Windows-1252 page, "caf\xc3\xa9" a UTF-8 one.
+    for (const std::string word : {"caf\xe9", "caf\xc3\xa9"}) {
+        const std::string name = std::to_string(word.size()) + ".htm";
+        writeFile(name, "<body>\n<ul>\n<li>one</li>\n<br>\nX\n</body><!-- " + word + " -->");
+        TkEdit &doc = *open(name);
+        typeAfter(doc, "X", "</");
+        EXPECT_NE(doc.text().find("X</ul>\n</body>"), std::string::npos) << doc.text();
+        EXPECT_EQ(doc.SelStart(), static_cast<int>(doc.text().find("\n</body>")));
+        // The completion and the characters typed with it are taken back together.
+        editorOf(doc).undo();
+        EXPECT_NE(doc.text().find("\nX\n</body>"), std::string::npos);
+        typeAfter(doc, "X", "<p title=\"a</");
+        EXPECT_NE(doc.text().find("X<p title=\"a</\n"), std::string::npos);
+        editorOf(doc).undo();
+        EXPECT_FALSE(doc.isModified());
+    }
+}
+
+TEST_F(MarkupHelp, ClosingStartTagsIsAnOptionKeptInTheSettings)
+{
+    TkEdit &doc = documentWith("<body>\r\nX\r\n</body>");
+    typeAfter(doc, "X", "<div class=\"a>b\">");
+    EXPECT_EQ(doc.text(), "<body>\r\nX<div class=\"a>b\">\r\n</body>");
+
+    QAction *option = doc.menus().kCloseTags;
+    EXPECT_FALSE(option->isChecked());
+    option->trigger();
+    EXPECT_TRUE(option->isChecked());
+    typeAfter(doc, "X", "<p>one<br>");
+    EXPECT_EQ(doc.text(), "<body>\r\nX<p>one<br></p><div class=\"a>b\">\r\n</body>");
+    EXPECT_EQ(doc.SelStart(), static_cast<int>(doc.text().find("</p>")));
+    // The end tag goes with the ">", the text typed between the tags is a step of its own.
+    editorOf(doc).undo();
+    EXPECT_EQ(doc.text(), "<body>\r\nX<p></p><div class=\"a>b\">\r\n</body>");
+    editorOf(doc).undo();
+    editorOf(doc).undo();
+    EXPECT_FALSE(doc.isModified());
+
+    ASSERT_TRUE(exitProgram());
+    EXPECT_NE(readFile("kivet.ini").find("CloseTags=1\r\n"), std::string::npos);
+    start();
+    EXPECT_TRUE(newDocument().menus().kCloseTags->isChecked());
+}
+
+TEST_F(MarkupHelp, ACompletionIsHeldToTheLengthLimitWithItsCharacter)
+{
+    std::string page = "<div>" + std::string(499993, 'a');
+    TkEdit &doc = documentWith(page);
+    typeAfter(doc, "aaa", "<");
+    typeAfter(doc, "aaa<", "/"); // "/div>" would pass the limit
+    EXPECT_EQ(doc.text().size(), 499999u);
+    EXPECT_EQ(doc.text().find("/"), std::string::npos);
+}
