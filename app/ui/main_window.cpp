@@ -41,6 +41,7 @@ namespace {
 
 constexpr const char *kTabImportTitle = "Convert tab delimited text to tables";
 constexpr const char *kRtfImportTitle = "Convert Rich Text Format to html";
+constexpr int kNoteMilliseconds = 10000;
 
 // What the start asks of a copy an ended kivet left: to recover it, what can be read of it, or
 // whether it may go.
@@ -158,6 +159,19 @@ TkMain::TkMain(const kivet::ProgramFiles &files, UserDialogs *dialogs, QWidget *
     showMenusOf(nullptr);
 
     m_recovery = new RecoveryKeeper(m_files.recoveryFolder(), this);
+    // Copies are written in the background while the user types: a box would take the keys,
+    // so the status line says it, for as long as it holds.
+    auto *recoveryNote = new QLabel;
+    recoveryNote->setObjectName("kRecoveryNote");
+    recoveryNote->setWordWrap(true);
+    recoveryNote->hide();
+    status->addWidget(recoveryNote, 1);
+    connect(m_recovery, &RecoveryKeeper::copiesFail, recoveryNote,
+            [recoveryNote](const QString &text) {
+                recoveryNote->setText(text);
+                recoveryNote->show();
+            });
+    connect(m_recovery, &RecoveryKeeper::copiesWritten, recoveryNote, &QLabel::hide);
     m_hints = new HintSwitch(this);
     m_historyItems = new HistoryItems(*this, m.history, m.N2);
     m_files.makeUserFolder();
@@ -198,6 +212,11 @@ QSize TkMain::clientSize() const
 int TkMain::clientHeight() const
 {
     return clientSize().height();
+}
+
+void TkMain::showNote(const std::string &text)
+{
+    statusBar()->showMessage(QString::fromStdString(text), kNoteMilliseconds);
 }
 
 TkEdit *TkMain::New1Click()

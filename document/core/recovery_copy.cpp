@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <charconv>
 #include <cstring>
 #include <filesystem>
@@ -245,8 +246,9 @@ bool writeRecoveryCopy(const std::string &folder, const std::string &name, const
         std::filesystem::create_directories(folder, code);
         umask(mask);
         if (code) {
+            // Something that is not a folder stands in its place.
             if (error)
-                *error = std::strerror(code.value());
+                *error = std::strerror(code == std::errc::file_exists ? ENOTDIR : code.value());
             return false;
         }
     }

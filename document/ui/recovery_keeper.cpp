@@ -46,6 +46,8 @@ void RecoveryKeeper::edited(TkEdit *document)
 void RecoveryKeeper::writeDueCopies()
 {
     m_timer.stop();
+    std::string failure;
+    bool written = false;
     for (auto it = m_kept.begin(); it != m_kept.end(); ++it) {
         TkEdit *document = it.key();
         if (!it->due || !document->isModified())
@@ -53,7 +55,21 @@ void RecoveryKeeper::writeDueCopies()
         if (it->name.empty())
             it->name = unusedName();
         // A copy that cannot be written is tried again after the next edit.
-        it->due = !kivet::writeRecoveryCopy(m_folder, it->name, document->recoveryCopy());
+        std::string error;
+        it->due = !kivet::writeRecoveryCopy(m_folder, it->name, document->recoveryCopy(), &error);
+        written = written || !it->due;
+        if (it->due && failure.empty())
+            failure = error;
+    }
+    if (!failure.empty() && !m_failing) {
+        m_failing = true;
+        emit copiesFail(QString::fromStdString("No recovery copy can be written in " + m_folder +
+                                               " (" + failure +
+                                               "): unsaved changes are not safe from a crash. "
+                                               "kivet tries again at the next edit."));
+    } else if (failure.empty() && written && m_failing) {
+        m_failing = false;
+        emit copiesWritten();
     }
 }
 

@@ -5,6 +5,8 @@
 #include "document/ui/recovery_keeper.h"
 #include "support/program_fixture.h"
 
+#include <QLabel>
+#include <QSignalSpy>
 #include <QTest>
 #include <filesystem>
 
@@ -136,4 +138,37 @@ TEST_F(Recovery, ADamagedCopyIsOfferedAsFarAsItReadsOrToldWithItsPlace)
     start();
     EXPECT_EQ(dialogs.takeMessages(), std::vector<std::string>{question});
     EXPECT_FALSE(kivet::fileExists(broken));
+}
+
+TEST_F(Recovery, ACopyThatCannotBeWrittenIsToldOnceAndTriedAgainAtTheNextEdit)
+{
+    TkEdit &doc = documentWith("<p>text</p>");
+    main->recovery().setDelay(0);
+    const std::string recovery = main->files().recoveryFolder();
+    // A file where the folder should be: no copy can go there, whoever runs the test.
+    std::filesystem::remove_all(recovery);
+    writeFile("recovery", "in the way");
+    auto *note = find<QLabel>(main.get(), "kRecoveryNote");
+    ASSERT_NE(note, nullptr);
+    EXPECT_FALSE(note->isVisible());
+    const QSignalSpy told(&main->recovery(), &RecoveryKeeper::copiesFail);
+
+    for (const char *typed : {"a", "b", "c"}) {
+        editorOf(doc).replaceRange(0, 0, typed);
+        main->recovery().writeDueCopies();
+    }
+    EXPECT_EQ(told.count(), 1);
+    EXPECT_TRUE(note->isVisible());
+    EXPECT_EQ(note->text().toStdString(),
+              "No recovery copy can be written in " + recovery +
+                  " (Not a directory): unsaved changes are not safe from a crash. kivet tries "
+                  "again at the next edit.");
+    EXPECT_TRUE(dialogs.takeMessages().empty()) << "no box while the user types";
+
+    std::filesystem::remove(path("recovery"));
+    editorOf(doc).replaceRange(0, 0, "d");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return filesIn(recovery).size() == 1; }));
+    EXPECT_FALSE(note->isVisible());
+    EXPECT_EQ(kivet::readRecoveryCopy(recovery + filesIn(recovery).front()).copy->text,
+              "dcba<p>text</p>");
 }

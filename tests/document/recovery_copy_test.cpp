@@ -2,9 +2,12 @@
 #include "document/core/process_identity.h"
 #include "document/core/recovery_copy.h"
 
+#include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -145,4 +148,29 @@ TEST(RecoveryCopy, TypingWithoutAPauseIsCopiedAtLeastEveryLongestInterval)
                          Case{20000, 0}, Case{25000, 0}})
         EXPECT_EQ(msUntilCopy(2000, 20000, c.sinceFirstEdit), c.expected) << c.sinceFirstEdit;
     EXPECT_EQ(msUntilCopy(0, 20000, 5000), 0);
+}
+
+// No room for the copy (a full disk, a quota): the reason comes back and nothing half-written
+// stays.
+TEST(RecoveryCopy, ACopyWithoutRoomSaysWhyAndLeavesNothingBehind)
+{
+    const std::string folder =
+        std::filesystem::temp_directory_path() / ("kivet-no-room-" + std::to_string(getpid())) / "";
+    std::filesystem::remove_all(folder);
+    const pid_t writer = fork();
+    if (writer == 0) {
+        // A file size limit refuses the write as a full disk would, even for root.
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{64, 64};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        std::string error;
+        const bool written = writeRecoveryCopy(folder, recoveryCopyName(thisProcess(), 1),
+                                               {"/a.htm", std::string(4096, 'x'), {}, {}}, &error);
+        _exit(!written && error == std::strerror(EFBIG) ? 0 : 1);
+    }
+    int status = -1;
+    waitpid(writer, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_TRUE(std::filesystem::is_empty(folder));
+    std::filesystem::remove_all(folder);
 }
