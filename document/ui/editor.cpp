@@ -236,6 +236,13 @@ void KEditor::select(int start, int length)
     endTypingRun();
     changeSelectionQuietly(
         [&] { SendScintilla(SCI_SETSEL, static_cast<unsigned long>(anchor), caret); });
+    // A selection in folded lines unfolds them.
+    if (m_folding) {
+        for (const BytePosition end : {anchor, caret})
+            SendScintilla(SCI_ENSUREVISIBLE,
+                          static_cast<unsigned long>(SendScintilla(
+                              SCI_LINEFROMPOSITION, static_cast<unsigned long>(end))));
+    }
     // Unwrapped, the whole selection in view where it fits, not only the caret's end of it: a
     // match far along a long line would otherwise show cut off at the window's edge.
     if (!wordWrap())
