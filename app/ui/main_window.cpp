@@ -41,6 +41,7 @@ namespace {
 
 constexpr const char *kTabImportTitle = "Convert tab delimited text to tables";
 constexpr const char *kRtfImportTitle = "Convert Rich Text Format to html";
+constexpr int kNoteMilliseconds = 10000;
 
 // What the start asks of a copy an ended kivet left: to recover it, what can be read of it, or
 // whether it may go.
@@ -211,6 +212,11 @@ QSize TkMain::clientSize() const
 int TkMain::clientHeight() const
 {
     return clientSize().height();
+}
+
+void TkMain::showNote(const std::string &text)
+{
+    statusBar()->showMessage(QString::fromStdString(text), kNoteMilliseconds);
 }
 
 TkEdit *TkMain::New1Click()

@@ -62,6 +62,7 @@ public:
     QSize clientSize() const;
     int clientHeight() const override;
 
+    void showNote(const std::string &text) override;
     TkEdit *New1Click() override;
     void Open1Click() override;
     void kImportTableClick() override;

@@ -69,6 +69,9 @@ DocumentMenus buildDocumentMenus(QWidget *owner)
     m.options = newMenu(owner, "Options1", "&Options");
     m.kFind = later(addMenuItem(m.options, "kFind", "&Find", QKeySequence::Find));
     m.kReplace = later(addMenuItem(m.options, "kReplace", "&Replace", QKeySequence("Ctrl+H")));
+    m.kFindNext = later(addMenuItem(m.options, "kFindNext", "Find ne&xt", QKeySequence("F3")));
+    m.kFindPrevious =
+        later(addMenuItem(m.options, "kFindPrevious", "Find pre&vious", QKeySequence("Shift+F3")));
     m.kspellCheck =
         later(addMenuItem(m.options, "kspellCheck", "&Spell Check", QKeySequence("F7")));
     m.kUpdateStamp = addMenuItem(m.options, "kUpdateStamp", "Updated Stamp");

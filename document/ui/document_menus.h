@@ -48,6 +48,8 @@ struct DocumentMenus
     QMenu *options = nullptr;
     QAction *kFind = nullptr;
     QAction *kReplace = nullptr;
+    QAction *kFindNext = nullptr;
+    QAction *kFindPrevious = nullptr;
     QAction *kspellCheck = nullptr;
     QAction *kUpdateStamp = nullptr;
     QAction *kUpdateComment = nullptr;

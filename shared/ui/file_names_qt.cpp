@@ -51,6 +51,11 @@ std::string fileBytesOf(const QString &shown)
     return path;
 }
 
+QUrl localFileUrl(const std::string &bytes)
+{
+    return QUrl::fromEncoded("file://" + QByteArray::fromStdString(bytes).toPercentEncoding("/"));
+}
+
 QString shownFileName(const std::string &bytes)
 {
     return QString::fromStdString(bytes);

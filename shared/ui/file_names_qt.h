@@ -17,5 +17,8 @@ std::string localFileBytes(const QUrl &url);
 // shown.
 std::string fileBytesOf(const QString &shown);
 
+// The address of a local file, its bytes percent-encoded.
+QUrl localFileUrl(const std::string &bytes);
+
 // How a file name reads on screen.
 QString shownFileName(const std::string &bytes);

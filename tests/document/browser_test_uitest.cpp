@@ -126,6 +126,28 @@ TEST_F(BrowserTestCommand, WithoutABrowserTheDesktopOpensThePage)
     EXPECT_TRUE(dialogs.shown.empty());
 }
 
+TEST_F(BrowserTestCommand, APageWhoseNameIsNotUtf8IsShownByItsBytes)
+{
+    const std::string page = "\xe9t\xe9 page.htm"; // Latin-1
+    writeFile(page, "<p>x</p>");
+    start();
+    TkEdit *doc = open(page);
+    ASSERT_NE(doc, nullptr);
+    UrlRecorder recorder;
+    QDesktopServices::setUrlHandler("file", &recorder, "open");
+    test(*doc);
+    QDesktopServices::unsetUrlHandler("file");
+    ASSERT_EQ(recorder.urls.size(), 1);
+    EXPECT_EQ(recorder.urls[0].path(QUrl::FullyEncoded).toStdString(),
+              path("") + "%E9t%E9%20page.htm");
+
+    main->shared().BrowserPath = scriptBrowser();
+    test(*doc);
+    EXPECT_EQ(recordedArguments(),
+              path("").substr(0, path("").size() - 1) + "\n" + path(page) + "\n");
+    EXPECT_TRUE(dialogs.shown.empty());
+}
+
 TEST_F(BrowserTestCommand, WithoutABrowserOrADesktopHandlerTheBoxShows)
 {
     // No program on the search path can open the page.
