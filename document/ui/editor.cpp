@@ -230,7 +230,8 @@ void KEditor::select(int start, int length)
     const BytePosition anchor = toBytePosition(start);
     const BytePosition caret = toBytePosition(start + length);
     endTypingRun();
-    SendScintilla(SCI_SETSEL, static_cast<unsigned long>(anchor), caret);
+    changeSelectionQuietly(
+        [&] { SendScintilla(SCI_SETSEL, static_cast<unsigned long>(anchor), caret); });
     // Unwrapped, the whole selection in view where it fits, not only the caret's end of it: a
     // match far along a long line would otherwise show cut off at the window's edge.
     if (!wordWrap())
@@ -350,7 +351,7 @@ void KEditor::deleteSelection()
 
 void KEditor::selectAll()
 {
-    SendScintilla(SCI_SELECTALL);
+    changeSelectionQuietly([this] { SendScintilla(SCI_SELECTALL); });
     reportSelectionIfChanged();
 }
 
@@ -395,7 +396,9 @@ void KEditor::contextMenuEvent(QContextMenuEvent *event)
 void KEditor::mousePressEvent(QMouseEvent *event)
 {
     endTypingRun();
-    asControlCommand([this, event] { QsciScintillaBase::mousePressEvent(event); });
+    changeSelectionQuietly([this, event] {
+        asControlCommand([this, event] { QsciScintillaBase::mousePressEvent(event); });
+    });
     reportSelectionIfChanged();
 }
 
@@ -404,7 +407,9 @@ void KEditor::mousePressEvent(QMouseEvent *event)
 void KEditor::mouseMoveEvent(QMouseEvent *event)
 {
     if (event->buttons() & Qt::LeftButton)
-        asControlCommand([this, event] { QsciScintillaBase::mouseMoveEvent(event); });
+        changeSelectionQuietly([this, event] {
+            asControlCommand([this, event] { QsciScintillaBase::mouseMoveEvent(event); });
+        });
     else
         QsciScintillaBase::mouseMoveEvent(event);
     reportSelectionIfChanged();
@@ -412,7 +417,9 @@ void KEditor::mouseMoveEvent(QMouseEvent *event)
 
 void KEditor::mouseReleaseEvent(QMouseEvent *event)
 {
-    asControlCommand([this, event] { QsciScintillaBase::mouseReleaseEvent(event); });
+    changeSelectionQuietly([this, event] {
+        asControlCommand([this, event] { QsciScintillaBase::mouseReleaseEvent(event); });
+    });
     reportSelectionIfChanged();
 }
 
@@ -487,7 +494,14 @@ void KEditor::keyPressEvent(QKeyEvent *event)
         endTypingRun();
     else if (!m_typing.joins(kivet::TypingRun::Kind::Deletion, kivet::TypingRun::Clock::now()))
         cutUndoHistory();
-    asControlCommand([this, event] { QsciScintillaBase::keyPressEvent(event); });
+    const auto command = [this, event] {
+        asControlCommand([this, event] { QsciScintillaBase::keyPressEvent(event); });
+    };
+    // Cut and Copy tell the clipboard's listeners (the Paste items) of the new text.
+    if (event->matches(QKeySequence::Cut) || event->matches(QKeySequence::Copy))
+        command();
+    else
+        changeSelectionQuietly(command);
     restorePendingSelection();
 }
 

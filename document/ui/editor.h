@@ -15,6 +15,9 @@
 #include "document/core/undo_steps.h"
 #include "shared/core/shared_state.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QSignalBlocker>
 #include <Qsci/qsciscintillabase.h>
 #include <optional>
 #include <string>
@@ -225,6 +228,14 @@ private:
     }
     void beginControlCommand();
     void endControlCommand();
+    // The control offers every new selection to the desktop as its primary selection and, told
+    // of its own offer, repaints the whole view; its own offers are kept from it. Another
+    // program's taking of the primary selection still reaches it.
+    template <typename Change> void changeSelectionQuietly(Change change)
+    {
+        const QSignalBlocker ownOffer(QGuiApplication::clipboard());
+        change();
+    }
     void noteControlChange(BytePosition position, int type, BytePosition length);
     void afterControlChange();
     // A change that no path announced: counted, the line index made again, and a stop in a

@@ -259,8 +259,11 @@ void KEditor::redo()
 // replaces it once the step is taken back or done again.
 void KEditor::restorePendingSelection()
 {
-    if (const auto mark = m_marks.takePending())
-        SendScintilla(SCI_SETSEL, static_cast<unsigned long>(mark->anchor), mark->caret);
+    if (const auto mark = m_marks.takePending()) {
+        changeSelectionQuietly([&] {
+            SendScintilla(SCI_SETSEL, static_cast<unsigned long>(mark->anchor), mark->caret);
+        });
+    }
     reportSelectionIfChanged();
 }
 
