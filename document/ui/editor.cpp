@@ -48,6 +48,10 @@ KEditor::KEditor(QWidget *parent) : QsciScintillaBase(parent)
     SendScintilla(SCI_ALLOCATELINECHARACTERINDEX, static_cast<unsigned long>(kCharIndex));
     SendScintilla(SCI_SETMODEVENTMASK, kChangeReports);
     SendScintilla(SCI_INDICSETSTYLE, kStrikeIndicator, INDIC_STRIKE);
+    SendScintilla(SCI_INDICSETSTYLE, kMatchIndicator, INDIC_STRAIGHTBOX);
+    SendScintilla(SCI_INDICSETUNDER, kMatchIndicator, 1L);
+    SendScintilla(SCI_INDICSETALPHA, kMatchIndicator, 90L);
+    SendScintilla(SCI_INDICSETOUTLINEALPHA, kMatchIndicator, 200L);
     for (const int key : kRemovedKeys) {
         for (const int modifiers : {int(SCMOD_CTRL), SCMOD_CTRL | SCMOD_SHIFT})
             SendScintilla(SCI_CLEARCMDKEY, static_cast<unsigned long>(key | (modifiers << 16)));
@@ -460,6 +464,8 @@ void KEditor::onUpdateUi(int updated)
 {
     if (updated & SC_UPDATE_SELECTION)
         reportSelectionIfChanged();
+    if (updated & (SC_UPDATE_SELECTION | SC_UPDATE_CONTENT))
+        markMatchingTag();
 }
 
 void KEditor::reportSelectionIfChanged()

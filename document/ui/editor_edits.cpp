@@ -52,7 +52,7 @@ bool KEditor::typeText(const QString &text)
 {
     // The tags around the caret are read from a bounded stretch before it, so a key costs the
     // same in any page.
-    constexpr BytePosition kLookBack = 256 * 1024;
+    constexpr BytePosition kLookBack = 128 * 1024;
     const bool mayComplete = text == u"/" || (text == u">" && m_closeStartTags);
     if (!mayComplete || selLength() > 0)
         return insertUserText(text);

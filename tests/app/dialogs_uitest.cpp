@@ -56,12 +56,19 @@ TEST_F(GoMenu, ListsTheWindowsAndActivatesTheChosenOne)
     TkEdit &second = newDocument();
     QMenu *go = main->menus().Window1;
     emit go->aboutToShow();
-    ASSERT_EQ(go->actions().size(), 2);
+    // The active document's own items come first, each with its name; then the windows.
+    QList<QAction *> windows;
+    for (QAction *action : go->actions()) {
+        if (action->objectName().isEmpty() && !action->isSeparator())
+            windows << action;
+    }
+    EXPECT_TRUE(go->actions().contains(second.menus().kMatchingTag));
+    ASSERT_EQ(windows.size(), 2);
     // The "&" of the path is shown, not taken as a mnemonic.
-    EXPECT_EQ(go->actions()[0]->text().toStdString(), "&1 " + path("R&&D.htm"));
-    EXPECT_TRUE(go->actions()[1]->isChecked());
+    EXPECT_EQ(windows[0]->text().toStdString(), "&1 " + path("R&&D.htm"));
+    EXPECT_TRUE(windows[1]->isChecked());
     EXPECT_EQ(main->activeDocument(), &second);
-    go->actions()[0]->trigger();
+    windows[0]->trigger();
     EXPECT_EQ(main->activeDocument(), first);
 }
 
