@@ -596,6 +596,10 @@ void TkMain::showMenusOf(TkEdit *document)
 void TkMain::fillGoMenu()
 {
     m_menus.Window1->clear();
+    if (const TkEdit *active = activeDocument()) {
+        m_menus.Window1->addActions(active->menus().goEntries());
+        m_menus.Window1->addSeparator();
+    }
     int number = 1;
     for (QMdiSubWindow *window : m_mdi->subWindowList(QMdiArea::CreationOrder)) {
         const auto *document = qobject_cast<TkEdit *>(window->widget());

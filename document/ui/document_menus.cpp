@@ -102,6 +102,15 @@ DocumentMenus buildDocumentMenus(QWidget *owner)
 
     m.Test1 = later(title(owner, "Test1", "&Test"));
 
+    m.kMatchingTag = new QAction("&Matching tag", owner);
+    m.kMatchingTag->setObjectName("kMatchingTag");
+    m.kMatchingTag->setShortcut(QKeySequence("Ctrl+M"));
+    // The Go menu is filled as it opens; the keys work in the document window all the same.
+    for (QAction *go : m.goEntries()) {
+        go->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        owner->addAction(go);
+    }
+
     m.PopupMenu1 = new QMenu(owner);
     m.PopupMenu1->setObjectName("PopupMenu1");
     m.Cut2 = addMenuItem(m.PopupMenu1, "Cut2", "Cu&t");
@@ -129,4 +138,9 @@ QList<QAction *> DocumentMenus::leadingEntries() const
 QList<QAction *> DocumentMenus::trailingEntries() const
 {
     return {Test1};
+}
+
+QList<QAction *> DocumentMenus::goEntries() const
+{
+    return {kMatchingTag};
 }

@@ -111,6 +111,7 @@ TkEdit::TkEdit(DocumentHost &host)
         applyLook();
     });
     connect(m.kWordWrap, &QAction::triggered, this, &TkEdit::kWordWrapClick);
+    connect(m.kMatchingTag, &QAction::triggered, m_editor, &KEditor::goToMatchingTag);
     m.kWordWrap->setChecked(m_editor->wordWrap());
     connect(m.kUpdateStamp, &QAction::triggered, this, &TkEdit::kUpdateStampClick);
     connect(m.kUpdateComment, &QAction::triggered, this, &TkEdit::kUpdateCommentClick);

@@ -48,6 +48,10 @@ KEditor::KEditor(QWidget *parent) : QsciScintillaBase(parent)
     SendScintilla(SCI_ALLOCATELINECHARACTERINDEX, static_cast<unsigned long>(kCharIndex));
     SendScintilla(SCI_SETMODEVENTMASK, kChangeReports);
     SendScintilla(SCI_INDICSETSTYLE, kStrikeIndicator, INDIC_STRIKE);
+    SendScintilla(SCI_INDICSETSTYLE, kMatchIndicator, INDIC_STRAIGHTBOX);
+    SendScintilla(SCI_INDICSETUNDER, kMatchIndicator, 1L);
+    SendScintilla(SCI_INDICSETALPHA, kMatchIndicator, 90L);
+    SendScintilla(SCI_INDICSETOUTLINEALPHA, kMatchIndicator, 200L);
     for (const int key : kRemovedKeys) {
         for (const int modifiers : {int(SCMOD_CTRL), SCMOD_CTRL | SCMOD_SHIFT})
             SendScintilla(SCI_CLEARCMDKEY, static_cast<unsigned long>(key | (modifiers << 16)));
@@ -230,7 +234,8 @@ void KEditor::select(int start, int length)
     const BytePosition anchor = toBytePosition(start);
     const BytePosition caret = toBytePosition(start + length);
     endTypingRun();
-    SendScintilla(SCI_SETSEL, static_cast<unsigned long>(anchor), caret);
+    changeSelectionQuietly(
+        [&] { SendScintilla(SCI_SETSEL, static_cast<unsigned long>(anchor), caret); });
     // Unwrapped, the whole selection in view where it fits, not only the caret's end of it: a
     // match far along a long line would otherwise show cut off at the window's edge.
     if (!wordWrap())
@@ -350,7 +355,7 @@ void KEditor::deleteSelection()
 
 void KEditor::selectAll()
 {
-    SendScintilla(SCI_SELECTALL);
+    changeSelectionQuietly([this] { SendScintilla(SCI_SELECTALL); });
     reportSelectionIfChanged();
 }
 
@@ -395,7 +400,9 @@ void KEditor::contextMenuEvent(QContextMenuEvent *event)
 void KEditor::mousePressEvent(QMouseEvent *event)
 {
     endTypingRun();
-    asControlCommand([this, event] { QsciScintillaBase::mousePressEvent(event); });
+    changeSelectionQuietly([this, event] {
+        asControlCommand([this, event] { QsciScintillaBase::mousePressEvent(event); });
+    });
     reportSelectionIfChanged();
 }
 
@@ -404,7 +411,9 @@ void KEditor::mousePressEvent(QMouseEvent *event)
 void KEditor::mouseMoveEvent(QMouseEvent *event)
 {
     if (event->buttons() & Qt::LeftButton)
-        asControlCommand([this, event] { QsciScintillaBase::mouseMoveEvent(event); });
+        changeSelectionQuietly([this, event] {
+            asControlCommand([this, event] { QsciScintillaBase::mouseMoveEvent(event); });
+        });
     else
         QsciScintillaBase::mouseMoveEvent(event);
     reportSelectionIfChanged();
@@ -412,7 +421,9 @@ void KEditor::mouseMoveEvent(QMouseEvent *event)
 
 void KEditor::mouseReleaseEvent(QMouseEvent *event)
 {
-    asControlCommand([this, event] { QsciScintillaBase::mouseReleaseEvent(event); });
+    changeSelectionQuietly([this, event] {
+        asControlCommand([this, event] { QsciScintillaBase::mouseReleaseEvent(event); });
+    });
     reportSelectionIfChanged();
 }
 
@@ -453,6 +464,8 @@ void KEditor::onUpdateUi(int updated)
 {
     if (updated & SC_UPDATE_SELECTION)
         reportSelectionIfChanged();
+    if (updated & (SC_UPDATE_SELECTION | SC_UPDATE_CONTENT))
+        markMatchingTag();
 }
 
 void KEditor::reportSelectionIfChanged()
@@ -498,7 +511,14 @@ void KEditor::keyPressEvent(QKeyEvent *event)
         endTypingRun();
     else if (!m_typing.joins(kivet::TypingRun::Kind::Deletion, kivet::TypingRun::Clock::now()))
         cutUndoHistory();
-    asControlCommand([this, event] { QsciScintillaBase::keyPressEvent(event); });
+    const auto command = [this, event] {
+        asControlCommand([this, event] { QsciScintillaBase::keyPressEvent(event); });
+    };
+    // Cut and Copy tell the clipboard's listeners (the Paste items) of the new text.
+    if (event->matches(QKeySequence::Cut) || event->matches(QKeySequence::Copy))
+        command();
+    else
+        changeSelectionQuietly(command);
     restorePendingSelection();
 }
 

@@ -11,10 +11,14 @@
 
 #include "document/core/edit_ledger.h"
 #include "document/core/encoding.h"
+#include "document/core/tag_match.h"
 #include "document/core/text_rules.h"
 #include "document/core/undo_steps.h"
 #include "shared/core/shared_state.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QSignalBlocker>
 #include <Qsci/qsciscintillabase.h>
 #include <optional>
 #include <string>
@@ -120,6 +124,9 @@ public:
     void setTextMargins();
     // Prints the whole text on white paper, in the screen font's text colour.
     bool print(QsciPrinter &printer);
+    // With the caret in a tag name, to the name of its partner (start or end tag); false when
+    // there is none.
+    bool goToMatchingTag();
 
 signals:
     void selectionChanged();
@@ -151,6 +158,17 @@ private:
     using QsciScintillaBase::SendScintillaPtrResult;
 
     static constexpr int kStrikeIndicator = 8; // the first indicator that belongs to the container
+    static constexpr int kMatchIndicator = 9;  // a tag name and its partner's
+
+    // The tag name at the caret and its partner, in bytes from `from`.
+    struct TagAtCaret
+    {
+        BytePosition from;
+        kivet::TagPartners partners;
+    };
+    std::optional<TagAtCaret> tagAtCaret() const;
+    // Marks the tag name at the caret and its partner's, as matching braces are marked.
+    void markMatchingTag();
 
     // One piece of an edit: characters [start, start + length) become utf8, a text as the
     // control holds it, of that many characters.
@@ -225,6 +243,14 @@ private:
     }
     void beginControlCommand();
     void endControlCommand();
+    // The control offers every new selection to the desktop as its primary selection and, told
+    // of its own offer, repaints the whole view; its own offers are kept from it. Another
+    // program's taking of the primary selection still reaches it.
+    template <typename Change> void changeSelectionQuietly(Change change)
+    {
+        const QSignalBlocker ownOffer(QGuiApplication::clipboard());
+        change();
+    }
     void noteControlChange(BytePosition position, int type, BytePosition length);
     void afterControlChange();
     // A change that no path announced: counted, the line index made again, and a stop in a
@@ -243,6 +269,7 @@ private:
     int m_unannouncedDeletion = 0;
     bool m_strikeOut = false;
     bool m_closeStartTags = false; // the ">" of a start tag brings its end tag
+    bool m_tagMarked = false;
     BytePosition m_reportedStart = -1;
     BytePosition m_reportedEnd = -1;
     bool m_modifiedSinceReport = false;

@@ -52,7 +52,7 @@ bool KEditor::typeText(const QString &text)
 {
     // The tags around the caret are read from a bounded stretch before it, so a key costs the
     // same in any page.
-    constexpr BytePosition kLookBack = 256 * 1024;
+    constexpr BytePosition kLookBack = 128 * 1024;
     const bool mayComplete = text == u"/" || (text == u">" && m_closeStartTags);
     if (!mayComplete || selLength() > 0)
         return insertUserText(text);
@@ -259,8 +259,11 @@ void KEditor::redo()
 // replaces it once the step is taken back or done again.
 void KEditor::restorePendingSelection()
 {
-    if (const auto mark = m_marks.takePending())
-        SendScintilla(SCI_SETSEL, static_cast<unsigned long>(mark->anchor), mark->caret);
+    if (const auto mark = m_marks.takePending()) {
+        changeSelectionQuietly([&] {
+            SendScintilla(SCI_SETSEL, static_cast<unsigned long>(mark->anchor), mark->caret);
+        });
+    }
     reportSelectionIfChanged();
 }
 

@@ -147,6 +147,7 @@ void KEditor::applyLook(const kivet::ScreenFont &font, const kivet::EditorOption
     updateLineNumberWidth();
 
     SendScintilla(SCI_INDICSETFORE, kStrikeIndicator, text);
+    SendScintilla(SCI_INDICSETFORE, kMatchIndicator, palette.color(QPalette::Highlight));
     m_strikeOut = font.strikeOut;
     const BytePosition length = SendScintilla(SCI_GETLENGTH);
     SendScintilla(SCI_SETINDICATORCURRENT, kStrikeIndicator);

@@ -36,8 +36,11 @@ protected:
         QMenu *go = main->menus().Window1;
         emit go->aboutToShow();
         QStringList items;
-        for (const QAction *action : go->actions())
-            items << action->text();
+        // The windows, not the active document's own items above them.
+        for (const QAction *action : go->actions()) {
+            if (action->objectName().isEmpty() && !action->isSeparator())
+                items << action->text();
+        }
         return items;
     }
 };

@@ -1,10 +1,12 @@
 // Help while typing markup, tried with the keys on the real Editor: end tags completed, start
-// tags closed as they are typed.
+// tags closed as they are typed, the partner of a tag marked and reached.
 
 #include "document/ui/editor.h"
+#include "support/control_state.h"
 #include "support/program_fixture.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QTest>
 
 class MarkupHelp : public ProgramTest
@@ -19,6 +21,21 @@ protected:
         doc.setSelLength(0);
         editorOf(doc).setFocus();
         QTest::keyClicks(&editorOf(doc), keys);
+    }
+
+    // The characters that the tag-partner mark covers, as the user sees them.
+    std::string marked(TkEdit &doc)
+    {
+        KEditor &editor = editorOf(doc);
+        QApplication::processEvents();
+        std::string shown;
+        for (int at = 0; at < editor.length(); ++at) {
+            if (controlState(editor, QsciScintillaBase::SCI_INDICATORVALUEAT, 9, at) != 0)
+                shown += doc.text()[static_cast<size_t>(at)];
+            else if (!shown.empty() && shown.back() != ' ')
+                shown += ' ';
+        }
+        return shown;
     }
 };
 
@@ -77,4 +94,28 @@ TEST_F(MarkupHelp, ACompletionIsHeldToTheLengthLimitWithItsCharacter)
     typeAfter(doc, "aaa<", "/"); // "/div>" would pass the limit
     EXPECT_EQ(doc.text().size(), 499999u);
     EXPECT_EQ(doc.text().find("/"), std::string::npos);
+}
+
+TEST_F(MarkupHelp, ThePartnerOfTheTagAtTheCaretIsMarkedAndReached)
+{
+    TkEdit &doc = documentWith("<div>\n<div id=\"a>b\">x</div>\n<br>\n</div>\n");
+    KEditor &editor = editorOf(doc);
+    editor.setFocus();
+    doc.setSelStart(2);
+    EXPECT_EQ(marked(doc), "div div ");
+    const int outerEnd = static_cast<int>(doc.text().rfind("div"));
+    QTest::keyClick(&editor, Qt::Key_M, Qt::ControlModifier);
+    EXPECT_EQ(doc.SelStart(), outerEnd);
+    EXPECT_EQ(doc.SelLength(), 0);
+    QTest::keyClick(&editor, Qt::Key_M, Qt::ControlModifier);
+    EXPECT_EQ(doc.SelStart(), 1);
+
+    // Inner pair, then a void element and plain text: no mark.
+    doc.setSelStart(static_cast<int>(doc.text().find("div id")) + 1);
+    EXPECT_EQ(marked(doc), "div div ");
+    doc.setSelStart(static_cast<int>(doc.text().find("br")));
+    EXPECT_EQ(marked(doc), "");
+    QTest::keyClick(&editor, Qt::Key_M, Qt::ControlModifier);
+    EXPECT_EQ(doc.SelStart(), static_cast<int>(doc.text().find("br")));
+    EXPECT_FALSE(doc.isModified());
 }
