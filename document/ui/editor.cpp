@@ -491,9 +491,20 @@ void KEditor::keyPressEvent(QKeyEvent *event)
 {
     const QString text = event->text();
     const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    // A key held with Ctrl, Alt or Meta is a command or nothing: the control gets it without its
+    // text, which it would otherwise type. AltGr characters come without those modifiers.
+    constexpr Qt::KeyboardModifiers kCommandModifiers =
+        Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+    if (!text.isEmpty() && (modifiers & kCommandModifiers)) {
+        QKeyEvent command(event->type(), event->key(), event->modifiers(), event->nativeScanCode(),
+                          event->nativeVirtualKey(), event->nativeModifiers(), QString(),
+                          event->isAutoRepeat(), event->count());
+        keyPressEvent(&command);
+        event->setAccepted(command.isAccepted());
+        return;
+    }
     // By code point: a character beyond the first 65536 starts with a surrogate, not printable.
-    const bool typesText = !text.isEmpty() && QChar::isPrint(text.toUcs4().constFirst()) &&
-                           !(modifiers & (Qt::ControlModifier | Qt::AltModifier));
+    const bool typesText = !text.isEmpty() && QChar::isPrint(text.toUcs4().constFirst());
     if (typesText) {
         typeText(text);
         event->accept();
