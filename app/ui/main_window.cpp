@@ -32,6 +32,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QShortcut>
 #include <QStatusBar>
 #include <QTimer>
 #include <Qsci/qsciprinter.h>
@@ -126,6 +127,11 @@ TkMain::TkMain(const kivet::ProgramFiles &files, UserDialogs *dialogs, QWidget *
     status->addPermanentWidget(m_caretField);
     setStatusBar(status);
     installDocumentSwitchKeys(this, m_mdi);
+    // F10 opens the menu bar's first menu, from where the arrows reach the others.
+    connect(new QShortcut(QKeySequence(Qt::Key_F10), this), &QShortcut::activated, this, [this] {
+        if (const QList<QAction *> entries = menuBar()->actions(); !entries.isEmpty())
+            menuBar()->setActiveAction(entries.first());
+    });
 
     const MainMenus &m = m_menus;
     connect(m.New1, &QAction::triggered, this, &TkMain::New1Click);

@@ -88,6 +88,8 @@ DocumentMenus buildDocumentMenus(QWidget *owner)
     m.kLineNumbers->setCheckable(true);
     m.kCloseTags = addMenuItem(m.options, "kCloseTags", "Close tags as you type");
     m.kCloseTags->setCheckable(true);
+    m.kFolding = addMenuItem(m.options, "kFolding", "Fol&ding");
+    m.kFolding->setCheckable(true);
     m.kWordWrap = addMenuItem(m.options, "kWordWrap", "&Word wrap");
     m.kWordWrap->setCheckable(true);
     m.kEncoding = m.options->addMenu("&Encoding");

@@ -58,6 +58,7 @@ struct DocumentMenus
     QAction *kSyntaxColors = nullptr;
     QAction *kLineNumbers = nullptr;
     QAction *kCloseTags = nullptr;
+    QAction *kFolding = nullptr;
 
     // The document's own items at the top of the main window's Go menu.
     QAction *kMatchingTag = nullptr;

@@ -110,6 +110,10 @@ TkEdit::TkEdit(DocumentHost &host)
         m_host.shared().editor.closeTags = on;
         applyLook();
     });
+    connect(m.kFolding, &QAction::triggered, this, [this](bool on) {
+        m_host.shared().editor.folding = on;
+        applyLook();
+    });
     connect(m.kWordWrap, &QAction::triggered, this, &TkEdit::kWordWrapClick);
     connect(m.kMatchingTag, &QAction::triggered, m_editor, &KEditor::goToMatchingTag);
     m.kWordWrap->setChecked(m_editor->wordWrap());
@@ -496,6 +500,7 @@ void TkEdit::applyLook()
     m_menus.kSyntaxColors->setChecked(shared.editor.syntaxColors);
     m_menus.kLineNumbers->setChecked(shared.editor.lineNumbers);
     m_menus.kCloseTags->setChecked(shared.editor.closeTags);
+    m_menus.kFolding->setChecked(shared.editor.folding);
 }
 
 void TkEdit::checkDiskCopy()

@@ -236,6 +236,13 @@ void KEditor::select(int start, int length)
     endTypingRun();
     changeSelectionQuietly(
         [&] { SendScintilla(SCI_SETSEL, static_cast<unsigned long>(anchor), caret); });
+    // A selection in folded lines unfolds them.
+    if (m_folding) {
+        for (const BytePosition end : {anchor, caret})
+            SendScintilla(SCI_ENSUREVISIBLE,
+                          static_cast<unsigned long>(SendScintilla(
+                              SCI_LINEFROMPOSITION, static_cast<unsigned long>(end))));
+    }
     // Unwrapped, the whole selection in view where it fits, not only the caret's end of it: a
     // match far along a long line would otherwise show cut off at the window's edge.
     if (!wordWrap())
@@ -484,9 +491,20 @@ void KEditor::keyPressEvent(QKeyEvent *event)
 {
     const QString text = event->text();
     const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    // A key held with Ctrl, Alt or Meta is a command or nothing: the control gets it without its
+    // text, which it would otherwise type. AltGr characters come without those modifiers.
+    constexpr Qt::KeyboardModifiers kCommandModifiers =
+        Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+    if (!text.isEmpty() && (modifiers & kCommandModifiers)) {
+        QKeyEvent command(event->type(), event->key(), event->modifiers(), event->nativeScanCode(),
+                          event->nativeVirtualKey(), event->nativeModifiers(), QString(),
+                          event->isAutoRepeat(), event->count());
+        keyPressEvent(&command);
+        event->setAccepted(command.isAccepted());
+        return;
+    }
     // By code point: a character beyond the first 65536 starts with a surrogate, not printable.
-    const bool typesText = !text.isEmpty() && QChar::isPrint(text.toUcs4().constFirst()) &&
-                           !(modifiers & (Qt::ControlModifier | Qt::AltModifier));
+    const bool typesText = !text.isEmpty() && QChar::isPrint(text.toUcs4().constFirst());
     if (typesText) {
         typeText(text);
         event->accept();

@@ -221,6 +221,7 @@ private:
     void endTypingRun();
     void cutUndoHistory();
     void updateLineNumberWidth();
+    void showFoldMargin();
     BytePosition toBytePosition(int character) const;
     int toCharacter(BytePosition bytePosition) const;
     // The line's start, with its byte and character offsets.
@@ -270,6 +271,7 @@ private:
     bool m_strikeOut = false;
     bool m_closeStartTags = false; // the ">" of a start tag brings its end tag
     bool m_tagMarked = false;
+    bool m_folding = false;
     BytePosition m_reportedStart = -1;
     BytePosition m_reportedEnd = -1;
     bool m_modifiedSinceReport = false;

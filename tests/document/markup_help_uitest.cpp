@@ -119,3 +119,45 @@ TEST_F(MarkupHelp, ThePartnerOfTheTagAtTheCaretIsMarkedAndReached)
     EXPECT_EQ(doc.SelStart(), static_cast<int>(doc.text().find("br")));
     EXPECT_FALSE(doc.isModified());
 }
+
+TEST_F(MarkupHelp, FoldingIsAnOptionAndAClickInItsMarginFoldsAnElement)
+{
+    TkEdit &doc = documentWith("<body>\n<div>\none\ntwo\n</div>\n<!-- a\nnote -->\n</body>\n");
+    KEditor &editor = editorOf(doc);
+    const auto state = [&editor](unsigned int message, unsigned long w = 0) {
+        return controlState(editor, message, w);
+    };
+    EXPECT_EQ(state(QsciScintillaBase::SCI_GETMARGINWIDTHN, 2), 0);
+    doc.menus().kFolding->trigger();
+    const long width = state(QsciScintillaBase::SCI_GETMARGINWIDTHN, 2);
+    ASSERT_GT(width, 0);
+    controlState(editor, QsciScintillaBase::SCI_COLOURISE, 0, -1);
+    for (const int header : {1, 5})
+        EXPECT_TRUE(state(QsciScintillaBase::SCI_GETFOLDLEVEL, header) &
+                    QsciScintillaBase::SC_FOLDLEVELHEADERFLAG)
+            << header;
+
+    // A click on the sign beside "<div>" hides the lines inside it; the text stays as it was.
+    int x = 0;
+    for (int margin = 0; margin < 2; ++margin)
+        x += static_cast<int>(state(QsciScintillaBase::SCI_GETMARGINWIDTHN, margin));
+    const int y = static_cast<int>(controlState(editor, QsciScintillaBase::SCI_POINTYFROMPOSITION,
+                                                0, static_cast<long>(doc.text().find("<div>")))) +
+                  2;
+    QTest::mouseClick(editor.viewport(), Qt::LeftButton, {}, QPoint(x + int(width) / 2, y));
+    EXPECT_FALSE(state(QsciScintillaBase::SCI_GETLINEVISIBLE, 2));
+    EXPECT_TRUE(state(QsciScintillaBase::SCI_GETLINEVISIBLE, 6));
+    // Selecting folded text shows it again.
+    doc.setSelStart(static_cast<int>(doc.text().find("two")));
+    EXPECT_TRUE(state(QsciScintillaBase::SCI_GETLINEVISIBLE, 3));
+    QTest::mouseClick(editor.viewport(), Qt::LeftButton, {}, QPoint(x + int(width) / 2, y));
+    EXPECT_FALSE(state(QsciScintillaBase::SCI_GETLINEVISIBLE, 3));
+    EXPECT_FALSE(doc.isModified());
+
+    doc.menus().kFolding->trigger();
+    EXPECT_EQ(state(QsciScintillaBase::SCI_GETMARGINWIDTHN, 2), 0);
+    EXPECT_TRUE(state(QsciScintillaBase::SCI_GETLINEVISIBLE, 3));
+    doc.menus().kFolding->trigger();
+    ASSERT_TRUE(exitProgram());
+    EXPECT_NE(readFile("kivet.ini").find("Folding=1\r\n"), std::string::npos);
+}
