@@ -54,10 +54,14 @@ std::string recoveryQuestion(const std::string &path, const kivet::FoundRecovery
     if (!found.copy)
         return "The recovery copy " + path +
                " is damaged: nothing of it can be recovered.\r\nRemove it?";
-    if (found.missing > 0)
+    if (found.missing > 0) {
+        const std::string lost = found.missing == 1
+                                     ? "byte of its text is"
+                                     : kivet::describeSize(found.missing) + " of its text are";
         return "The recovery copy " + path + " of " + found.copy->fileName +
-               " is damaged: the last " + kivet::describeSize(found.missing) +
-               " of its text are missing.\r\nRecover the part that could be read?";
+               " is damaged: the last " + lost +
+               " missing.\r\nRecover the part that could be read?";
+    }
     return "Recover the unsaved changes of " + found.copy->fileName + "?";
 }
 
