@@ -1,0 +1,124 @@
+// Opening many small documents from the command line and quitting: each step should cost the
+// same whatever the number of documents already open.
+
+#include "app/ui/main_window.h"
+#include "bench/no_dialogs.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QMdiArea>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+QStringList smallPages(const QTemporaryDir &folder, int count)
+{
+    QStringList paths;
+    for (int i = 0; i < count; ++i) {
+        const QString path = folder.filePath(QString("page%1.htm").arg(i));
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly))
+            file.write(
+                "<html>\n<head><title>Page</title></head>\n<body><p>Text.</p></body>\n</html>\n");
+        paths << path;
+    }
+    return paths;
+}
+
+double residentMegabytes()
+{
+    QFile status("/proc/self/status");
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024;
+    }
+    return 0;
+}
+
+// The program with its window shown, as at start-up, and a folder of small pages.
+struct ManyPages
+{
+    explicit ManyPages(int count)
+        : pages(smallPages(folder, count)), main(folder.path() + "/", &dialogs)
+    {
+        main.show();
+        QCoreApplication::processEvents();
+    }
+
+    QTemporaryDir folder;
+    QStringList pages;
+    NoDialogs dialogs;
+    TkMain main;
+};
+
+void openManyDocuments(benchmark::State &state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        ManyPages program(static_cast<int>(state.range(0)));
+        state.ResumeTiming();
+        program.main.openFiles(program.pages);
+        QCoreApplication::processEvents();
+        state.PauseTiming();
+        state.counters["widgets"] =
+            static_cast<double>(program.main.findChildren<QWidget *>().size());
+        state.counters["rssMB"] = residentMegabytes();
+        program.main.close();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(openManyDocuments)
+    ->Arg(1)
+    ->Arg(200)
+    ->Arg(400)
+    ->Arg(1000)
+    ->Arg(2000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
+void switchBetweenManyDocuments(benchmark::State &state)
+{
+    ManyPages program(static_cast<int>(state.range(0)));
+    program.main.openFiles(program.pages);
+    QCoreApplication::processEvents();
+    QMdiArea *area = program.main.mdiArea();
+    for (auto _ : state) {
+        area->activateNextSubWindow();
+        QCoreApplication::processEvents();
+    }
+    program.main.close();
+}
+BENCHMARK(switchBetweenManyDocuments)
+    ->Arg(1)
+    ->Arg(200)
+    ->Arg(400)
+    ->Arg(1000)
+    ->Arg(2000)
+    ->Unit(benchmark::kMillisecond);
+
+void quitWithManyDocuments(benchmark::State &state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        ManyPages program(static_cast<int>(state.range(0)));
+        program.main.openFiles(program.pages);
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+        program.main.close();
+        QCoreApplication::processEvents();
+    }
+}
+BENCHMARK(quitWithManyDocuments)
+    ->Arg(1)
+    ->Arg(200)
+    ->Arg(400)
+    ->Arg(1000)
+    ->Arg(2000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
+} // namespace
