@@ -74,8 +74,6 @@ void openManyDocuments(benchmark::State &state)
 BENCHMARK(openManyDocuments)
     ->Arg(1)
     ->Arg(200)
-    ->Arg(400)
-    ->Arg(1000)
     ->Arg(2000)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
@@ -86,6 +84,7 @@ void switchBetweenManyDocuments(benchmark::State &state)
     program.main.openFiles(program.pages);
     QCoreApplication::processEvents();
     QMdiArea *area = program.main.mdiArea();
+    // Once the setting-up is paid, which the two others measure.
     for (auto _ : state) {
         area->activateNextSubWindow();
         QCoreApplication::processEvents();
@@ -95,10 +94,9 @@ void switchBetweenManyDocuments(benchmark::State &state)
 BENCHMARK(switchBetweenManyDocuments)
     ->Arg(1)
     ->Arg(200)
-    ->Arg(400)
-    ->Arg(1000)
     ->Arg(2000)
-    ->Unit(benchmark::kMillisecond);
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(50);
 
 void quitWithManyDocuments(benchmark::State &state)
 {
@@ -115,8 +113,6 @@ void quitWithManyDocuments(benchmark::State &state)
 BENCHMARK(quitWithManyDocuments)
     ->Arg(1)
     ->Arg(200)
-    ->Arg(400)
-    ->Arg(1000)
     ->Arg(2000)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
