@@ -34,10 +34,11 @@ sanitize: deps
 		LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp ctest --output-on-failure -j$(JOBS)
 
 bench: deps $(BUILD)/Makefile
-	cmake --build $(BUILD) -j$(JOBS) --target kivet kivet_bench
+	cmake --build $(BUILD) -j$(JOBS) --target kivet kivet_bench key_echo
 	$(BUILD)/bench/kivet_bench
 	bench/startup.sh $(BUILD)/kivet
 	bench/large_pages.sh $(BUILD)/kivet
+	bench/keys.sh $(BUILD)/kivet $(BUILD)/bench/key_echo
 
 fuzz:
 	@scripts/install-deps --fuzz

@@ -2,6 +2,7 @@
 #include "app/ui/main_window.h"
 #include "app/ui/program_identity.h"
 #include "app/ui/session_end.h"
+#include "shared/core/file_names.h"
 #include "shared/core/program_files.h"
 
 #include <QApplication>
@@ -10,13 +11,16 @@
 
 int main(int argc, char **argv)
 {
-    QStringList files;
+    // The raw bytes: Qt's own list of the arguments has decoded them already, and a file name
+    // that is not UTF-8 would not come back.
+    const std::vector<std::string> arguments(argv, argv + argc);
+    std::vector<std::string> files;
     {
         // The command line is read before the GUI starts: --help, --version and a wrong option
         // need no display.
         QCoreApplication reader(argc, argv);
         setProgramIdentity();
-        const CommandLine line = CommandLine::parse(QCoreApplication::arguments());
+        const CommandLine line = CommandLine::parse(arguments);
         if (line.action != CommandLine::Action::Run) {
             const bool failed = line.action == CommandLine::Action::Fail;
             std::fputs(line.text.toLocal8Bit().constData(), failed ? stderr : stdout);
@@ -26,7 +30,11 @@ int main(int argc, char **argv)
     }
     QApplication app(argc, argv);
     setProgramIdentity();
-    TkMain main(kivet::ProgramFiles::locate(QCoreApplication::applicationDirPath().toStdString()));
+    // Qt's path of the program is decoded text; the bytes come from the system where it can.
+    std::string programFolder = kivet::programFolder();
+    if (programFolder.empty())
+        programFolder = QCoreApplication::applicationDirPath().toStdString();
+    TkMain main(kivet::ProgramFiles::locate(programFolder));
     const SessionEnd sessionEnd(main);
     main.show();
     if (sessionEnd.ended())

@@ -52,12 +52,14 @@ struct Program
 // stops changing from one idle pass to the next.
 void runToIdle(KEditor &editor)
 {
+    // The control's own state, read through its base class: the editor keeps it to itself.
+    const QsciScintillaBase &control = editor;
     long last = -1;
     for (int still = 0; still < 3;) {
         QCoreApplication::processEvents();
-        const long lines = editor.SendScintilla(QsciScintillaBase::SCI_GETLINECOUNT);
-        const long shown = editor.SendScintilla(QsciScintillaBase::SCI_VISIBLEFROMDOCLINE,
-                                                static_cast<unsigned long>(lines));
+        const long lines = control.SendScintilla(QsciScintillaBase::SCI_GETLINECOUNT);
+        const long shown = control.SendScintilla(QsciScintillaBase::SCI_VISIBLEFROMDOCLINE,
+                                                 static_cast<unsigned long>(lines));
         still = shown == last ? still + 1 : 0;
         last = shown;
     }

@@ -55,7 +55,10 @@ class OpenDialog : public NoDialogs
 {
 public:
     QString path;
-    std::optional<QString> chooseFileToOpen(const FileRequest &) override { return path; }
+    std::optional<std::string> chooseFileToOpen(const FileRequest &) override
+    {
+        return path.toStdString();
+    }
 };
 
 // The control does the work it defers (wrapping, styling) on zero-length timers of objects it

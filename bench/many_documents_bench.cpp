@@ -9,19 +9,21 @@
 #include <QMdiArea>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <string>
+#include <vector>
 
 namespace {
 
-QStringList smallPages(const QTemporaryDir &folder, int count)
+std::vector<std::string> smallPages(const QTemporaryDir &folder, int count)
 {
-    QStringList paths;
+    std::vector<std::string> paths;
     for (int i = 0; i < count; ++i) {
         const QString path = folder.filePath(QString("page%1.htm").arg(i));
         QFile file(path);
         if (file.open(QIODevice::WriteOnly))
             file.write(
                 "<html>\n<head><title>Page</title></head>\n<body><p>Text.</p></body>\n</html>\n");
-        paths << path;
+        paths.push_back(QFile::encodeName(path).toStdString());
     }
     return paths;
 }
@@ -49,7 +51,7 @@ struct ManyPages
     }
 
     QTemporaryDir folder;
-    QStringList pages;
+    std::vector<std::string> pages;
     NoDialogs dialogs;
     TkMain main;
 };

@@ -15,8 +15,8 @@ public:
     void inform(const std::string &) override {}
     void reportError(const std::string &) override {}
     Answer confirm(const std::string &, bool) override { return Answer::No; }
-    std::optional<QString> chooseFileToOpen(const FileRequest &) override { return {}; }
-    std::optional<QString> chooseFileToSave(const FileRequest &) override { return {}; }
+    std::optional<std::string> chooseFileToOpen(const FileRequest &) override { return {}; }
+    std::optional<std::string> chooseFileToSave(const FileRequest &) override { return {}; }
     std::optional<kivet::ScreenFont> chooseFont(const kivet::ScreenFont &) override { return {}; }
     bool choosePrinter(QPrinter &) override { return false; }
     bool setUpPrinter(QPrinter &) override { return false; }

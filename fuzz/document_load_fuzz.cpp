@@ -33,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (inserted != (lineBreak == kivet::LineBreak::Lf ? "<ol>\n<li>" : "<ol>\r\n<li>"))
         std::abort();
 
-    const kivet::RecoveryCopy copy{bytes.substr(0, size % 64), bytes, file.format};
+    const kivet::RecoveryCopy copy{bytes.substr(0, size % 64), bytes, file.format, std::nullopt};
     if (kivet::parseRecoveryCopy(kivet::formatRecoveryCopy(copy)) != copy)
         std::abort();
     if (const auto parsed = kivet::parseRecoveryCopy(bytes)) {

@@ -33,6 +33,8 @@ template <typename State, typename Visit> void forEachSetting(State &state, cons
     visit(kHintsSection, "Hints", state.ShowHints);
     visit(kEditorSection, "SyntaxColors", state.editor.syntaxColors);
     visit(kEditorSection, "LineNumbers", state.editor.lineNumbers);
+    visit(kEditorSection, "CloseTags", state.editor.closeTags);
+    visit(kEditorSection, "Folding", state.editor.folding);
 }
 
 } // namespace

@@ -1,8 +1,9 @@
 #include "app/ui/command_line.h"
 
+#include "shared/core/file_names.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QDir>
 
 namespace {
 
@@ -24,8 +25,13 @@ const struct
 
 } // namespace
 
-CommandLine CommandLine::parse(const QStringList &arguments)
+CommandLine CommandLine::parse(const std::vector<std::string> &arguments)
 {
+    // Read as Latin-1, every byte is one character and comes back as itself: a file name that
+    // is not UTF-8 keeps its bytes, and the options, all ASCII, read as they are.
+    QStringList texts;
+    for (const std::string &argument : arguments)
+        texts << QString::fromLatin1(argument.data(), static_cast<qsizetype>(argument.size()));
     QCommandLineParser parser;
     parser.setApplicationDescription("An editor for writing HTML pages as source text.");
     // Qt's options are words after a single dash ("-style fusion").
@@ -44,9 +50,11 @@ CommandLine CommandLine::parse(const QStringList &arguments)
     }
 
     CommandLine line;
-    if (!parser.parse(arguments)) {
+    if (!parser.parse(texts)) {
         line.action = Action::Fail;
-        line.text = QCoreApplication::applicationName() + ": " + parser.errorText() + "\n";
+        // The message quotes the arguments: their bytes again.
+        line.text = QCoreApplication::applicationName() + ": " +
+                    QString::fromUtf8(parser.errorText().toLatin1()) + "\n";
         return line;
     }
     if (parser.isSet(help)) {
@@ -60,8 +68,8 @@ CommandLine CommandLine::parse(const QStringList &arguments)
                     QCoreApplication::applicationVersion() + "\n";
         return line;
     }
-    const QDir here = QDir::current();
+    const std::string here = kivet::currentFolder();
     for (const QString &file : parser.positionalArguments())
-        line.files << QDir::cleanPath(here.absoluteFilePath(file));
+        line.files.push_back(kivet::absoluteFileName(file.toLatin1().toStdString(), here));
     return line;
 }

@@ -32,6 +32,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QShortcut>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTimer>
@@ -44,6 +45,28 @@ namespace {
 
 constexpr const char *kTabImportTitle = "Convert tab delimited text to tables";
 constexpr const char *kRtfImportTitle = "Convert Rich Text Format to html";
+constexpr int kNoteMilliseconds = 10000;
+
+// What the start asks of a copy an ended kivet left: to recover it, what can be read of it, or
+// whether it may go.
+std::string recoveryQuestion(const std::string &path, const kivet::FoundRecoveryCopy &found)
+{
+    if (!found.copy && !found.error.empty())
+        return "The recovery copy " + path + " cannot be read.\r\n" + found.error +
+               "\r\nRemove it?";
+    if (!found.copy)
+        return "The recovery copy " + path +
+               " is damaged: nothing of it can be recovered.\r\nRemove it?";
+    if (found.missing > 0) {
+        const std::string lost = found.missing == 1
+                                     ? "byte of its text is"
+                                     : kivet::describeSize(found.missing) + " of its text are";
+        return "The recovery copy " + path + " of " + found.copy->fileName +
+               " is damaged: the last " + lost +
+               " missing.\r\nRecover the part that could be read?";
+    }
+    return "Recover the unsaved changes of " + found.copy->fileName + "?";
+}
 
 // One box for all the files of a command line or a drop that do not exist, however many.
 std::string missingFilesMessage(const std::vector<std::string> &missing)
@@ -123,6 +146,11 @@ TkMain::TkMain(const kivet::ProgramFiles &files, UserDialogs *dialogs, QWidget *
     setStatusBar(status);
     installDocumentSwitchKeys(this, m_mdi);
     m_tabClose = new CurrentTabClose(m_mdi);
+    // F10 opens the menu bar's first menu, from where the arrows reach the others.
+    connect(new QShortcut(QKeySequence(Qt::Key_F10), this), &QShortcut::activated, this, [this] {
+        if (const QList<QAction *> entries = menuBar()->actions(); !entries.isEmpty())
+            menuBar()->setActiveAction(entries.first());
+    });
 
     const MainMenus &m = m_menus;
     connect(m.New1, &QAction::triggered, this, &TkMain::New1Click);
@@ -162,6 +190,19 @@ TkMain::TkMain(const kivet::ProgramFiles &files, UserDialogs *dialogs, QWidget *
     showMenusOf(nullptr);
 
     m_recovery = new RecoveryKeeper(m_files.recoveryFolder(), this);
+    // Copies are written in the background while the user types: a box would take the keys,
+    // so the status line says it, for as long as it holds.
+    auto *recoveryNote = new QLabel;
+    recoveryNote->setObjectName("kRecoveryNote");
+    recoveryNote->setWordWrap(true);
+    recoveryNote->hide();
+    status->addWidget(recoveryNote, 1);
+    connect(m_recovery, &RecoveryKeeper::copiesFail, recoveryNote,
+            [recoveryNote](const QString &text) {
+                recoveryNote->setText(text);
+                recoveryNote->show();
+            });
+    connect(m_recovery, &RecoveryKeeper::copiesWritten, recoveryNote, &QLabel::hide);
     m_hints = new HintSwitch(this);
     m_historyItems = new HistoryItems(*this, m.history, m.N2);
     m_files.makeUserFolder();
@@ -204,6 +245,11 @@ int TkMain::clientHeight() const
     return clientSize().height();
 }
 
+void TkMain::showNote(const std::string &text)
+{
+    statusBar()->showMessage(QString::fromStdString(text), kNoteMilliseconds);
+}
+
 TkEdit *TkMain::New1Click()
 {
     auto *document = new TkEdit(*this);
@@ -232,11 +278,11 @@ void TkMain::Open1Click()
     request.defaultExtension =
         QString::fromUtf8(kivet::documentExtension(m_shared.DocExtension).data());
     const auto chosen = m_dialogs->chooseFileToOpen(request);
-    if (chosen && !alreadyOpen(chosen->toStdString()))
-        openDocument(chosen->toStdString());
+    if (chosen && !alreadyOpen(*chosen))
+        openDocument(*chosen);
 }
 
-void TkMain::openFiles(const QStringList &paths)
+void TkMain::openFiles(const std::vector<std::string> &paths)
 {
     // A shown tab bar lays all its tabs out again for each tab added or renamed.
     auto *tabs = m_mdi->findChild<QTabBar *>();
@@ -245,8 +291,7 @@ void TkMain::openFiles(const QStringList &paths)
         tabs->hide();
     kivet::FileSet open = openFileSet();
     std::vector<std::string> missing;
-    for (const QString &file : paths) {
-        const std::string path = file.toStdString();
+    for (const std::string &path : paths) {
         std::error_code error;
         if (!std::filesystem::exists(path, error) && !error) {
             missing.push_back(path);
@@ -316,7 +361,7 @@ void TkMain::runImport(ImportMode mode)
     const auto chosen = m_dialogs->chooseFileToOpen(request);
     if (!chosen)
         return;
-    TkEdit *document = openDocument(chosen->toStdString(), mode);
+    TkEdit *document = openDocument(*chosen, mode);
     if (document && rtf)
         RTFtoHTML(*document);
     else if (document)
@@ -329,7 +374,7 @@ void TkMain::Browser1Click()
     request.title = "Select test browser";
     request.filters = "test browser|*";
     if (const auto chosen = m_dialogs->chooseFileToOpen(request))
-        m_shared.BrowserPath = chosen->toStdString();
+        m_shared.BrowserPath = *chosen;
 }
 
 void TkMain::FontsetupClick()
@@ -492,20 +537,22 @@ void TkMain::FormShow()
 void TkMain::offerRecovery()
 {
     for (const std::string &path : kivet::orphanedRecoveryCopies(m_recovery->folder())) {
-        const auto bytes = kivet::readFileBytes(path, nullptr, kivet::largestDocumentSize() + 4096);
-        const auto copy = bytes ? kivet::parseRecoveryCopy(*bytes) : std::nullopt;
-        if (!copy)
-            continue;
-        const Answer answer =
-            m_dialogs->confirm("Recover the unsaved changes of " + copy->fileName + "?", false);
+        const kivet::FoundRecoveryCopy found = kivet::readRecoveryCopy(path);
+        const Answer answer = m_dialogs->confirm(recoveryQuestion(path, found), false);
         if (m_ending)
             return; // the question was cut short: the copy waits for the next start
+        if (!found.copy) {
+            // Nothing of it can be recovered: it goes only when the user lets it.
+            if (answer == Answer::Yes)
+                std::remove(path.c_str());
+            continue;
+        }
         if (answer != Answer::Yes) {
             std::remove(path.c_str());
             continue;
         }
         TkEdit *document = New1Click();
-        document->recover(*copy);
+        document->recover(*found.copy);
         m_recovery->adopt(document, path);
     }
 }
@@ -564,24 +611,24 @@ bool TkMain::writeSettingsFile(bool report)
 
 void TkMain::dragEnterEvent(QDragEnterEvent *event)
 {
-    if (!droppedFiles(event->mimeData()).isEmpty())
+    if (!droppedFiles(event->mimeData()).empty())
         event->acceptProposedAction();
 }
 
 void TkMain::dragMoveEvent(QDragMoveEvent *event)
 {
-    if (!droppedFiles(event->mimeData()).isEmpty())
+    if (!droppedFiles(event->mimeData()).empty())
         event->acceptProposedAction();
 }
 
 void TkMain::dropEvent(QDropEvent *event)
 {
-    const QStringList files = droppedFiles(event->mimeData());
-    if (files.isEmpty())
+    std::vector<std::string> files = droppedFiles(event->mimeData());
+    if (files.empty())
         return;
     event->acceptProposedAction();
     // The drag source waits for the drop to end; the boxes of the opening must not hold it.
-    QTimer::singleShot(0, this, [this, files] { openFiles(files); });
+    QTimer::singleShot(0, this, [this, files = std::move(files)] { openFiles(files); });
 }
 
 void TkMain::FixEditor()
@@ -607,11 +654,18 @@ void TkMain::showMenusOf(TkEdit *document)
 void TkMain::fillGoMenu()
 {
     m_menus.Window1->clear();
+    if (const TkEdit *active = activeDocument()) {
+        m_menus.Window1->addActions(active->menus().goEntries());
+        m_menus.Window1->addSeparator();
+    }
     int number = 1;
     for (QMdiSubWindow *window : m_mdi->subWindowList(QMdiArea::CreationOrder)) {
         const auto *document = qobject_cast<TkEdit *>(window->widget());
-        const QString caption =
+        QString caption =
             (document ? document->caption() : window->windowTitle()).replace('&', "&&");
+        // The mark the tab shows, for the user and for assistive technology reading the menu.
+        if (document && document->isModified())
+            caption += '*';
         QAction *action = m_menus.Window1->addAction(QString("&%1 %2").arg(number++).arg(caption));
         action->setCheckable(true);
         action->setChecked(window == m_mdi->activeSubWindow());

@@ -17,6 +17,8 @@
 #include <QMainWindow>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 class CurrentTabClose;
 class DocumentField;
@@ -63,6 +65,7 @@ public:
     QSize clientSize() const;
     int clientHeight() const override;
 
+    void showNote(const std::string &text) override;
     TkEdit *New1Click() override;
     void Open1Click() override;
     void kImportTableClick() override;
@@ -80,7 +83,7 @@ public:
     // Opens each file as Open does: the already-open test, then a new document window. For
     // the command line and files dropped on the window: the files that do not exist are named
     // in one message at the end and leave no window behind.
-    void openFiles(const QStringList &paths);
+    void openFiles(const std::vector<std::string> &paths);
     void rebuildHistory(const std::string &file) override;
     // Opens file in a new document window, unless it is missing or open already.
     void OpenHistory(const std::string &file);

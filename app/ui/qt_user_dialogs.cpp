@@ -2,30 +2,69 @@
 
 #include "app/ui/font_dialog.h"
 #include "app/ui/spell_dialog.h"
+#include "document/core/file_io.h"
 #include "shared/core/file_filters.h"
+#include "shared/ui/file_names_qt.h"
 
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
+#include <QUrl>
 
 namespace {
 
-std::optional<QString> runFileDialog(QWidget *parent, const FileRequest &request,
-                                     QFileDialog::AcceptMode mode)
+// A native dialog names the file by its address, which keeps its bytes; Qt's own dialog only
+// by its text, whose unreadable bytes are then looked up on the disk.
+std::string chosenFile(const QFileDialog &dialog, const std::string &preset)
 {
-    QFileDialog dialog(parent, request.title);
+    const QString shown = dialog.selectedFiles().first();
+    if (!preset.empty() && shownFileName(preset) == shown)
+        return preset;
+    const QList<QUrl> urls = dialog.selectedUrls();
+    if (!urls.isEmpty() && urls.first().isLocalFile()) {
+        const std::string bytes = localFileBytes(urls.first());
+        if (kivet::fileExists(bytes))
+            return bytes;
+    }
+    return fileBytesOf(shown);
+}
+
+// Qt's own dialog looks a chosen file up by its text, which misses a name that is not UTF-8:
+// such a file is looked up by its bytes.
+class FileDialog : public QFileDialog
+{
+public:
+    using QFileDialog::QFileDialog;
+
+    void accept() override
+    {
+        const QStringList files = selectedFiles();
+        if (fileMode() == ExistingFile && files.size() == 1 &&
+            files.first().contains(QChar::ReplacementCharacter) &&
+            kivet::fileExists(fileBytesOf(files.first()))) {
+            QDialog::accept();
+            return;
+        }
+        QFileDialog::accept();
+    }
+};
+
+std::optional<std::string> runFileDialog(QWidget *parent, const FileRequest &request,
+                                         QFileDialog::AcceptMode mode)
+{
+    FileDialog dialog(parent, request.title);
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
                                                        : QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontUseNativeDialog, false);
     dialog.setNameFilter(qtNameFilters(request.filters));
     dialog.setDefaultSuffix(request.defaultExtension);
-    if (!request.fileName.isEmpty())
-        dialog.selectFile(request.fileName);
+    if (!request.fileName.empty())
+        dialog.selectFile(shownFileName(request.fileName));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
-    return dialog.selectedFiles().first();
+    return chosenFile(dialog, request.fileName);
 }
 
 } // namespace
@@ -89,12 +128,12 @@ Answer QtUserDialogs::confirm(const std::string &text, bool withCancel)
     }
 }
 
-std::optional<QString> QtUserDialogs::chooseFileToOpen(const FileRequest &request)
+std::optional<std::string> QtUserDialogs::chooseFileToOpen(const FileRequest &request)
 {
     return runFileDialog(m_parent, request, QFileDialog::AcceptOpen);
 }
 
-std::optional<QString> QtUserDialogs::chooseFileToSave(const FileRequest &request)
+std::optional<std::string> QtUserDialogs::chooseFileToSave(const FileRequest &request)
 {
     return runFileDialog(m_parent, request, QFileDialog::AcceptSave);
 }

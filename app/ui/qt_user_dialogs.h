@@ -16,8 +16,8 @@ public:
     void inform(const std::string &text) override;
     void reportError(const std::string &text) override;
     Answer confirm(const std::string &text, bool withCancel) override;
-    std::optional<QString> chooseFileToOpen(const FileRequest &request) override;
-    std::optional<QString> chooseFileToSave(const FileRequest &request) override;
+    std::optional<std::string> chooseFileToOpen(const FileRequest &request) override;
+    std::optional<std::string> chooseFileToSave(const FileRequest &request) override;
     std::optional<kivet::ScreenFont> chooseFont(const kivet::ScreenFont &current) override;
     bool choosePrinter(QPrinter &printer) override;
     bool setUpPrinter(QPrinter &printer) override;

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <iterator>
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,10 +16,14 @@ namespace kivet {
 namespace {
 
 enum class Action {
-    Paragraph, // \par, \line, \row: a line break
-    Section,   // \page, \column, \sect: a line break unless one stands right before
-    CodePage,  // \ansicpgN: the code page of the 8-bit characters
-    Tab,       // \tab, \cell
+    Paragraph,   // \par, \line, \row: a line break
+    Section,     // \page, \column, \sect: a line break unless one stands right before
+    CodePage,    // \ansicpgN: the document's code page of its 8-bit characters
+    FontTable,   // \fonttbl: skipped, but its character sets are read
+    Font,        // \fN: a font table entry, or the font of the text that follows
+    Charset,     // \fcharsetN: the character set of the font table entry
+    DefaultFont, // \deffN: the font of text that names none
+    Tab,         // \tab, \cell
     Bold,
     Italic,
     Plain,    // character formatting back to its defaults
@@ -35,7 +41,7 @@ struct ControlWord
     unsigned char symbol = 0;
 };
 
-// Sorted by name. Words not listed (fonts, sizes, colours, paragraph settings such as \pard,
+// Sorted by name. Words not listed (font names, sizes, colours, paragraph settings such as \pard,
 // \listtext and the like) change nothing that the import keeps.
 constexpr ControlWord kControlWords[] = {
     {"annotation", Action::Skip},
@@ -52,14 +58,17 @@ constexpr ControlWord kControlWords[] = {
     {"colortbl", Action::Skip},
     {"column", Action::Section},
     {"datastore", Action::Skip},
+    {"deff", Action::DefaultFont},
     {"docvar", Action::Skip},
     {"emdash", Action::Symbol, 0x97},
     {"emspace", Action::Symbol, ' '},
     {"endash", Action::Symbol, 0x96},
     {"enspace", Action::Symbol, ' '},
+    {"f", Action::Font},
+    {"fcharset", Action::Charset},
     {"filetbl", Action::Skip},
     {"fldinst", Action::Skip},
-    {"fonttbl", Action::Skip},
+    {"fonttbl", Action::FontTable},
     {"footer", Action::Skip},
     {"footerf", Action::Skip},
     {"footerl", Action::Skip},
@@ -106,6 +115,38 @@ constexpr ControlWord kControlWords[] = {
     {"xmlnstbl", Action::Skip},
 };
 
+// The Windows character sets that fonts name, with the code page of their 8-bit characters; only
+// those whose table the importer has. A font of another set (symbol 2, Mac 77, Shift-JIS 128,
+// Hangul 129, GB2312 134, Big5 136, OEM 255) leaves the document's code page in force.
+struct CharsetCodePage
+{
+    int64_t charset;
+    int codePage;
+};
+constexpr CharsetCodePage kCharsetCodePages[] = {
+    {0, 1252},   // ANSI
+    {161, 1253}, // Greek
+    {162, 1254}, // Turkish
+    {163, 1258}, // Vietnamese
+    {177, 1255}, // Hebrew
+    {178, 1256}, // Arabic
+    {186, 1257}, // Baltic
+    {204, 1251}, // Russian
+    {222, 874},  // Thai
+    {238, 1250}, // Eastern European
+};
+
+// The upper half of a character set's code page (null for Windows-1252: bytes as they are), or
+// nullopt for a set the importer cannot convert.
+std::optional<const UpperHalf *> charsetUpperHalf(int64_t charset)
+{
+    for (const CharsetCodePage &entry : kCharsetCodePages) {
+        if (entry.charset == charset)
+            return codePageUpperHalf(entry.codePage);
+    }
+    return std::nullopt;
+}
+
 const ControlWord *findControlWord(std::string_view name)
 {
     const auto it = std::lower_bound(
@@ -125,6 +166,7 @@ struct Format
     bool bold = false;
     bool italic = false;
     int64_t fallbackCount = 1;
+    std::optional<int64_t> font; // \fN; none: the default font
 
     unsigned char flags() const
     {
@@ -170,6 +212,15 @@ public:
 
 private:
     bool skipping() const { return m_skipFrom != 0; }
+    bool readingFontTable() const { return m_fontTableFrom != 0 && m_skipFrom == m_fontTableFrom; }
+
+    // The code page of the text's 8-bit characters: its font's character set where the
+    // importer can convert it, else the document's.
+    const UpperHalf *upperHalf() const
+    {
+        const auto it = m_fontUpperHalves.find(m_format.font.value_or(m_defaultFont));
+        return it != m_fontUpperHalves.end() ? it->second : m_upperHalf;
+    }
 
     void openGroup()
     {
@@ -187,8 +238,10 @@ private:
             --m_depth;
             return true;
         }
-        if (m_skipFrom == m_depth)
+        if (m_skipFrom == m_depth) {
             m_skipFrom = 0;
+            m_fontTableFrom = 0;
+        }
         if (m_depth <= kMaxKeptGroups && !m_kept.empty()) {
             m_format = m_kept.back();
             m_kept.pop_back();
@@ -303,6 +356,30 @@ private:
             if (hasParameter && !skipping())
                 m_upperHalf = codePageUpperHalf(static_cast<int>(parameter));
             break;
+        case Action::FontTable:
+            if (!skipping()) {
+                m_skipFrom = m_depth;
+                m_fontTableFrom = m_depth;
+            }
+            break;
+        case Action::Font:
+            if (hasParameter && readingFontTable())
+                m_tableFont = parameter;
+            else if (hasParameter && !skipping())
+                m_format.font = parameter;
+            break;
+        case Action::Charset:
+            if (hasParameter && readingFontTable() && m_tableFont) {
+                if (const auto table = charsetUpperHalf(parameter))
+                    m_fontUpperHalves[*m_tableFont] = *table;
+                else
+                    m_fontUpperHalves.erase(*m_tableFont);
+            }
+            break;
+        case Action::DefaultFont:
+            if (hasParameter && !skipping())
+                m_defaultFont = parameter;
+            break;
         case Action::Tab:
             putChar('\t');
             break;
@@ -315,6 +392,7 @@ private:
         case Action::Plain:
             m_format.bold = false;
             m_format.italic = false;
+            m_format.font.reset();
             break;
         case Action::Unicode:
             if (hasParameter)
@@ -389,14 +467,15 @@ private:
     void putCodePageChar(char c)
     {
         const auto byte = static_cast<unsigned char>(c);
-        if (!m_upperHalf || byte < 0x80) {
+        const UpperHalf *upper = byte < 0x80 ? nullptr : upperHalf();
+        if (!upper) {
             putChar(c);
             return;
         }
         if (consumeFallback() || skipping())
             return;
         flushSurrogate();
-        const char16_t cp = (*m_upperHalf)[byte - 0x80];
+        const char16_t cp = (*upper)[byte - 0x80];
         putCodePoint(cp != 0 ? cp : U'\uFFFD');
     }
 
@@ -443,7 +522,11 @@ private:
     char32_t m_highSurrogate = 0;
     unsigned char m_surrogateFlags = 0;
     Format m_format;
-    const UpperHalf *m_upperHalf = nullptr; // null: Windows-1252 bytes as they are
+    const UpperHalf *m_upperHalf = nullptr; // \ansicpg's; null: Windows-1252 bytes as they are
+    size_t m_fontTableFrom = 0;             // depth of the font table while it is read
+    std::optional<int64_t> m_tableFont;     // the font table entry being read
+    int64_t m_defaultFont = 0;              // \deffN; font 0 when the file names none
+    std::map<int64_t, const UpperHalf *> m_fontUpperHalves; // fonts of a set the importer knows
     std::vector<Format> m_kept;
     FormattedText m_out;
 };

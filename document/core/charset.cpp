@@ -1,8 +1,9 @@
 #include "document/core/charset.h"
 
+#include "document/core/utf8.h"
+
 #include <array>
 #include <cstdint>
-#include <cstring>
 
 namespace kivet {
 namespace {
@@ -46,75 +47,6 @@ constexpr CaseTables makeCaseTables()
 
 constexpr CaseTables kCase = makeCaseTables();
 
-void appendUtf8(std::string &out, char32_t cp)
-{
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
-
-// Decodes one UTF-8 sequence at s[i]; advances i. Returns U+FFFD for a malformed sequence.
-char32_t decodeUtf8(std::string_view s, size_t &i)
-{
-    const auto b0 = static_cast<unsigned char>(s[i]);
-    int extra = 0;
-    char32_t cp = 0;
-    if (b0 < 0x80) {
-        ++i;
-        return b0;
-    } else if ((b0 & 0xE0) == 0xC0) {
-        extra = 1;
-        cp = b0 & 0x1F;
-    } else if ((b0 & 0xF0) == 0xE0) {
-        extra = 2;
-        cp = b0 & 0x0F;
-    } else if ((b0 & 0xF8) == 0xF0) {
-        extra = 3;
-        cp = b0 & 0x07;
-    } else {
-        ++i;
-        return 0xFFFD;
-    }
-    if (i + extra >= s.size()) {
-        ++i;
-        return 0xFFFD;
-    }
-    for (int k = 1; k <= extra; ++k) {
-        const auto b = static_cast<unsigned char>(s[i + k]);
-        if ((b & 0xC0) != 0x80) {
-            ++i;
-            return 0xFFFD;
-        }
-        cp = (cp << 6) | (b & 0x3F);
-    }
-    i += extra + 1;
-    return cp;
-}
-
-// The length of the run of ASCII bytes at the start of s, eight bytes at a time: documents are
-// mostly ASCII, and both conversions copy such runs whole.
-size_t asciiRun(std::string_view s)
-{
-    size_t i = 0;
-    while (i + 8 <= s.size()) {
-        uint64_t word;
-        std::memcpy(&word, s.data() + i, 8);
-        if (word & 0x8080808080808080ull)
-            break;
-        i += 8;
-    }
-    while (i < s.size() && static_cast<unsigned char>(s[i]) < 0x80)
-        ++i;
-    return i;
-}
-
 } // namespace
 
 char32_t cp1252ToUnicode(unsigned char byte)
@@ -141,32 +73,39 @@ std::string cp1252ToUtf8(std::string_view bytes)
     out.reserve(bytes.size() + bytes.size() / 8);
     size_t i = 0;
     while (i < bytes.size()) {
-        const size_t run = asciiRun(bytes.substr(i));
-        out.append(bytes.data() + i, run);
-        i += run;
+        const size_t run = asciiRunEnd(bytes, i);
+        out.append(bytes.data() + i, run - i);
+        i = run;
         if (i < bytes.size())
             appendUtf8(out, cp1252ToUnicode(static_cast<unsigned char>(bytes[i++])));
     }
     return out;
 }
 
-std::string utf8ToCp1252(std::string_view utf8)
+std::string utf8ToCp1252(std::string_view utf8, std::size_t *references)
 {
     std::string out;
     out.reserve(utf8.size());
     size_t i = 0;
     while (i < utf8.size()) {
-        const size_t run = asciiRun(utf8.substr(i));
-        out.append(utf8.data() + i, run);
-        i += run;
+        const size_t run = asciiRunEnd(utf8, i);
+        out.append(utf8.data() + i, run - i);
+        i = run;
         if (i == utf8.size())
             break;
-        const char32_t cp = decodeUtf8(utf8, i);
-        const int mapped = unicodeToCp1252(cp);
-        if (mapped >= 0)
+        std::size_t length = 0;
+        char32_t cp = decodeUtf8(utf8, i, &length);
+        i += length;
+        const int mapped = cp < kMalformedByte ? unicodeToCp1252(cp) : -1;
+        if (mapped >= 0) {
             out += static_cast<char>(mapped);
-        else
-            out += "&#" + std::to_string(static_cast<uint32_t>(cp)) + ";";
+            continue;
+        }
+        if (cp >= kMalformedByte)
+            cp = 0xFFFD;
+        out += "&#" + std::to_string(static_cast<uint32_t>(cp)) + ";";
+        if (references)
+            ++*references;
     }
     return out;
 }

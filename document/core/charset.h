@@ -3,6 +3,7 @@
 // Document text is Windows-1252 bytes. These tables are the only place where those bytes
 // meet Unicode, and the only case mapping of the program, so every command agrees on them.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -18,8 +19,10 @@ int unicodeToCp1252(char32_t codePoint);
 std::string cp1252ToUtf8(std::string_view bytes);
 
 // Code points that Windows-1252 cannot hold become decimal character references ("&#337;"),
-// so nothing typed or pasted is lost on save. Malformed UTF-8 bytes become U+FFFD's reference.
-std::string utf8ToCp1252(std::string_view utf8);
+// so nothing typed or pasted is lost on save; `references`, when given, counts them. The
+// decoding is strict: every byte that is no part of a well-formed sequence (an overlong form,
+// a surrogate, a stray or cut-off byte) becomes U+FFFD's reference on its own.
+std::string utf8ToCp1252(std::string_view utf8, std::size_t *references = nullptr);
 
 // Case mapping by the Windows-1252 letters: A-Z, the accented letters of the upper half and
 // the pairs 8A/9A, 8C/9C, 8E/9E, 9F/FF. Independent of the locale.

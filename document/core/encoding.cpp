@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <cstring>
 #include <utility>
 
 namespace kivet {
@@ -18,22 +17,6 @@ constexpr std::size_t kDeclarationWindow = 4096;
 bool isContinuation(unsigned char byte)
 {
     return (byte & 0xC0) == 0x80;
-}
-
-// The length of the run of ASCII bytes from `at`, eight bytes at a time: pages are mostly
-// ASCII, and every walk below skips such runs whole.
-std::size_t asciiRunEnd(std::string_view s, std::size_t at)
-{
-    while (at + 8 <= s.size()) {
-        std::uint64_t word;
-        std::memcpy(&word, s.data() + at, 8);
-        if (word & 0x8080808080808080ull)
-            break;
-        at += 8;
-    }
-    while (at < s.size() && static_cast<unsigned char>(s[at]) < 0x80)
-        ++at;
-    return at;
 }
 
 struct Utf8Scan
@@ -174,65 +157,6 @@ template <typename Map> std::string mapUtf8(std::string_view text, Map map)
 
 } // namespace
 
-char32_t decodeUtf8(std::string_view s, std::size_t at, std::size_t *length)
-{
-    const auto b0 = static_cast<unsigned char>(s[at]);
-    *length = 1;
-    if (b0 < 0x80)
-        return b0;
-    std::size_t extra = 0;
-    char32_t cp = 0;
-    char32_t minimum = 0;
-    if (b0 >= 0xC2 && b0 <= 0xDF) {
-        extra = 1;
-        cp = b0 & 0x1F;
-        minimum = 0x80;
-    } else if ((b0 & 0xF0) == 0xE0) {
-        extra = 2;
-        cp = b0 & 0x0F;
-        minimum = 0x800;
-    } else if (b0 >= 0xF0 && b0 <= 0xF4) {
-        extra = 3;
-        cp = b0 & 0x07;
-        minimum = 0x10000;
-    } else {
-        return kMalformedByte + b0;
-    }
-    if (at + extra >= s.size())
-        return kMalformedByte + b0;
-    for (std::size_t k = 1; k <= extra; ++k) {
-        const auto b = static_cast<unsigned char>(s[at + k]);
-        if (!isContinuation(b))
-            return kMalformedByte + b0;
-        cp = (cp << 6) | (b & 0x3F);
-    }
-    if (cp < minimum || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
-        return kMalformedByte + b0;
-    *length = extra + 1;
-    return cp;
-}
-
-void appendUtf8(std::string &out, char32_t cp)
-{
-    if (cp >= kMalformedByte) {
-        out += static_cast<char>(cp - kMalformedByte);
-    } else if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
-
 bool isValidUtf8(std::string_view bytes)
 {
     return scanUtf8(bytes).valid;
@@ -294,27 +218,7 @@ ConvertedText convertText(std::string_view text, Encoding from, Encoding to)
     if (to == Encoding::Utf8)
         return {cp1252ToUtf8(text), 0};
     ConvertedText out;
-    out.text.reserve(text.size());
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const std::size_t run = asciiRunEnd(text, i);
-        out.text.append(text.substr(i, run - i));
-        i = run;
-        if (i == text.size())
-            break;
-        std::size_t length = 0;
-        char32_t cp = decodeUtf8(text, i, &length);
-        i += length;
-        const int byte = cp < kMalformedByte ? unicodeToCp1252(cp) : -1;
-        if (byte >= 0) {
-            out.text += static_cast<char>(byte);
-            continue;
-        }
-        if (cp >= kMalformedByte)
-            cp = 0xFFFD;
-        out.text += "&#" + std::to_string(static_cast<std::uint32_t>(cp)) + ";";
-        ++out.references;
-    }
+    out.text = utf8ToCp1252(text, &out.references);
     return out;
 }
 
@@ -365,26 +269,28 @@ char32_t upperCodePoint(char32_t cp)
     return mappedCodePoint(cp, upperCaseRuns(), toUpper1252);
 }
 
-std::vector<char32_t> codePointsLoweringTo(char32_t lowered)
+char32_t foldCodePoint(char32_t cp)
 {
-    // Sorted by lower case: every character that changes when lowered, beside its lower case.
-    static const std::vector<std::pair<char32_t, char32_t>> byLower = [] {
+    return runMapping(foldCaseRuns(), cp);
+}
+
+std::vector<char32_t> codePointsFoldingTo(char32_t folded)
+{
+    // Sorted by folding: every character that changes when folded, beside what it folds to.
+    static const std::vector<std::pair<char32_t, char32_t>> byFolding = [] {
         std::vector<std::pair<char32_t, char32_t>> pairs;
-        for (const CaseRun &run : lowerCaseRuns()) {
-            for (char32_t cp = run.first; cp <= run.last; cp += run.step) {
-                const char32_t lower = lowerCodePoint(cp);
-                if (lower != cp)
-                    pairs.emplace_back(lower, cp);
-            }
+        for (const CaseRun &run : foldCaseRuns()) {
+            for (char32_t cp = run.first; cp <= run.last; cp += run.step)
+                pairs.emplace_back(foldCodePoint(cp), cp);
         }
         std::sort(pairs.begin(), pairs.end());
         return pairs;
     }();
     std::vector<char32_t> out;
-    if (lowerCodePoint(lowered) == lowered)
-        out.push_back(lowered);
-    auto it = std::lower_bound(byLower.begin(), byLower.end(), std::pair{lowered, char32_t(0)});
-    for (; it != byLower.end() && it->first == lowered; ++it)
+    if (foldCodePoint(folded) == folded)
+        out.push_back(folded);
+    auto it = std::lower_bound(byFolding.begin(), byFolding.end(), std::pair{folded, char32_t(0)});
+    for (; it != byFolding.end() && it->first == folded; ++it)
         out.push_back(it->second);
     return out;
 }

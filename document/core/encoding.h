@@ -4,6 +4,8 @@
 // file is recognised, how its text meets Unicode, what one character is, which letters change
 // case. Commands pass the document's encoding along and never look at bytes themselves.
 
+#include "document/core/utf8.h"
+
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -79,14 +81,13 @@ std::string upperText(std::string_view text, Encoding encoding);
 // decodeUtf8 gives it) stays as it is.
 char32_t lowerCodePoint(char32_t codePoint);
 char32_t upperCodePoint(char32_t codePoint);
-// Every code point whose lower case is `lowered` (itself included when it is its own lower
-// case): the characters that a case-insensitive search for it must accept.
-std::vector<char32_t> codePointsLoweringTo(char32_t lowered);
 
-// Decodes the UTF-8 sequence at text[at] and sets *length to its bytes. A malformed byte
-// decodes alone, as kMalformedByte plus its value, so that it never equals a character.
-inline constexpr char32_t kMalformedByte = 0x110000;
-char32_t decodeUtf8(std::string_view text, std::size_t at, std::size_t *length);
-void appendUtf8(std::string &out, char32_t codePoint);
+// Unicode's simple case folding (CaseFolding.txt, statuses C and S), by which a search ignores
+// case: "ς" and "σ", "µ" and "μ", "K" (Kelvin) and "k" are one. One code point to one, so a
+// match has as many characters as the text searched for. A malformed byte stays as it is.
+char32_t foldCodePoint(char32_t codePoint);
+// Every code point that folds to `folded` (itself included when it is its own folding): the
+// characters that a case-insensitive search for it must accept.
+std::vector<char32_t> codePointsFoldingTo(char32_t folded);
 
 } // namespace kivet

@@ -4,6 +4,7 @@
 // and the dialogs' texts to an outcome that the window carries out.
 
 #include "document/core/encoding.h"
+#include "document/core/text_matcher.h"
 #include "document/core/text_rules.h"
 
 #include <cstddef>
@@ -37,6 +38,13 @@ struct SearchDocument
     Encoding encoding = Encoding::Windows1252;
 };
 
+// The dialog's options; a regular expression is compiled by `patterns`, which it needs then.
+struct SearchMode
+{
+    SearchOptions options;
+    const PatternCompiler *patterns = nullptr;
+};
+
 // Carried out in this order: `match` is selected with the focus on the text; then either
 // `replacement` takes the place of the selection or the whole text becomes `newText`;
 // `refused` asks for the beep of an edit past the length limit; `message` goes into an
@@ -49,15 +57,28 @@ struct SearchOutcome
     bool refused = false;
     std::string message;
     std::optional<Selection> selectionAfter;
+    // The search text is a regular expression that is not valid: nothing else happened.
+    std::string patternError;
+    std::size_t replacedCount = 0; // by Replace All
 };
 
 // Find Next of the Find dialog: searches from SelStart + 1, so the last match is skipped.
-SearchOutcome findNext(const SearchDocument &document, std::string_view findText);
+// Backwards it finds the last match before SelStart, and after "Search done." the next search
+// starts at the end.
+SearchOutcome findNext(const SearchDocument &document, std::string_view findText,
+                       const SearchMode &mode = {});
 
 // The Replace dialog's three buttons. Each first takes its search text from the dialog's own
-// find field (lowered, "^p" converted), shows it there and hands it to the Find dialog.
-SearchOutcome replaceDialogFindNext(const SearchDocument &document, SearchFields &fields);
-SearchOutcome replaceOne(const SearchDocument &document, SearchFields &fields);
-SearchOutcome replaceAll(const SearchDocument &document, SearchFields &fields);
+// find field (lowered unless the case or a regular expression matters, "^p" converted unless
+// it is a regular expression), shows it there and hands it to the Find dialog.
+SearchOutcome replaceDialogFindNext(const SearchDocument &document, SearchFields &fields,
+                                    const SearchMode &mode = {});
+// Backwards it replaces the selection when that is a match, else the last match before it,
+// and leaves the caret in front of the replacement.
+SearchOutcome replaceOne(const SearchDocument &document, SearchFields &fields,
+                         const SearchMode &mode = {});
+// Every match after the caret; backwards, every match that ends before it.
+SearchOutcome replaceAll(const SearchDocument &document, SearchFields &fields,
+                         const SearchMode &mode = {});
 
 } // namespace kivet

@@ -57,11 +57,11 @@ FoldedSearch::FoldedSearch(std::string_view needle, Encoding encoding) : m_encod
 
     std::vector<std::vector<std::string>> spellings;
     for (std::size_t at = 0, length = 0; at < needle.size(); at += length) {
-        m_folded.push_back(lowerCodePoint(decodeUtf8(needle, at, &length)));
+        m_folded.push_back(foldCodePoint(decodeUtf8(needle, at, &length)));
         std::vector<std::string> forms;
         const std::vector<char32_t> sources = m_folded.back() >= kMalformedByte
                                                   ? std::vector<char32_t>{m_folded.back()}
-                                                  : codePointsLoweringTo(m_folded.back());
+                                                  : codePointsFoldingTo(m_folded.back());
         for (char32_t cp : sources) {
             forms.emplace_back();
             appendUtf8(forms.back(), cp);
@@ -158,9 +158,9 @@ std::size_t FoldedSearch::matchUtf8At(std::string_view text, std::size_t at) con
             return 0;
         const auto byte = static_cast<unsigned char>(text[pos]);
         std::size_t length = 1;
-        const char32_t lowered =
-            byte < 0x80 ? fold[byte] : lowerCodePoint(decodeUtf8(text, pos, &length));
-        if (lowered != wanted)
+        const char32_t folded =
+            byte < 0x80 ? fold[byte] : foldCodePoint(decodeUtf8(text, pos, &length));
+        if (folded != wanted)
             return 0;
         pos += length;
     }

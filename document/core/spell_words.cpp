@@ -2,20 +2,16 @@
 
 #include "document/core/charset.h"
 #include "document/core/encoding.h"
+#include "document/core/unicode_letter_table.h"
 
-#include <array>
+#include <algorithm>
+#include <span>
 
 namespace kivet {
 
 namespace {
 
 constexpr std::size_t npos = std::string_view::npos;
-
-// Named references that stand for a letter: the accented letters ("eacute", "Ntilde") and a few
-// others. A word holding one is passed over, as one holding a numeric reference is.
-constexpr std::array kLetterEntitySuffixes = {"acute", "grave", "circ",  "uml", "tilde",
-                                              "ring",  "cedil", "slash", "lig", "caron"};
-constexpr std::array kLetterEntities = {"szlig", "eth", "ETH", "thorn", "THORN", "yuml"};
 
 bool isAsciiLetter(char c)
 {
@@ -30,17 +26,17 @@ bool isAsciiBlank(char c)
     return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f';
 }
 
-// Letters beyond Latin-1 by the rule that references follow: most code points are letters,
-// except the punctuation and symbol blocks.
+// Letters and marks by their Unicode category (L* and M*), so that emoji, symbols and the
+// punctuation of every script part words.
 bool isLetterCodePoint(char32_t cp)
 {
     if (cp < 0x80)
         return isAsciiLetter(static_cast<char>(cp));
-    if (cp < 0xA0)
-        return false;
-    if (cp < 0x100)
-        return isLetter1252(static_cast<unsigned char>(cp));
-    return cp < 0x2000 || (cp > 0x2BFF && cp != 0x3000 && cp < kMalformedByte);
+    const std::span<const CodePointRange> ranges = letterRanges();
+    const auto it =
+        std::upper_bound(ranges.begin(), ranges.end(), cp,
+                         [](char32_t c, const CodePointRange &range) { return c < range.first; });
+    return it != ranges.begin() && cp <= (it - 1)->last;
 }
 
 // Reads the text one character at a time: a byte in Windows-1252, a code point in UTF-8.
@@ -131,21 +127,13 @@ bool isLetterReference(std::string_view text, std::size_t at, std::size_t length
         unsigned long value = 0;
         for (std::size_t i = at + (hex ? 3 : 2); i < at + length - 1 && value <= 0x10FFFF; ++i)
             value = value * (hex ? 16 : 10) + static_cast<unsigned long>(hexDigitValue(text[i]));
-        // Beyond Latin-1 most references are letters, except the punctuation and symbol blocks.
-        if (value < 0x100)
-            return isLetter1252(static_cast<unsigned char>(value)) && value >= 0xC0;
-        return value < 0x2000 || (value > 0x2BFF && value != 0x3000);
+        // As in HTML, 0x80-0x9F stand for the Windows-1252 characters of those bytes.
+        if (value >= 0x80 && value <= 0x9F)
+            value = cp1252ToUnicode(static_cast<unsigned char>(value));
+        return value <= 0x10FFFF && isLetterCodePoint(static_cast<char32_t>(value));
     }
-    const std::string_view name = text.substr(at + 1, length - 2);
-    for (const std::string_view entity : kLetterEntities) {
-        if (name == entity)
-            return true;
-    }
-    for (const std::string_view suffix : kLetterEntitySuffixes) {
-        if (name.size() > suffix.size() && name.ends_with(suffix))
-            return true;
-    }
-    return false;
+    const std::span<const std::string_view> names = letterReferenceNames();
+    return std::binary_search(names.begin(), names.end(), text.substr(at + 1, length - 2));
 }
 
 // The end of the tag that starts at `at`: after its ">", passing over quoted attribute values.

@@ -1,12 +1,14 @@
 #include "document/ui/browser_test.h"
 
+#include "document/core/detached_start.h"
+#include "document/core/file_io.h"
 #include "document/ui/document_window.h"
+#include "shared/core/file_names.h"
+#include "shared/ui/file_names_qt.h"
 #include "shared/ui/user_dialogs.h"
 
 #include <QAction>
 #include <QDesktopServices>
-#include <QFileInfo>
-#include <QProcess>
 #include <QUrl>
 
 namespace {
@@ -36,17 +38,17 @@ void BrowserTest::Test1Click()
     }
     if (!saved)
         return;
-    const QString page = QString::fromStdString(m_window->DocFileName());
-    if (!startBrowser(page))
+    if (!startBrowser(m_window->DocFileName()))
         m_window->dialogs().inform(kCannotRun);
 }
 
-bool BrowserTest::startBrowser(const QString &page) const
+bool BrowserTest::startBrowser(const std::string &page) const
 {
-    // An absolute path never starts with "-", so no browser takes it for an option.
-    const QFileInfo file(page);
-    const QString browser = QString::fromStdString(m_window->host().shared().BrowserPath);
-    if (browser.isEmpty())
-        return QDesktopServices::openUrl(QUrl::fromLocalFile(file.absoluteFilePath()));
-    return QProcess::startDetached(browser, {file.absoluteFilePath()}, file.absolutePath());
+    // An absolute path never starts with "-", so no browser takes it for an option. Both go
+    // as the file name's bytes, which need not be UTF-8.
+    const std::string file = kivet::absoluteFileName(page, kivet::currentFolder());
+    const std::string &browser = m_window->host().shared().BrowserPath;
+    if (browser.empty())
+        return QDesktopServices::openUrl(localFileUrl(file));
+    return kivet::startDetached(browser, {file}, kivet::folderOf(file));
 }

@@ -4,6 +4,7 @@
 // none is chosen.
 
 #include <QObject>
+#include <string>
 
 class TkEdit;
 
@@ -17,7 +18,7 @@ public:
     void Test1Click();
 
 private:
-    bool startBrowser(const QString &page) const;
+    bool startBrowser(const std::string &page) const;
 
     TkEdit *m_window;
 };

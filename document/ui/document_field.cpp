@@ -44,7 +44,6 @@ const DocumentField::Kind DocumentField::kCaret = {
 DocumentField::DocumentField(const Kind &kind, QWidget *parent) : QLabel(parent), m_kind(kind)
 {
     setObjectName(kind.objectName);
-    setAccessibleName(kind.accessibleName);
     setToolTip(kind.toolTip);
     refresh();
 }
@@ -64,4 +63,6 @@ void DocumentField::refresh()
         m_document ? m_kind.text(*m_document) : std::optional<QString>();
     setText(text.value_or(QString()));
     setVisible(text.has_value());
+    // The value is what matters; the label says which one it is.
+    setAccessibleName(text ? QString(m_kind.label) + ": " + *text : QString(m_kind.label));
 }

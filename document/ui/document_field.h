@@ -18,7 +18,7 @@ public:
     struct Kind
     {
         const char *objectName;
-        const char *accessibleName;
+        const char *label;   // assistive technology reads it before the value
         const char *toolTip; // empty: none
         // Has field.refresh() called whenever what the field shows of document may change.
         QMetaObject::Connection (*watch)(TkEdit &document, DocumentField &field);

@@ -40,6 +40,9 @@ public:
     virtual void mirrorHistory(QMenu *fileMenu, const std::array<QAction *, 8> &items,
                                QAction *separator) = 0;
 
+    // A passing note in the status line (UTF-8), where no box is called for.
+    virtual void showNote(const std::string &text) = 0;
+
     virtual TkEdit *New1Click() = 0;
     virtual void Open1Click() = 0;
     virtual void kImportTableClick() = 0;

@@ -69,6 +69,9 @@ DocumentMenus buildDocumentMenus(QWidget *owner)
     m.options = newMenu(owner, "Options1", "&Options");
     m.kFind = later(addMenuItem(m.options, "kFind", "&Find", QKeySequence::Find));
     m.kReplace = later(addMenuItem(m.options, "kReplace", "&Replace", QKeySequence("Ctrl+H")));
+    m.kFindNext = later(addMenuItem(m.options, "kFindNext", "Find ne&xt", QKeySequence("F3")));
+    m.kFindPrevious =
+        later(addMenuItem(m.options, "kFindPrevious", "Find pre&vious", QKeySequence("Shift+F3")));
     m.kspellCheck =
         later(addMenuItem(m.options, "kspellCheck", "&Spell Check", QKeySequence("F7")));
     m.kUpdateStamp = addMenuItem(m.options, "kUpdateStamp", "Updated Stamp");
@@ -83,6 +86,10 @@ DocumentMenus buildDocumentMenus(QWidget *owner)
     m.kSyntaxColors->setCheckable(true);
     m.kLineNumbers = addMenuItem(m.options, "kLineNumbers", "Line &numbers");
     m.kLineNumbers->setCheckable(true);
+    m.kCloseTags = addMenuItem(m.options, "kCloseTags", "Close tags as you type");
+    m.kCloseTags->setCheckable(true);
+    m.kFolding = addMenuItem(m.options, "kFolding", "Fol&ding");
+    m.kFolding->setCheckable(true);
     m.kWordWrap = addMenuItem(m.options, "kWordWrap", "&Word wrap");
     m.kWordWrap->setCheckable(true);
     m.kEncoding = m.options->addMenu("&Encoding");
@@ -96,6 +103,15 @@ DocumentMenus buildDocumentMenus(QWidget *owner)
     }
 
     m.Test1 = later(title(owner, "Test1", "&Test"));
+
+    m.kMatchingTag = new QAction("&Matching tag", owner);
+    m.kMatchingTag->setObjectName("kMatchingTag");
+    m.kMatchingTag->setShortcut(QKeySequence("Ctrl+M"));
+    // The Go menu is filled as it opens; the keys work in the document window all the same.
+    for (QAction *go : m.goEntries()) {
+        go->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        owner->addAction(go);
+    }
 
     m.PopupMenu1 = new QMenu(owner);
     m.PopupMenu1->setObjectName("PopupMenu1");
@@ -124,4 +140,9 @@ QList<QAction *> DocumentMenus::leadingEntries() const
 QList<QAction *> DocumentMenus::trailingEntries() const
 {
     return {Test1};
+}
+
+QList<QAction *> DocumentMenus::goEntries() const
+{
+    return {kMatchingTag};
 }

@@ -48,6 +48,8 @@ struct DocumentMenus
     QMenu *options = nullptr;
     QAction *kFind = nullptr;
     QAction *kReplace = nullptr;
+    QAction *kFindNext = nullptr;
+    QAction *kFindPrevious = nullptr;
     QAction *kspellCheck = nullptr;
     QAction *kUpdateStamp = nullptr;
     QAction *kUpdateComment = nullptr;
@@ -55,6 +57,11 @@ struct DocumentMenus
     QAction *kmenuPasteMeta = nullptr;
     QAction *kSyntaxColors = nullptr;
     QAction *kLineNumbers = nullptr;
+    QAction *kCloseTags = nullptr;
+    QAction *kFolding = nullptr;
+
+    // The document's own items at the top of the main window's Go menu.
+    QAction *kMatchingTag = nullptr;
     // The active document's own wrap; the other switches hold for every document.
     QAction *kWordWrap = nullptr;
     // The document's encoding; choosing the other one converts the text.
@@ -72,6 +79,7 @@ struct DocumentMenus
     // The entries before the main window's Toolbar and Go menus, and those after them.
     QList<QAction *> leadingEntries() const;
     QList<QAction *> trailingEntries() const;
+    QList<QAction *> goEntries() const;
 };
 
 DocumentMenus buildDocumentMenus(QWidget *owner);

@@ -2,6 +2,7 @@
 
 #include "document/core/charset.h"
 #include "document/core/file_io.h"
+#include "document/core/load_cost.h"
 #include "document/ui/editor.h"
 #include "shared/core/file_filters.h"
 #include "shared/ui/user_dialogs.h"
@@ -20,7 +21,6 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPlainTextEdit>
-#include <QScopedValueRollback>
 #include <QTextEdit>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -57,7 +57,8 @@ std::string referencesMessage(std::size_t count)
 } // namespace
 
 TkEdit::TkEdit(DocumentHost &host)
-    : m_host(host), m_editor(new KEditor), m_bars(new BarHost), m_menus(buildDocumentMenus(this))
+    : m_host(host), m_editor(new KEditor), m_bars(new BarHost), m_menus(buildDocumentMenus(this)),
+      m_dialogs(host.dialogs(), m_textHolds)
 {
     setObjectName("TkEdit");
     setAttribute(Qt::WA_DeleteOnClose);
@@ -105,7 +106,16 @@ TkEdit::TkEdit(DocumentHost &host)
         m_host.shared().editor.lineNumbers = on;
         applyLook();
     });
+    connect(m.kCloseTags, &QAction::triggered, this, [this](bool on) {
+        m_host.shared().editor.closeTags = on;
+        applyLook();
+    });
+    connect(m.kFolding, &QAction::triggered, this, [this](bool on) {
+        m_host.shared().editor.folding = on;
+        applyLook();
+    });
     connect(m.kWordWrap, &QAction::triggered, this, &TkEdit::kWordWrapClick);
+    connect(m.kMatchingTag, &QAction::triggered, m_editor, &KEditor::goToMatchingTag);
     m.kWordWrap->setChecked(m_editor->wordWrap());
     connect(m.kUpdateStamp, &QAction::triggered, this, &TkEdit::kUpdateStampClick);
     connect(m.kUpdateComment, &QAction::triggered, this, &TkEdit::kUpdateCommentClick);
@@ -123,25 +133,20 @@ TkEdit::TkEdit(DocumentHost &host)
     // The Edit items follow the selection and the clipboard, so their shortcuts work at once.
     connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, &TkEdit::Edit1Click);
     connect(m_editor, &KEditor::modifiedChanged, this, &TkEdit::updateSelectionItems);
-    connect(m_editor, &KEditor::modifiedChanged, this, &QWidget::setWindowModified);
+    connect(m_editor, &KEditor::modifiedChanged, this, &TkEdit::showModified);
     Edit1Click();
 }
 
-UserDialogs &TkEdit::dialogs() const
+bool TkEdit::ReplaceSelection(const std::string &text)
 {
-    return m_host.dialogs();
+    return m_editor->replaceRange(SelStart(), SelLength(), text);
 }
 
-void TkEdit::ReplaceSelection(const std::string &text)
-{
-    m_editor->replaceRange(SelStart(), SelLength(), text);
-}
-
-void TkEdit::WrapSelection(const std::string &prefix, const std::string &suffix)
+bool TkEdit::WrapSelection(const std::string &prefix, const std::string &suffix)
 {
     // The selection keeps its own line breaks; only the program's texts take the document's.
-    m_editor->replaceRangeRaw(SelStart(), SelLength(),
-                              asDocumentText(prefix) + SelText() + asDocumentText(suffix));
+    return m_editor->replaceRangeRaw(SelStart(), SelLength(),
+                                     asDocumentText(prefix) + SelText() + asDocumentText(suffix));
 }
 
 std::string TkEdit::asDocumentText(const std::string &programText) const
@@ -149,21 +154,21 @@ std::string TkEdit::asDocumentText(const std::string &programText) const
     return kivet::toDocumentBreaks(kivet::fromProgramText(programText, encoding()), lineBreak());
 }
 
-void TkEdit::replaceSelectionVerbatim(const std::string &documentText)
+bool TkEdit::replaceSelectionVerbatim(const std::string &documentText)
 {
-    m_editor->replaceRangeRaw(SelStart(), SelLength(), documentText);
+    return m_editor->replaceRangeRaw(SelStart(), SelLength(), documentText);
 }
 
-void TkEdit::ReplaceRememberedSelection(const std::string &text)
+bool TkEdit::ReplaceRememberedSelection(const std::string &text)
 {
     const EditStep step(*m_editor);
     const TextRange range = kivet::clampedTo(m_remembered, m_editor->length());
     m_editor->select(range.start, range.length);
     m_editor->setFocus();
-    ReplaceSelection(text);
+    return ReplaceSelection(text);
 }
 
-void TkEdit::WrapRememberedSelection(const std::string &prefix, const std::string &suffix)
+bool TkEdit::WrapRememberedSelection(const std::string &prefix, const std::string &suffix)
 {
     const TextRange remembered = kivet::clampedTo(m_remembered, m_editor->length());
     std::string before = asDocumentText(prefix);
@@ -172,16 +177,16 @@ void TkEdit::WrapRememberedSelection(const std::string &prefix, const std::strin
                       remembered.length;
     m_editor->setFocus();
     // Both tags or neither: a refused edit leaves no tag without its partner.
-    m_editor->replaceRanges(
+    return m_editor->replaceRanges(
         {{remembered.start, 0, std::move(before)}, {after, 0, asDocumentText(suffix)}});
 }
 
-void TkEdit::InsertAtRememberedStart(const std::string &text)
+bool TkEdit::InsertAtRememberedStart(const std::string &text)
 {
     const EditStep step(*m_editor);
     setSelStart(kivet::clampedTo(m_remembered, m_editor->length()).start);
     m_editor->setFocus();
-    ReplaceSelection(text);
+    return ReplaceSelection(text);
 }
 
 void TkEdit::SetMargins()
@@ -219,18 +224,24 @@ kivet::LineBreak TkEdit::lineBreak() const
 }
 kivet::Encoding TkEdit::encoding() const
 {
-    return m_fileFormat.encoding;
+    return m_editor->encoding();
+}
+kivet::FileFormat TkEdit::fileFormat() const
+{
+    return {encoding(), m_byteOrderMark, m_invalidUtf8};
 }
 bool TkEdit::isModified() const
 {
     return m_editor->isModified();
 }
 
-void TkEdit::replaceWholeText(const std::string &documentText, int caret)
+bool TkEdit::replaceWholeText(const std::string &documentText, int caret)
 {
     const EditStep step(*m_editor);
-    if (m_editor->replaceRangeRaw(0, m_editor->length(), documentText))
-        setSelStart(caret);
+    if (!m_editor->replaceRangeRaw(0, m_editor->length(), documentText))
+        return false;
+    setSelStart(caret);
+    return true;
 }
 
 bool TkEdit::LoadDocument(const std::string &path, ImportMode mode)
@@ -240,20 +251,33 @@ bool TkEdit::LoadDocument(const std::string &path, ImportMode mode)
     std::string reason;
     bool loaded = false;
     kivet::FileFormat format;
-    // A file the computer cannot hold is refused before anything is allocated; running out of
+    // A file the computer cannot hold is refused before anything is allocated, and one whose
+    // text would not fit in the memory that is free before the editor gets it; running out of
     // memory anyway is reported, and the other documents stay open.
     try {
-        const auto bytes = kivet::readFileBytes(path, &reason, kivet::largestDocumentSize());
+        const std::uint64_t available = kivet::availableMemory();
+        const std::uint64_t largest = kivet::largestDocumentSize();
+        // The size is told first: it is the reason that holds on any day.
+        const auto size = static_cast<std::uint64_t>(std::max<std::int64_t>(stamp.size, 0));
+        std::optional<std::string> refusal =
+            size > largest ? std::nullopt
+                           : kivet::loadRefusal(kivet::leastLoadCost(size), available);
+        const auto bytes = refusal ? std::nullopt : kivet::readFileBytes(path, &reason, largest);
         if (bytes) {
             // Imports read their source as it is; the conversion makes a Windows-1252 document.
             const kivet::RecognisedFile file = mode == ImportMode::None
                                                    ? kivet::recogniseFile(*bytes)
                                                    : kivet::RecognisedFile{{}, *bytes};
             format = file.format;
-            loaded = loadText(file.text, format.encoding, mode != ImportMode::None);
-            if (!loaded)
+            refusal = kivet::loadRefusal(
+                kivet::loadCost(bytes->size(), kivet::measureText(file.text, format.encoding)),
+                available);
+            loaded = !refusal && loadText(file.text, format.encoding, mode != ImportMode::None);
+            if (!refusal && !loaded)
                 reason = "The editor cannot hold its text.";
         }
+        if (refusal)
+            reason = *refusal;
         if (loaded && mode == ImportMode::None)
             m_disk.holds(stamp, *bytes);
     } catch (const std::bad_alloc &) {
@@ -323,8 +347,19 @@ void TkEdit::recover(const kivet::RecoveryCopy &copy)
     m_editor->setModified(true);
     m_docFileName = fileName;
     m_openedPath = fileName == kUntitled ? "" : fileName;
+    if (fileName == kUntitled)
+        m_disk.forget();
+    else if (copy.basedOn)
+        m_disk.holds(*copy.basedOn);
+    else
+        m_disk.holdsUnknownVersion();
     updateCaption();
     SetMargins();
+}
+
+kivet::RecoveryCopy TkEdit::recoveryCopy() const
+{
+    return {m_docFileName, text(), fileFormat(), m_disk.held()};
 }
 
 void TkEdit::Save1Click()
@@ -345,7 +380,7 @@ bool TkEdit::save()
                           false) != Answer::Yes) {
         return false;
     }
-    const std::string bytes = kivet::fileBytes(text(), m_fileFormat);
+    const std::string bytes = kivet::fileBytes(text(), fileFormat());
     if (!kivet::writeFileAtomically(m_docFileName, bytes)) {
         dialogs().reportError("Cannot create file " + m_docFileName);
         return false;
@@ -369,11 +404,11 @@ void TkEdit::Saveas1Click()
     request.title = "Save as";
     request.filters = std::string(kivet::documentFilters(htm));
     request.defaultExtension = QString::fromUtf8(kivet::documentExtension(htm).data());
-    request.fileName = QString::fromStdString(m_docFileName);
+    request.fileName = m_docFileName;
     const auto chosen = dialogs().chooseFileToSave(request);
     if (!chosen)
         return;
-    m_docFileName = chosen->toStdString();
+    m_docFileName = *chosen;
     // The dialog has asked about replacing what is there.
     m_disk.holds(kivet::fileStamp(m_docFileName), {});
     updateCaption();
@@ -464,13 +499,16 @@ void TkEdit::applyLook()
     m_editor->applyLook(shared.screenFont, shared.editor);
     m_menus.kSyntaxColors->setChecked(shared.editor.syntaxColors);
     m_menus.kLineNumbers->setChecked(shared.editor.lineNumbers);
+    m_menus.kCloseTags->setChecked(shared.editor.closeTags);
+    m_menus.kFolding->setChecked(shared.editor.folding);
 }
 
 void TkEdit::checkDiskCopy()
 {
-    if (m_checkingDisk)
+    // A command waiting for the user, this check's own question included, would find another
+    // text when it goes on.
+    if (m_textHolds.held())
         return;
-    const QScopedValueRollback checking(m_checkingDisk, true);
     const std::string &path = m_docFileName;
     switch (m_disk.unnoticedChange(kivet::fileStamp(path), fileReader())) {
     case kivet::DiskCopy::Change::None:
@@ -615,7 +653,9 @@ void TkEdit::convertTo(kivet::Encoding target)
 
 void TkEdit::setFileFormat(const kivet::FileFormat &format)
 {
-    m_fileFormat = format;
+    m_editor->setEncoding(format.encoding);
+    m_byteOrderMark = format.byteOrderMark;
+    m_invalidUtf8 = format.invalidUtf8;
     updateEncodingItems();
     emit fileFormatChanged();
 }
@@ -658,4 +698,12 @@ QString TkEdit::caption() const
 void TkEdit::updateCaption()
 {
     setWindowTitle(caption().replace("[*]", "[*][*]") + "[*]");
+}
+
+// Assistive technology reads the window's title without the mark: its description says it.
+void TkEdit::showModified(bool modified)
+{
+    setWindowModified(modified);
+    if (auto *frame = qobject_cast<QMdiSubWindow *>(parentWidget()))
+        frame->setAccessibleDescription(modified ? "Modified" : "");
 }

@@ -9,6 +9,7 @@
 #include "document/core/remembered_selection.h"
 #include "document/core/text_rules.h"
 #include "document/ui/bar_host.h"
+#include "document/ui/document_dialogs.h"
 #include "document/ui/document_host.h"
 #include "document/ui/document_menus.h"
 
@@ -34,19 +35,23 @@ public:
     KEditor *editor() const { return m_editor; }
     BarHost *bars() const { return m_bars; }
     const DocumentMenus &menus() const { return m_menus; }
-    UserDialogs &dialogs() const;
+    // Every question of the window holds its text while it is asked.
+    UserDialogs &dialogs() { return m_dialogs; }
+    // Held by a command that keeps a copy of the text for longer than one dialog.
+    [[nodiscard]] TextHold holdText() { return TextHold(m_textHolds); }
 
     // The editing operations through which every command changes the text. The program's
     // texts are Windows-1252 with "\r\n" line breaks; they go in in the document's encoding
     // and with its break. SelText, text() and the verbatim operations are document text.
-    void ReplaceSelection(const std::string &text);
-    void WrapSelection(const std::string &prefix, const std::string &suffix);
+    // Each returns whether the edit was made: one that would pass the length limit is not.
+    bool ReplaceSelection(const std::string &text);
+    bool WrapSelection(const std::string &prefix, const std::string &suffix);
     // ReplaceSelection of a text built from the selection itself (a case change): its line
     // breaks are the document's already and stay as they are.
-    void replaceSelectionVerbatim(const std::string &documentText);
-    void ReplaceRememberedSelection(const std::string &text);
-    void WrapRememberedSelection(const std::string &prefix, const std::string &suffix);
-    void InsertAtRememberedStart(const std::string &text);
+    bool replaceSelectionVerbatim(const std::string &documentText);
+    bool ReplaceRememberedSelection(const std::string &text);
+    bool WrapRememberedSelection(const std::string &prefix, const std::string &suffix);
+    bool InsertAtRememberedStart(const std::string &text);
     void SetMargins();
 
     int SelStart() const;
@@ -57,11 +62,11 @@ public:
     std::string text() const;
     kivet::LineBreak lineBreak() const;
     kivet::Encoding encoding() const;
-    const kivet::FileFormat &fileFormat() const { return m_fileFormat; }
+    kivet::FileFormat fileFormat() const;
     // The Encoding menu: the whole text in the other encoding, modified, saved that way.
     void convertTo(kivet::Encoding encoding);
     // A computed change of the whole text (Replace All, an import): one edit, caret at caret.
-    void replaceWholeText(const std::string &documentText, int caret);
+    bool replaceWholeText(const std::string &documentText, int caret);
 
     int RememberedStart() const { return m_remembered.start; }
     int RememberedLength() const { return m_remembered.length; }
@@ -78,8 +83,11 @@ public:
     // Makes a loaded import a new document: it has no file, so Save asks for a name.
     void forgetFileName();
     // Takes back the unsaved text of a document from its recovery copy: named as it was,
-    // modified, in its encoding, with nothing to undo.
+    // modified, in its encoding, with nothing to undo, based on the file's version it was
+    // based on, so that a change made meanwhile is told and never saved over unasked.
     void recover(const kivet::RecoveryCopy &copy);
+    // What recover takes back.
+    kivet::RecoveryCopy recoveryCopy() const;
 
     void Save1Click();
     bool save(); // Save; whether the text reached its file
@@ -100,7 +108,8 @@ public:
     // Called by the main window each time this window becomes the active document.
     void FormActivate();
     // Tells the user, once per version, that another program changed or removed the file:
-    // offers to reload an unmodified document, keeps a modified one's text.
+    // offers to reload an unmodified document, keeps a modified one's text. Nothing happens
+    // while the text is held; the next activation looks again.
     void checkDiskCopy();
 
     // Puts panel in the place of the kind's tag bar, which its menu command toggles.
@@ -131,6 +140,7 @@ private:
     void followEdit(int position, int count);
     void showPopup(const QPoint &globalPos);
     void updateCaption();
+    void showModified(bool modified);
     // A program text (Windows-1252, "\r\n") in the document's encoding and line break.
     std::string asDocumentText(const std::string &programText) const;
     void reload();
@@ -140,6 +150,7 @@ private:
     void showWrapped(bool on);
     void applyLook();
     kivet::ReadFile fileReader() const;
+    // The encoding goes to the editor, which reads and writes the text in it.
     void setFileFormat(const kivet::FileFormat &format);
     void updateEncodingItems();
 
@@ -149,9 +160,12 @@ private:
     DocumentMenus m_menus;
     std::string m_docFileName = kUntitled;
     std::string m_openedPath;
-    kivet::FileFormat m_fileFormat;
+    // What the file held besides its encoding, which the editor keeps.
+    bool m_byteOrderMark = false;
+    bool m_invalidUtf8 = false;
     kivet::TextRange m_remembered;
     kivet::DiskCopy m_disk;
-    bool m_checkingDisk = false;
+    TextHolds m_textHolds;
+    DocumentDialogs m_dialogs;
     std::optional<bool> m_chosenWrap;
 };

@@ -12,6 +12,7 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <Qsci/qsciprinter.h>
 #include <algorithm>
 #include <limits>
 
@@ -47,6 +48,10 @@ KEditor::KEditor(QWidget *parent) : QsciScintillaBase(parent)
     SendScintilla(SCI_ALLOCATELINECHARACTERINDEX, static_cast<unsigned long>(kCharIndex));
     SendScintilla(SCI_SETMODEVENTMASK, kChangeReports);
     SendScintilla(SCI_INDICSETSTYLE, kStrikeIndicator, INDIC_STRIKE);
+    SendScintilla(SCI_INDICSETSTYLE, kMatchIndicator, INDIC_STRAIGHTBOX);
+    SendScintilla(SCI_INDICSETUNDER, kMatchIndicator, 1L);
+    SendScintilla(SCI_INDICSETALPHA, kMatchIndicator, 90L);
+    SendScintilla(SCI_INDICSETOUTLINEALPHA, kMatchIndicator, 200L);
     for (const int key : kRemovedKeys) {
         for (const int modifiers : {int(SCMOD_CTRL), SCMOD_CTRL | SCMOD_SHIFT})
             SendScintilla(SCI_CLEARCMDKEY, static_cast<unsigned long>(key | (modifiers << 16)));
@@ -91,7 +96,6 @@ bool KEditor::loadBytes(std::string_view bytes, kivet::Encoding encoding)
     // Nothing listens to a load's changes, and the control's reports of each piece would count
     // the characters before it.
     SendScintilla(SCI_SETMODEVENTMASK, 0UL);
-    m_known = {};
     SendScintilla(SCI_SETUNDOCOLLECTION, 0UL);
     SendScintilla(SCI_CLEARALL);
     // The count of characters before each line is made once for the whole text afterwards
@@ -111,7 +115,7 @@ bool KEditor::loadBytes(std::string_view bytes, kivet::Encoding encoding)
     SendScintilla(SCI_ALLOCATE, static_cast<unsigned long>(room + 1));
     constexpr size_t kPiece = 1 << 20;
     size_t utf8Size = 0;
-    m_length = 0;
+    int characters = 0;
     for (size_t at = 0; at < bytes.size();) {
         size_t end = std::min(bytes.size(), at + kPiece);
         // A UTF-8 piece ends before a lead byte, so that no character is cut in two.
@@ -133,7 +137,8 @@ bool KEditor::loadBytes(std::string_view bytes, kivet::Encoding encoding)
         if (utf8Size > limit)
             return failLoad();
         SendScintilla(SCI_APPENDTEXT, piece.size(), piece.data());
-        m_length += ascii ? static_cast<int>(piece.size())
+        characters += ascii
+                          ? static_cast<int>(piece.size())
                           : countCharacters(piece.data(), static_cast<BytePosition>(piece.size()));
         at = end;
     }
@@ -143,6 +148,7 @@ bool KEditor::loadBytes(std::string_view bytes, kivet::Encoding encoding)
     SendScintilla(SCI_SETUNDOCOLLECTION, 1UL);
     SendScintilla(SCI_SETMODEVENTMASK, currentReports());
     clearHistory();
+    m_ledger.reset(characters);
     m_loading = false;
     // The horizontal bar grows again from the new text's lines.
     SendScintilla(SCI_SETSCROLLWIDTH, 1UL);
@@ -162,8 +168,8 @@ bool KEditor::failLoad()
     SendScintilla(SCI_SETUNDOCOLLECTION, 1UL);
     SendScintilla(SCI_SETMODEVENTMASK, currentReports());
     clearHistory();
+    m_ledger.reset(0);
     m_loading = false;
-    m_length = 0;
     return false;
 }
 
@@ -178,7 +184,7 @@ void KEditor::clearHistory()
 {
     SendScintilla(SCI_EMPTYUNDOBUFFER);
     m_marks.clear();
-    m_pendingMark = -1;
+    m_typing.interrupt();
 }
 
 void KEditor::setLineBreak(kivet::LineBreak lineBreak)
@@ -196,7 +202,7 @@ std::string KEditor::bytes() const
 
 int KEditor::length() const
 {
-    return m_length;
+    return m_ledger.length();
 }
 
 int KEditor::selStart() const
@@ -227,7 +233,16 @@ void KEditor::select(int start, int length)
     length = std::clamp(length, 0, total - start);
     const BytePosition anchor = toBytePosition(start);
     const BytePosition caret = toBytePosition(start + length);
-    SendScintilla(SCI_SETSEL, static_cast<unsigned long>(anchor), caret);
+    endTypingRun();
+    changeSelectionQuietly(
+        [&] { SendScintilla(SCI_SETSEL, static_cast<unsigned long>(anchor), caret); });
+    // A selection in folded lines unfolds them.
+    if (m_folding) {
+        for (const BytePosition end : {anchor, caret})
+            SendScintilla(SCI_ENSUREVISIBLE,
+                          static_cast<unsigned long>(SendScintilla(
+                              SCI_LINEFROMPOSITION, static_cast<unsigned long>(end))));
+    }
     // Unwrapped, the whole selection in view where it fits, not only the caret's end of it: a
     // match far along a long line would otherwise show cut off at the window's edge.
     if (!wordWrap())
@@ -347,7 +362,7 @@ void KEditor::deleteSelection()
 
 void KEditor::selectAll()
 {
-    SendScintilla(SCI_SELECTALL);
+    changeSelectionQuietly([this] { SendScintilla(SCI_SELECTALL); });
     reportSelectionIfChanged();
 }
 
@@ -371,6 +386,12 @@ void KEditor::setTextMargins()
     SendScintilla(SCI_SETMARGINRIGHT, 0UL, 12L);
 }
 
+bool KEditor::print(QsciPrinter &printer)
+{
+    SendScintilla(SCI_SETPRINTCOLOURMODE, static_cast<unsigned long>(SC_PRINT_COLOURONWHITE));
+    return printer.printRange(this);
+}
+
 void KEditor::changeEvent(QEvent *event)
 {
     QsciScintillaBase::changeEvent(event);
@@ -385,25 +406,37 @@ void KEditor::contextMenuEvent(QContextMenuEvent *event)
 
 void KEditor::mousePressEvent(QMouseEvent *event)
 {
-    asControlCommand([this, event] { QsciScintillaBase::mousePressEvent(event); });
+    endTypingRun();
+    changeSelectionQuietly([this, event] {
+        asControlCommand([this, event] { QsciScintillaBase::mousePressEvent(event); });
+    });
     reportSelectionIfChanged();
 }
 
+// A drag of the selection starts here, and a move to another widget deletes the source text
+// before the drag returns.
 void KEditor::mouseMoveEvent(QMouseEvent *event)
 {
-    QsciScintillaBase::mouseMoveEvent(event);
+    if (event->buttons() & Qt::LeftButton)
+        changeSelectionQuietly([this, event] {
+            asControlCommand([this, event] { QsciScintillaBase::mouseMoveEvent(event); });
+        });
+    else
+        QsciScintillaBase::mouseMoveEvent(event);
     reportSelectionIfChanged();
 }
 
 void KEditor::mouseReleaseEvent(QMouseEvent *event)
 {
-    asControlCommand([this, event] { QsciScintillaBase::mouseReleaseEvent(event); });
+    changeSelectionQuietly([this, event] {
+        asControlCommand([this, event] { QsciScintillaBase::mouseReleaseEvent(event); });
+    });
     reportSelectionIfChanged();
 }
 
 void KEditor::dragEnterEvent(QDragEnterEvent *event)
 {
-    if (droppedFiles(event->mimeData()).isEmpty())
+    if (droppedFiles(event->mimeData()).empty())
         QsciScintillaBase::dragEnterEvent(event);
     else
         event->ignore();
@@ -411,7 +444,7 @@ void KEditor::dragEnterEvent(QDragEnterEvent *event)
 
 void KEditor::dragMoveEvent(QDragMoveEvent *event)
 {
-    if (droppedFiles(event->mimeData()).isEmpty())
+    if (droppedFiles(event->mimeData()).empty())
         QsciScintillaBase::dragMoveEvent(event);
     else
         event->ignore();
@@ -419,9 +452,10 @@ void KEditor::dragMoveEvent(QDragMoveEvent *event)
 
 void KEditor::dropEvent(QDropEvent *event)
 {
-    if (droppedFiles(event->mimeData()).isEmpty())
+    if (droppedFiles(event->mimeData()).empty()) {
+        endTypingRun();
         asControlCommand([this, event] { QsciScintillaBase::dropEvent(event); });
-    else
+    } else
         event->ignore();
 }
 
@@ -437,6 +471,8 @@ void KEditor::onUpdateUi(int updated)
 {
     if (updated & SC_UPDATE_SELECTION)
         reportSelectionIfChanged();
+    if (updated & (SC_UPDATE_SELECTION | SC_UPDATE_CONTENT))
+        markMatchingTag();
 }
 
 void KEditor::reportSelectionIfChanged()
@@ -454,23 +490,60 @@ void KEditor::reportSelectionIfChanged()
 void KEditor::keyPressEvent(QKeyEvent *event)
 {
     const QString text = event->text();
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    // A key held with Ctrl, Alt or Meta is a command or nothing: the control gets it without its
+    // text, which it would otherwise type. AltGr characters come without those modifiers.
+    constexpr Qt::KeyboardModifiers kCommandModifiers =
+        Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+    if (!text.isEmpty() && (modifiers & kCommandModifiers)) {
+        QKeyEvent command(event->type(), event->key(), event->modifiers(), event->nativeScanCode(),
+                          event->nativeVirtualKey(), event->nativeModifiers(), QString(),
+                          event->isAutoRepeat(), event->count());
+        keyPressEvent(&command);
+        event->setAccepted(command.isAccepted());
+        return;
+    }
     // By code point: a character beyond the first 65536 starts with a surrogate, not printable.
-    const bool typesText = !text.isEmpty() && QChar::isPrint(text.toUcs4().constFirst()) &&
-                           !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+    const bool typesText = !text.isEmpty() && QChar::isPrint(text.toUcs4().constFirst());
     if (typesText) {
-        insertUserText(text);
+        typeText(text);
         event->accept();
         return;
     }
-    asControlCommand([this, event] { QsciScintillaBase::keyPressEvent(event); });
+    // Backspaces, or Deletes, in a row are one step of Undo, as typed characters are; every
+    // other key ends the run of typing.
+    const bool deletes = (event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete) &&
+                         modifiers == Qt::NoModifier && SendScintilla(SCI_GETSELECTIONEMPTY) != 0;
+    if (!deletes)
+        endTypingRun();
+    else if (!m_typing.joins(kivet::TypingRun::Kind::Deletion, kivet::TypingRun::Clock::now()))
+        cutUndoHistory();
+    const auto command = [this, event] {
+        asControlCommand([this, event] { QsciScintillaBase::keyPressEvent(event); });
+    };
+    // Cut and Copy tell the clipboard's listeners (the Paste items) of the new text.
+    if (event->matches(QKeySequence::Cut) || event->matches(QKeySequence::Copy))
+        command();
+    else
+        changeSelectionQuietly(command);
     restorePendingSelection();
 }
 
+// Text being composed is the control's until it is committed; the committed text goes in as
+// typed text does, once the composed text is gone.
 void KEditor::inputMethodEvent(QInputMethodEvent *event)
 {
     if (event->commitString().isEmpty() || !event->preeditString().isEmpty()) {
+        m_composing = !event->preeditString().isEmpty();
+        endTypingRun();
         asControlCommand([this, event] { QsciScintillaBase::inputMethodEvent(event); });
         return;
+    }
+    if (m_composing) {
+        m_composing = false;
+        QInputMethodEvent removal;
+        removal.setCommitString({}, 0, 1);
+        asControlCommand([this, &removal] { QsciScintillaBase::inputMethodEvent(&removal); });
     }
     insertUserText(event->commitString());
     event->accept();

@@ -3,18 +3,30 @@
 // The document's text control. It holds the text as UTF-8 so that every Windows-1252 byte is
 // drawn as the character it stands for; outside this class everything is document text in the
 // document's encoding, and offsets count characters.
+//
+// Every change of the text passes one private primitive, edit(), or is a command of the
+// control's own that the editor announces and settles (asControlCommand). The control's raw
+// interface is private here, so that no other code can change the text behind the editor's
+// books; a change that arrives unannounced all the same is mended, and stops a checked build.
 
+#include "document/core/edit_ledger.h"
 #include "document/core/encoding.h"
+#include "document/core/tag_match.h"
 #include "document/core/text_rules.h"
+#include "document/core/undo_steps.h"
 #include "shared/core/shared_state.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QSignalBlocker>
 #include <Qsci/qsciscintillabase.h>
-#include <array>
-#include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
-using BytePosition = long; // a position in the control's UTF-8 text
+class QsciPrinter;
+
+using kivet::BytePosition;
 
 class KEditor : public QsciScintillaBase
 {
@@ -68,15 +80,17 @@ public:
         int length;
         std::string documentText;
     };
-    // Every program edit comes here: the changes, each placed in the text as the ones before it
-    // left it, are one edit and one undoable step, the caret after the last one's text. Edits
-    // are held to the length limit here and only here: changes that together would pass it are
-    // refused whole through refuseEdit(), and false is returned.
+    // A program edit: the changes, each placed in the text as the ones before it left it, are
+    // one edit and one undoable step, the caret after the last one's text. Changes that together
+    // would pass the length limit are refused whole through refuseEdit(), and false is returned.
     bool replaceRanges(const std::vector<TextChange> &changes);
     // A single change of program text (its "\r\n" become the document's break).
     bool replaceRange(int start, int length, const std::string &programText);
     // A single change of a text that is already in the document's breaks (bulk changes).
     bool replaceRangeRaw(int start, int length, const std::string &documentText);
+    // An edit of the user's own that comes from outside the keyboard (assistive technology):
+    // as typed text goes in, in the document's encoding and breaks, one undoable step.
+    bool replaceAsUser(int start, int length, const QString &text);
     // Tells the user that an edit was refused because the text would pass the length limit.
     static void refuseEdit();
 
@@ -108,6 +122,11 @@ public:
     int caretColumn() const;
     // Lays the text out between 10 pixels from the left and 12 from the right edge.
     void setTextMargins();
+    // Prints the whole text on white paper, in the screen font's text colour.
+    bool print(QsciPrinter &printer);
+    // With the caret in a tag name, to the name of its partner (start or end tag); false when
+    // there is none.
+    bool goToMatchingTag();
 
 signals:
     void selectionChanged();
@@ -134,14 +153,46 @@ protected:
     QByteArray fromMimeData(const QMimeData *source, bool &rectangular) const override;
 
 private:
-    static constexpr int kStrikeIndicator = 8; // the first indicator that belongs to the container
+    // Only the editor speaks to the control itself.
+    using QsciScintillaBase::SendScintilla;
+    using QsciScintillaBase::SendScintillaPtrResult;
 
-    struct SelectionMark
+    static constexpr int kStrikeIndicator = 8; // the first indicator that belongs to the container
+    static constexpr int kMatchIndicator = 9;  // a tag name and its partner's
+
+    // The tag name at the caret and its partner, in bytes from `from`.
+    struct TagAtCaret
     {
-        BytePosition anchor;
-        BytePosition caret;
-        bool restoredByUndo; // the selection before a step, else the one after it
+        BytePosition from;
+        kivet::TagPartners partners;
     };
+    std::optional<TagAtCaret> tagAtCaret() const;
+    // Marks the tag name at the caret and its partner's, as matching braces are marked.
+    void markMatchingTag();
+
+    // One piece of an edit: characters [start, start + length) become utf8, a text as the
+    // control holds it, of that many characters.
+    struct Piece
+    {
+        int start;
+        int length;
+        std::string utf8;
+        int characters;
+        int caretBack = 0; // the caret stays that many characters before the end of utf8
+    };
+    enum class Origin {
+        Program, // one undoable step of its own, restoring the selection around it
+        Typing,  // joins the run of typing before it where it continues it
+        User,    // the user's edit from outside the keyboard: a step of its own
+    };
+    // The one way the editor changes the text itself: the pieces are held to the length limit
+    // together, made with the control's change reports off, the control's line index mended and
+    // the books kept; the caret ends after the last piece.
+    bool edit(const std::vector<Piece> &pieces, Origin origin);
+    // Makes one piece, at the caret without an undo group of its own where atCaret; returns
+    // the byte just after its text.
+    BytePosition makePiece(const Piece &piece, bool atCaret);
+    Piece userPiece(int start, int length, const QString &text) const;
 
     // Empties the text after a load that could not be made.
     bool failLoad();
@@ -155,43 +206,33 @@ private:
     // Whether an edit that removes and inserts that many characters keeps the length limit;
     // refuses it through refuseEdit() when it does not.
     bool admits(std::size_t removed, std::size_t inserted) const;
-    // Makes one change of replaceRanges(), its text as the control holds it; returns the byte
-    // just after that text.
-    BytePosition applyChange(int start, int length, const std::string &utf8);
     // Typed and pasted text: in a Windows-1252 document characters outside it become character
-    // references; line breaks become the document's, and text that would pass the length limit
-    // is refused whole.
+    // references; line breaks become the document's.
     bool insertUserText(const QString &text);
+    // A typed character that ends a start or end tag may bring the rest of the tag with it.
+    bool typeText(const QString &text);
+    void emitEdit(int start, int removed, int added);
     void fillStrikeOut(BytePosition position, BytePosition length);
     void openStepOnFirstChange();
     void addSelectionMark(BytePosition anchor, BytePosition caret, bool restoredByUndo);
     void clearHistory();
     void restorePendingSelection();
+    // The next typed edit starts a step of its own in the control's history.
+    void endTypingRun();
+    void cutUndoHistory();
     void updateLineNumberWidth();
+    void showFoldMargin();
     BytePosition toBytePosition(int character) const;
     int toCharacter(BytePosition bytePosition) const;
-    // A position whose byte and character offsets are both known.
-    struct KnownPosition
-    {
-        BytePosition byte = -1; // -1: nothing known
-        int character = 0;
-    };
-    // The known position nearest to byte or to character (the other one -1): the start of the
-    // line, or one of the last positions converted where that is nearer.
-    KnownPosition nearestKnown(BytePosition line, BytePosition byte, int character) const;
-    void remember(const KnownPosition &known, const KnownPosition &found) const;
-    // A change at byte keeps every known position before it.
-    void forgetKnownFrom(BytePosition byte);
-    // Keeps the length, the position cache and the listeners up to date after the control
-    // replaced removed characters at start by added ones, made while its reports were off.
-    void recordReplacement(BytePosition from, int start, int removed, int added,
-                           BytePosition insertedBytes);
+    // The line's start, with its byte and character offsets.
+    kivet::KnownPosition lineStart(BytePosition line) const;
     const char *rangePointer(BytePosition from, BytePosition to) const;
     // The control keeps its count of characters before each line wrong after a change that
     // splits a CR LF or joins a CR and an LF into one; such a change has it counted again.
     bool splitsLineBreak(BytePosition position) const;
     // After a change at from that inserted that many bytes; splitBreak: it split a CR LF.
     void mendCharacterIndex(bool splitBreak, BytePosition from, BytePosition insertedBytes);
+    void rebuildCharacterIndex();
 
     // Commands the control carries out itself (keys, Undo, Cut, drops) are reported to the
     // editor before each change and settled once the command is over.
@@ -203,8 +244,19 @@ private:
     }
     void beginControlCommand();
     void endControlCommand();
+    // The control offers every new selection to the desktop as its primary selection and, told
+    // of its own offer, repaints the whole view; its own offers are kept from it. Another
+    // program's taking of the primary selection still reaches it.
+    template <typename Change> void changeSelectionQuietly(Change change)
+    {
+        const QSignalBlocker ownOffer(QGuiApplication::clipboard());
+        change();
+    }
     void noteControlChange(BytePosition position, int type, BytePosition length);
     void afterControlChange();
+    // A change that no path announced: counted, the line index made again, and a stop in a
+    // checked build, where it shows a way into the text that bypasses the editor.
+    void unannouncedChange(int position, int type, const char *text, BytePosition length);
     // The change reports the control sends at this moment.
     unsigned long currentReports() const;
 
@@ -212,12 +264,14 @@ private:
     kivet::Encoding m_encoding = kivet::Encoding::Windows1252;
     bool m_modified = false;
     bool m_savePointKnown = true; // the control's save point is the text of the file
-    bool m_programEdit = false;   // the program's own edits are checked before they are made
+    bool m_quietEdit = false;     // an edit of edit(), already checked and recorded
     bool m_loading = false;
-    bool m_checkedInsertion = false;
-    int m_pendingDeletion = 0;
-    int m_length = 0; // in characters, kept with every change
+    bool m_composing = false; // the input method's text being composed is in the control
+    int m_unannouncedDeletion = 0;
     bool m_strikeOut = false;
+    bool m_closeStartTags = false; // the ">" of a start tag brings its end tag
+    bool m_tagMarked = false;
+    bool m_folding = false;
     BytePosition m_reportedStart = -1;
     BytePosition m_reportedEnd = -1;
     bool m_modifiedSinceReport = false;
@@ -233,31 +287,15 @@ private:
     };
     std::optional<Look> m_look;
     int m_lineNumberDigits = 0;
-    struct ControlChange
-    {
-        int position;
-        int count; // characters inserted (> 0) or removed (< 0)
-    };
-    static constexpr BytePosition kNothingChanged = std::numeric_limits<BytePosition>::max();
-    int m_controlCommands = 0;
-    std::vector<ControlChange> m_controlChanges;
-    BytePosition m_controlChangedFrom = kNothingChanged;
-    struct LastChange
-    {
-        BytePosition byte = -1;    // -1: none pending
-        BytePosition inserted = 0; // bytes, 0 for a deletion
-    };
-    LastChange m_lastControlChange;
-    bool m_indexOutdated = false;
+    // Positions, length and the control's pending changes; mutable because reading a position
+    // remembers it.
+    mutable kivet::EditLedger m_ledger;
     int m_stepDepth = 0;
     bool m_stepOpen = false; // the step's first change opened its undo group
     BytePosition m_stepAnchor = 0;
     BytePosition m_stepCaret = 0;
-    std::vector<SelectionMark> m_marks; // by undo token
-    int m_pendingMark = -1;             // restored once Undo or Redo has finished
-    // The last two positions converted (the ends of the selection), so that reading positions
-    // on a long line does not count its characters from the line's start each time.
-    mutable std::array<KnownPosition, 2> m_known;
+    kivet::SelectionMarks m_marks;
+    kivet::TypingRun m_typing;
 };
 
 // One undoable step for the lifetime of the object.

@@ -7,7 +7,11 @@
 
 namespace {
 
-class EditorAccessible : public QAccessibleWidget, public QAccessibleTextInterface
+// Assistive technology reads the text and edits it as the user: its edits go through the
+// editor's own, undoable, held to the length limit and in the document's encoding.
+class EditorAccessible : public QAccessibleWidget,
+                         public QAccessibleTextInterface,
+                         public QAccessibleEditableTextInterface
 {
 public:
     explicit EditorAccessible(KEditor *editor)
@@ -18,6 +22,8 @@ public:
     {
         if (type == QAccessible::TextInterface)
             return static_cast<QAccessibleTextInterface *>(this);
+        if (type == QAccessible::EditableTextInterface)
+            return static_cast<QAccessibleEditableTextInterface *>(this);
         return QAccessibleWidget::interface_cast(type);
     }
 
@@ -66,6 +72,16 @@ public:
         *startOffset = 0;
         *endOffset = characterCount();
         return {};
+    }
+
+    void deleteText(int startOffset, int endOffset) override
+    {
+        replaceText(startOffset, endOffset, {});
+    }
+    void insertText(int offset, const QString &text) override { replaceText(offset, offset, text); }
+    void replaceText(int startOffset, int endOffset, const QString &text) override
+    {
+        editor().replaceAsUser(startOffset, endOffset - startOffset, text);
     }
 
 private:

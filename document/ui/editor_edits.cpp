@@ -1,11 +1,14 @@
-// The editor's edits: program changes held to the length limit, typed text, the control's own
-// commands and change reports, and undo steps that restore the selection.
+// The editor's edits: the one primitive that changes the text, the control's own commands and
+// change reports, and the undo history cut into program steps and runs of typing.
 
+#include "document/core/open_elements.h"
 #include "document/ui/editor.h"
 #include "document/ui/editor_control.h"
 
 #include <QApplication>
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <utility>
 
 using namespace kivet::control;
@@ -24,55 +27,134 @@ bool KEditor::replaceRangeRaw(int start, int length, const std::string &document
 
 bool KEditor::replaceRanges(const std::vector<TextChange> &changes)
 {
-    // Each change is clamped to the text that the changes before it leave.
-    std::vector<std::pair<int, int>> spans;
-    std::vector<std::string> texts; // as the control holds them
+    std::vector<Piece> pieces;
+    pieces.reserve(changes.size());
+    for (const TextChange &change : changes) {
+        std::string utf8 = kivet::toUtf8(change.documentText, m_encoding);
+        const int characters = countCharacters(utf8.data(), static_cast<BytePosition>(utf8.size()));
+        pieces.push_back({change.start, change.length, std::move(utf8), characters});
+    }
+    return edit(pieces, Origin::Program);
+}
+
+bool KEditor::replaceAsUser(int start, int length, const QString &text)
+{
+    return edit({userPiece(start, length, text)}, Origin::User);
+}
+
+bool KEditor::insertUserText(const QString &text)
+{
+    const int start = selStart();
+    return edit({userPiece(start, selLength(), text)}, Origin::Typing);
+}
+
+bool KEditor::typeText(const QString &text)
+{
+    // The tags around the caret are read from a bounded stretch before it, so a key costs the
+    // same in any page.
+    constexpr BytePosition kLookBack = 128 * 1024;
+    const bool mayComplete = text == u"/" || (text == u">" && m_closeStartTags);
+    if (!mayComplete || selLength() > 0)
+        return insertUserText(text);
+    const BytePosition caret = SendScintilla(SCI_GETCURRENTPOS);
+    const BytePosition from = std::max<BytePosition>(0, caret - kLookBack);
+    const std::string_view before(rangePointer(from, caret), static_cast<size_t>(caret - from));
+    const auto completion = kivet::completeTyped(before, text.toStdString(), m_closeStartTags);
+    if (!completion)
+        return insertUserText(text);
+    Piece piece = userPiece(selStart(), 0, QString::fromStdString(completion->text));
+    piece.caretBack = static_cast<int>(completion->caretBack);
+    return edit({piece}, Origin::Typing);
+}
+
+KEditor::Piece KEditor::userPiece(int start, int length, const QString &text) const
+{
+    const std::string bytes =
+        kivet::withLineBreak(kivet::fromUtf8(text.toStdString(), m_encoding), m_lineBreak);
+    const int characters = static_cast<int>(kivet::characterCount(bytes, m_encoding));
+    return {start, length, kivet::toUtf8(bytes, m_encoding), characters};
+}
+
+bool KEditor::edit(const std::vector<Piece> &pieces, Origin origin)
+{
+    // Each piece is clamped to the text that the pieces before it leave.
+    std::vector<Piece> clamped = pieces;
     std::size_t removed = 0;
     std::size_t inserted = 0;
-    int total = this->length();
-    for (const TextChange &change : changes) {
-        const int start = std::clamp(change.start, 0, total);
-        const int length = std::clamp(change.length, 0, total - start);
-        texts.push_back(kivet::toUtf8(change.documentText, m_encoding));
-        const int characters =
-            countCharacters(texts.back().data(), static_cast<BytePosition>(texts.back().size()));
-        spans.emplace_back(start, length);
-        removed += static_cast<std::size_t>(length);
-        inserted += static_cast<std::size_t>(characters);
-        total += characters - length;
+    int total = length();
+    for (Piece &piece : clamped) {
+        piece.start = std::clamp(piece.start, 0, total);
+        piece.length = std::clamp(piece.length, 0, total - piece.start);
+        removed += static_cast<std::size_t>(piece.length);
+        inserted += static_cast<std::size_t>(piece.characters);
+        total += piece.characters - piece.length;
     }
     if (!admits(removed, inserted))
         return false;
+    if (origin != Origin::Program && removed == 0 && inserted == 0)
+        return true;
+    // Typed text at the caret goes in outside an undo group, so that the control folds the
+    // characters of a run into one step; a cut in the history starts a new run.
+    bool atCaret = false;
+    if (origin == Origin::Typing) {
+        atCaret = clamped.size() == 1 && clamped.front().length == 0;
+        if (!m_typing.joins(kivet::TypingRun::Kind::Insertion, kivet::TypingRun::Clock::now()))
+            cutUndoHistory();
+    } else {
+        endTypingRun();
+    }
     const EditStep step(*this);
-    openStepOnFirstChange();
+    if (origin == Origin::Program)
+        openStepOnFirstChange();
     BytePosition caret = SendScintilla(SCI_GETCURRENTPOS);
-    for (std::size_t i = 0; i < changes.size(); ++i)
-        caret = applyChange(spans[i].first, spans[i].second, texts[i]);
+    for (const Piece &piece : clamped)
+        caret = makePiece(piece, atCaret);
+    if (!clamped.empty() && clamped.back().caretBack > 0) {
+        const Piece &last = clamped.back();
+        caret = toBytePosition(last.start + last.characters - last.caretBack);
+    }
     SendScintilla(SCI_GOTOPOS, static_cast<unsigned long>(caret));
+    if (origin != Origin::Program)
+        SendScintilla(SCI_CHOOSECARETX);
+    if (origin == Origin::User)
+        endTypingRun();
+    updateLineNumberWidth();
+    m_modifiedSinceReport = true;
     setModified(true);
     reportSelectionIfChanged();
     return true;
 }
 
-BytePosition KEditor::applyChange(int start, int length, const std::string &utf8)
+BytePosition KEditor::makePiece(const Piece &piece, bool atCaret)
 {
-    const int inserted = countCharacters(utf8.data(), static_cast<BytePosition>(utf8.size()));
-    const BytePosition from = toBytePosition(start);
-    const BytePosition to = toBytePosition(start + length);
+    const BytePosition from = toBytePosition(piece.start);
+    const BytePosition to = toBytePosition(piece.start + piece.length);
     const bool splitsBreak = splitsLineBreak(from) || splitsLineBreak(to);
-    // The control's own change reports are switched off meanwhile: this edit is already known
-    // in full, and recordReplacement keeps the books from it.
-    m_programEdit = true;
+    const auto bytes = static_cast<BytePosition>(piece.utf8.size());
+    // The control's own change reports are off meanwhile: this edit is known in full.
+    m_quietEdit = true;
     SendScintilla(SCI_SETMODEVENTMASK, static_cast<unsigned long>(SC_MOD_INSERTCHECK));
-    SendScintilla(SCI_SETTARGETRANGE, static_cast<unsigned long>(from), to);
-    SendScintilla(SCI_REPLACETARGET, utf8.size(), utf8.data());
+    if (atCaret) {
+        SendScintilla(SCI_ADDTEXT, static_cast<unsigned long>(bytes), piece.utf8.data());
+    } else {
+        SendScintilla(SCI_SETTARGETRANGE, static_cast<unsigned long>(from), to);
+        SendScintilla(SCI_REPLACETARGET, static_cast<unsigned long>(bytes), piece.utf8.data());
+    }
     SendScintilla(SCI_SETMODEVENTMASK, currentReports());
-    m_programEdit = false;
-    mendCharacterIndex(splitsBreak, from, static_cast<BytePosition>(utf8.size()));
-    recordReplacement(from, start, length, inserted, static_cast<BytePosition>(utf8.size()));
-    m_modifiedSinceReport = true;
-    updateLineNumberWidth();
-    return from + static_cast<BytePosition>(utf8.size());
+    m_quietEdit = false;
+    mendCharacterIndex(splitsBreak, from, bytes);
+    m_ledger.replaced(from, piece.length, piece.characters);
+    fillStrikeOut(from, bytes);
+    emitEdit(piece.start, piece.length, piece.characters);
+    return from + bytes;
+}
+
+void KEditor::emitEdit(int start, int removed, int added)
+{
+    if (removed > 0)
+        emit textEdited(start, -removed);
+    if (added > 0)
+        emit textEdited(start, added);
 }
 
 void KEditor::refuseEdit()
@@ -130,9 +212,23 @@ void KEditor::openStepOnFirstChange()
 
 void KEditor::addSelectionMark(BytePosition anchor, BytePosition caret, bool restoredByUndo)
 {
-    m_marks.push_back({anchor, caret, restoredByUndo});
-    // Tokens start at 1.
-    SendScintilla(SCI_ADDUNDOACTION, static_cast<unsigned long>(m_marks.size()), 0L);
+    const int token = m_marks.add({anchor, caret, restoredByUndo});
+    SendScintilla(SCI_ADDUNDOACTION, static_cast<unsigned long>(token), 0L);
+}
+
+void KEditor::endTypingRun()
+{
+    m_typing.interrupt();
+    cutUndoHistory();
+}
+
+// An empty group: the control folds nothing done before it into what comes after it.
+void KEditor::cutUndoHistory()
+{
+    if (m_stepDepth > 0)
+        return;
+    SendScintilla(SCI_BEGINUNDOACTION);
+    SendScintilla(SCI_ENDUNDOACTION);
 }
 
 bool KEditor::canUndo() const
@@ -147,12 +243,14 @@ bool KEditor::canRedo() const
 
 void KEditor::undo()
 {
+    endTypingRun();
     asControlCommand([this] { SendScintilla(SCI_UNDO); });
     restorePendingSelection();
 }
 
 void KEditor::redo()
 {
+    endTypingRun();
     asControlCommand([this] { SendScintilla(SCI_REDO); });
     restorePendingSelection();
 }
@@ -161,10 +259,10 @@ void KEditor::redo()
 // replaces it once the step is taken back or done again.
 void KEditor::restorePendingSelection()
 {
-    if (m_pendingMark >= 0) {
-        const SelectionMark &mark = m_marks[static_cast<size_t>(m_pendingMark)];
-        m_pendingMark = -1;
-        SendScintilla(SCI_SETSEL, static_cast<unsigned long>(mark.anchor), mark.caret);
+    if (const auto mark = m_marks.takePending()) {
+        changeSelectionQuietly([&] {
+            SendScintilla(SCI_SETSEL, static_cast<unsigned long>(mark->anchor), mark->caret);
+        });
     }
     reportSelectionIfChanged();
 }
@@ -176,156 +274,108 @@ void KEditor::onModified(int position, int type, const char *text, BytePosition 
         checkInsertion(length);
         return;
     }
-    if (m_controlCommands > 0 && (type & (SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE))) {
-        noteControlChange(position, type, length);
+    if (m_loading || m_quietEdit)
+        return;
+    if (m_ledger.inCommand()) {
+        if (type & (SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE))
+            noteControlChange(position, type, length);
         return;
     }
-    if (type & (SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT))
-        forgetKnownFrom(position);
-    if (m_loading)
-        return;
+    if (type & (SC_MOD_BEFOREDELETE | SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT))
+        unannouncedChange(position, type, text, length);
+}
+
+void KEditor::unannouncedChange(int position, int type, const char *text, BytePosition length)
+{
+#ifdef KIVET_CHECK_EDITS
+    std::fprintf(stderr, "kivet: the text changed at byte %d outside the editor's edits\n",
+                 position);
+    std::abort();
+#endif
     // The control reports the text of insertions only; a deletion is measured before it happens.
     if (type & SC_MOD_BEFOREDELETE) {
-        m_pendingDeletion = toCharacter(position + length) - toCharacter(position);
+        m_unannouncedDeletion = toCharacter(position + length) - toCharacter(position);
         return;
     }
-    if (type & SC_MOD_INSERTTEXT) {
-        const int count = text ? countCharacters(text, length) : 0;
-        m_length += count;
+    const int at = toCharacter(position);
+    const int count = type & SC_MOD_INSERTTEXT ? countCharacters(text, length)
+                                               : -std::exchange(m_unannouncedDeletion, 0);
+    // Nothing is known of the line breaks around the change.
+    rebuildCharacterIndex();
+    m_ledger.replaced(position, count < 0 ? -count : 0, count > 0 ? count : 0);
+    if (count > 0)
         fillStrikeOut(position, length);
-        emit textEdited(toCharacter(position), count);
-    } else if (type & SC_MOD_DELETETEXT) {
-        m_length -= m_pendingDeletion;
-        emit textEdited(toCharacter(position), -m_pendingDeletion);
-    } else {
-        return;
-    }
+    endTypingRun();
+    emit textEdited(at, count);
     updateLineNumberWidth();
     m_modifiedSinceReport = true;
     setModified(true);
 }
 
-// A step's marks come back in reverse order on Undo: the last one reached is the selection
-// before the step; on Redo it is the selection after it.
 void KEditor::onUndoMark(int token, int type)
 {
-    const auto index = static_cast<size_t>(token - 1);
-    const bool undoing = type & SC_PERFORMED_UNDO;
-    if (index < m_marks.size() && m_marks[index].restoredByUndo == undoing)
-        m_pendingMark = token - 1;
-}
-
-void KEditor::recordReplacement(BytePosition from, int start, int removed, int added,
-                                BytePosition insertedBytes)
-{
-    forgetKnownFrom(from);
-    m_length += added - removed;
-    fillStrikeOut(from, insertedBytes);
-    if (removed > 0)
-        emit textEdited(start, -removed);
-    if (added > 0)
-        emit textEdited(start, added);
+    m_marks.reached(token, type & SC_PERFORMED_UNDO);
 }
 
 unsigned long KEditor::currentReports() const
 {
-    return m_controlCommands > 0 ? kControlCommandReports : kChangeReports;
+    return m_ledger.inCommand() ? kControlCommandReports : kChangeReports;
 }
 
 void KEditor::beginControlCommand()
 {
-    if (m_controlCommands++ == 0)
+    if (m_ledger.beginCommand())
         SendScintilla(SCI_SETMODEVENTMASK, kControlCommandReports);
 }
 
 void KEditor::endControlCommand()
 {
-    if (--m_controlCommands > 0)
+    if (!m_ledger.endCommand())
         return;
     SendScintilla(SCI_SETMODEVENTMASK, kChangeReports);
     afterControlChange();
-    if (m_controlChanges.empty())
+    const auto settled = m_ledger.settleCommand();
+    if (!settled)
         return;
-    const std::vector<ControlChange> changes = std::exchange(m_controlChanges, {});
-    const BytePosition from = std::exchange(m_controlChangedFrom, kNothingChanged);
-    fillStrikeOut(from, SendScintilla(SCI_GETLENGTH) - from);
+    fillStrikeOut(settled->changedFrom, SendScintilla(SCI_GETLENGTH) - settled->changedFrom);
     updateLineNumberWidth();
     m_modifiedSinceReport = true;
     // Undo back to the saved text has made the document unmodified already.
     if (SendScintilla(SCI_GETMODIFY) != 0 || !m_savePointKnown)
         setModified(true);
-    for (const ControlChange &change : changes)
-        emit textEdited(change.position, change.count);
+    for (const kivet::TextEdit &edit : settled->edits)
+        emit textEdited(edit.position, edit.count);
 }
 
 // Told before the change: the text before position is as it will be after it. The control
 // does not pass the text of an insertion then; it is counted once in place.
 void KEditor::noteControlChange(BytePosition position, int type, BytePosition length)
 {
-    if (m_loading)
-        return;
-    const int at = toCharacter(position);
     const bool insertion = type & SC_MOD_BEFOREINSERT;
-    m_indexOutdated =
+    const int at = toCharacter(position);
+    const int removed = insertion ? 0 : toCharacter(position + length) - at;
+    const bool splitsBreak =
         splitsLineBreak(position) || (!insertion && splitsLineBreak(position + length));
-    const int count = insertion ? 0 : at - toCharacter(position + length);
-    m_lastControlChange = {position, insertion ? length : 0};
-    forgetKnownFrom(position);
-    m_length += count;
-    m_controlChanges.push_back({at, count});
-    m_controlChangedFrom = std::min(m_controlChangedFrom, position);
+    m_ledger.noteControlChange(position, at, removed, insertion ? length : 0, splitsBreak);
 }
 
 // The next report, or the end of the command, comes once the change has been made.
 void KEditor::afterControlChange()
 {
-    if (m_lastControlChange.byte < 0)
+    const auto made = m_ledger.takeMadeChange();
+    if (!made)
         return;
-    const auto [byte, length] = std::exchange(m_lastControlChange, {});
-    mendCharacterIndex(std::exchange(m_indexOutdated, false), byte, length);
-    if (length == 0)
-        return;
-    const int count = countCharacters(rangePointer(byte, byte + length), length);
-    m_controlChanges.back().count = count;
-    m_length += count;
+    mendCharacterIndex(made->splitsLineBreak, made->byte, made->insertedBytes);
+    if (made->insertedBytes > 0)
+        m_ledger.countInserted(countCharacters(
+            rangePointer(made->byte, made->byte + made->insertedBytes), made->insertedBytes));
 }
 
-bool KEditor::insertUserText(const QString &text)
-{
-    const std::string bytes =
-        kivet::withLineBreak(kivet::fromUtf8(text.toStdString(), m_encoding), m_lineBreak);
-    const int start = selStart();
-    const int removed = selLength();
-    const int added = static_cast<int>(kivet::characterCount(bytes, m_encoding));
-    if (!admits(static_cast<std::size_t>(removed), static_cast<std::size_t>(added)))
-        return false;
-    const std::string utf8 = kivet::toUtf8(bytes, m_encoding);
-    const BytePosition from = SendScintilla(SCI_GETSELECTIONSTART);
-    const bool splitsBreak =
-        splitsLineBreak(from) || splitsLineBreak(SendScintilla(SCI_GETSELECTIONEND));
-    // As for program edits, the control's own change reports are off meanwhile and the edit is
-    // recorded here.
-    m_checkedInsertion = true;
-    SendScintilla(SCI_SETMODEVENTMASK, static_cast<unsigned long>(SC_MOD_INSERTCHECK));
-    SendScintilla(SCI_REPLACESEL, 0UL, utf8.c_str());
-    SendScintilla(SCI_SETMODEVENTMASK, currentReports());
-    m_checkedInsertion = false;
-    mendCharacterIndex(splitsBreak, from, static_cast<BytePosition>(utf8.size()));
-    recordReplacement(from, start, removed, added, static_cast<BytePosition>(utf8.size()));
-    if (removed > 0 || added > 0) {
-        updateLineNumberWidth();
-        m_modifiedSinceReport = true;
-        setModified(true);
-    }
-    reportSelectionIfChanged();
-    return true;
-}
-
-// Insertions that do not pass through insertUserText (Enter, drops) are held to the length
-// limit here; the control does not tell their text, so their bytes are an upper bound.
+// Insertions that do not pass through edit() (Enter, drops) are held to the length limit here;
+// the control does not tell their text, so their bytes are an upper bound.
 void KEditor::checkInsertion(BytePosition length)
 {
-    if (m_programEdit || m_loading || m_checkedInsertion)
+    if (m_quietEdit || m_loading)
         return;
     if (!admits(0, static_cast<std::size_t>(length)))
         SendScintilla(SCI_CHANGEINSERTION, 0UL, "");

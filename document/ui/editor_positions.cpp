@@ -13,7 +13,7 @@ BytePosition KEditor::toBytePosition(int character) const
 {
     const BytePosition line =
         SendScintilla(SCI_LINEFROMINDEXPOSITION, static_cast<unsigned long>(character), kCharIndex);
-    const KnownPosition known = nearestKnown(line, -1, character);
+    const kivet::KnownPosition known = m_ledger.nearest(lineStart(line), -1, character);
     BytePosition byte = known.byte;
     if (character >= known.character) {
         const BytePosition nextLine =
@@ -37,7 +37,7 @@ BytePosition KEditor::toBytePosition(int character) const
                 --byte;
         }
     }
-    remember(known, {byte, character});
+    m_ledger.remember(known, {byte, character});
     return byte;
 }
 
@@ -45,53 +45,22 @@ int KEditor::toCharacter(BytePosition bytePosition) const
 {
     const BytePosition line =
         SendScintilla(SCI_LINEFROMPOSITION, static_cast<unsigned long>(bytePosition));
-    const KnownPosition known = nearestKnown(line, bytePosition, -1);
+    const kivet::KnownPosition known = m_ledger.nearest(lineStart(line), bytePosition, -1);
     const BytePosition from = std::min(known.byte, bytePosition);
     const BytePosition to = std::max(known.byte, bytePosition);
     const int count = countCharacters(rangePointer(from, to), to - from);
-    const KnownPosition found{bytePosition, bytePosition >= known.byte ? known.character + count
-                                                                       : known.character - count};
-    remember(known, found);
+    const kivet::KnownPosition found{bytePosition, bytePosition >= known.byte
+                                                       ? known.character + count
+                                                       : known.character - count};
+    m_ledger.remember(known, found);
     return found.character;
 }
 
-KEditor::KnownPosition KEditor::nearestKnown(BytePosition line, BytePosition byte,
-                                             int character) const
+kivet::KnownPosition KEditor::lineStart(BytePosition line) const
 {
-    KnownPosition nearest{
-        SendScintilla(SCI_POSITIONFROMLINE, static_cast<unsigned long>(line)),
-        static_cast<int>(SendScintilla(SCI_INDEXPOSITIONFROMLINE, static_cast<unsigned long>(line),
-                                       kCharIndex))};
-    const auto distance = [&](const KnownPosition &known) {
-        return byte >= 0 ? std::abs(byte - known.byte)
-                         : std::abs(static_cast<long>(character - known.character));
-    };
-    for (const KnownPosition &known : m_known) {
-        if (known.byte >= 0 && distance(known) < distance(nearest))
-            nearest = known;
-    }
-    return nearest;
-}
-
-void KEditor::remember(const KnownPosition &known, const KnownPosition &found) const
-{
-    // The position counted from replaces it; the line start is not kept.
-    for (KnownPosition &slot : m_known) {
-        if (slot.byte == known.byte && slot.character == known.character) {
-            slot = found;
-            return;
-        }
-    }
-    m_known[1] = m_known[0];
-    m_known[0] = found;
-}
-
-void KEditor::forgetKnownFrom(BytePosition byte)
-{
-    for (KnownPosition &known : m_known) {
-        if (known.byte > byte)
-            known = {};
-    }
+    return {SendScintilla(SCI_POSITIONFROMLINE, static_cast<unsigned long>(line)),
+            static_cast<int>(SendScintilla(SCI_INDEXPOSITIONFROMLINE,
+                                           static_cast<unsigned long>(line), kCharIndex))};
 }
 
 bool KEditor::splitsLineBreak(BytePosition position) const
@@ -103,11 +72,15 @@ bool KEditor::splitsLineBreak(BytePosition position) const
 
 void KEditor::mendCharacterIndex(bool splitBreak, BytePosition from, BytePosition insertedBytes)
 {
-    if (!splitBreak && !splitsLineBreak(from) && !splitsLineBreak(from + insertedBytes))
-        return;
+    if (splitBreak || splitsLineBreak(from) || splitsLineBreak(from + insertedBytes))
+        rebuildCharacterIndex();
+}
+
+void KEditor::rebuildCharacterIndex()
+{
     SendScintilla(SCI_RELEASELINECHARACTERINDEX, static_cast<unsigned long>(kCharIndex));
     SendScintilla(SCI_ALLOCATELINECHARACTERINDEX, static_cast<unsigned long>(kCharIndex));
-    m_known = {};
+    m_ledger.forgetFrom(-1);
 }
 
 const char *KEditor::rangePointer(BytePosition from, BytePosition to) const

@@ -1,5 +1,6 @@
 #include "document/ui/find_dialogs.h"
 
+#include <QCheckBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -20,19 +21,25 @@ constexpr const char *kReplaceButtonCaption = "&Replace";
 constexpr const char *kReplaceAllCaption = "Replace &All";
 constexpr const char *kCancelCaption = "Cancel";
 
+struct OptionBox
+{
+    const char *objectName;
+    const char *caption;
+    QCheckBox *SearchDialog::*box;
+};
+
 } // namespace
 
 SearchDialog::SearchDialog(const QString &objectName, const QString &caption, QWidget *parent)
-    : QDialog(parent), m_fields(new QGridLayout), m_buttons(new QVBoxLayout)
+    : QDialog(parent), m_fields(new QGridLayout), m_left(new QVBoxLayout),
+      m_buttons(new QVBoxLayout)
 {
     setObjectName(objectName);
     setWindowTitle(caption);
     setModal(false);
     auto *columns = new QHBoxLayout(this);
-    auto *left = new QVBoxLayout;
-    left->addLayout(m_fields);
-    left->addStretch();
-    columns->addLayout(left, 1);
+    m_left->addLayout(m_fields);
+    columns->addLayout(m_left, 1);
     columns->addLayout(m_buttons);
 
     m_find = addField("findEdit", kFindLabel);
@@ -51,6 +58,7 @@ QLineEdit *SearchDialog::addField(const QString &objectName, const QString &labe
     const int row = m_fields->rowCount();
     m_fields->addWidget(caption, row, 0);
     m_fields->addWidget(field, row, 1);
+    m_fieldOrder.append(field);
     return field;
 }
 
@@ -60,7 +68,35 @@ QPushButton *SearchDialog::addButton(const QString &objectName, const QString &c
     button->setObjectName(objectName);
     button->setAutoDefault(false);
     m_buttons->addWidget(button);
+    m_buttonOrder.append(button);
     return button;
+}
+
+void SearchDialog::finishLayout()
+{
+    static const OptionBox kOptions[] = {
+        {"matchCaseBox", "Match &case", &SearchDialog::m_matchCase},
+        {"wholeWordsBox", "&Whole words", &SearchDialog::m_wholeWords},
+        {"regularExpressionBox", "Regular e&xpression", &SearchDialog::m_regularExpression},
+        {"backwardsBox", "Search &backwards", &SearchDialog::m_backwards},
+    };
+    QList<QWidget *> order = m_fieldOrder;
+    for (const OptionBox &option : kOptions) {
+        auto *box = new QCheckBox(option.caption, this);
+        box->setObjectName(option.objectName);
+        m_left->addWidget(box);
+        this->*(option.box) = box;
+        order.append(box);
+    }
+    order.append(m_buttonOrder);
+    m_problem = new QLabel(this);
+    m_problem->setObjectName("problemLabel");
+    m_problem->setWordWrap(true);
+    m_problem->hide();
+    m_left->addWidget(m_problem);
+    m_left->addStretch();
+    for (qsizetype n = 1; n < order.size(); ++n)
+        setTabOrder(order[n - 1], order[n]);
 }
 
 QString SearchDialog::findText() const
@@ -73,17 +109,40 @@ void SearchDialog::setFindText(const QString &text)
     m_find->setText(text);
 }
 
+kivet::SearchOptions SearchDialog::options() const
+{
+    return {m_matchCase->isChecked(), m_wholeWords->isChecked(), m_regularExpression->isChecked(),
+            m_backwards->isChecked()};
+}
+
+void SearchDialog::setOptions(const kivet::SearchOptions &options)
+{
+    m_matchCase->setChecked(options.matchCase);
+    m_wholeWords->setChecked(options.wholeWords);
+    m_regularExpression->setChecked(options.regularExpression);
+    m_backwards->setChecked(options.backwards);
+}
+
+void SearchDialog::showProblem(const QString &text)
+{
+    m_problem->setText(text);
+    m_problem->setVisible(!text.isEmpty());
+}
+
 void SearchDialog::present()
 {
     show();
     raise();
     activateWindow();
+    m_find->setFocus(Qt::OtherFocusReason);
+    m_find->selectAll();
 }
 
 FindDialog::FindDialog(QWidget *parent) : SearchDialog("FindDialog1", kFindCaption, parent)
 {
     connect(addButton("cancelButton", kCancelCaption), &QPushButton::clicked, this,
             &QDialog::reject);
+    finishLayout();
 }
 
 ReplaceDialog::ReplaceDialog(QWidget *parent)
@@ -96,6 +155,7 @@ ReplaceDialog::ReplaceDialog(QWidget *parent)
             [this] { emit replace(true); });
     connect(addButton("cancelButton", kCancelCaption), &QPushButton::clicked, this,
             &QDialog::reject);
+    finishLayout();
 }
 
 QString ReplaceDialog::replaceText() const

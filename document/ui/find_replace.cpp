@@ -9,15 +9,28 @@
 
 #include <QAction>
 
+namespace {
+
+std::string replacedNote(std::size_t count)
+{
+    if (count == 0)
+        return "No match replaced.";
+    return std::to_string(count) + (count == 1 ? " match replaced." : " matches replaced.");
+}
+
+} // namespace
+
 FindReplace::FindReplace(TkEdit *window)
     : QObject(window), m_window(window), m_findDialog(new FindDialog(window)),
       m_replaceDialog(new ReplaceDialog(window))
 {
     const DocumentMenus &menus = window->menus();
-    menus.kFind->setEnabled(true);
-    menus.kReplace->setEnabled(true);
+    for (QAction *item : {menus.kFind, menus.kReplace, menus.kFindNext, menus.kFindPrevious})
+        item->setEnabled(true);
     connect(menus.kFind, &QAction::triggered, this, &FindReplace::kFindClick);
     connect(menus.kReplace, &QAction::triggered, this, &FindReplace::kReplaceClick);
+    connect(menus.kFindNext, &QAction::triggered, this, [this] { findAgain(false); });
+    connect(menus.kFindPrevious, &QAction::triggered, this, [this] { findAgain(true); });
     connect(m_findDialog, &FindDialog::findNext, this, &FindReplace::FindDialog1Find);
     connect(m_replaceDialog, &ReplaceDialog::findNext, this, &FindReplace::ReplaceDialog1Find);
     connect(m_replaceDialog, &ReplaceDialog::replace, this, &FindReplace::ReplaceDialog1Replace);
@@ -25,20 +38,52 @@ FindReplace::FindReplace(TkEdit *window)
 
 void FindReplace::kFindClick()
 {
+    takeSelection(m_findDialog);
     m_window->setSelStart(0);
     m_findDialog->present();
 }
 
 void FindReplace::kReplaceClick()
 {
+    takeSelection(m_replaceDialog);
     m_window->setSelStart(0);
     m_replaceDialog->present();
 }
 
+void FindReplace::takeSelection(SearchDialog *dialog)
+{
+    const kivet::Selection selection{static_cast<std::size_t>(m_window->SelStart()),
+                                     static_cast<std::size_t>(m_window->SelLength())};
+    if (selection.length == 0 || selection == m_lastMatch)
+        return;
+    const std::string selected = m_window->SelText();
+    if (selected.find_first_of("\r\n") == std::string::npos)
+        dialog->setFindText(toField(selected));
+}
+
 void FindReplace::FindDialog1Find()
 {
+    find(m_findDialog->options());
+}
+
+void FindReplace::findAgain(bool backwards)
+{
+    if (m_findDialog->findText().isEmpty()) {
+        takeSelection(m_findDialog);
+        m_findDialog->present();
+        return;
+    }
+    kivet::SearchOptions options = m_findDialog->options();
+    options.backwards = backwards;
+    find(options);
+}
+
+void FindReplace::find(const kivet::SearchOptions &options)
+{
     const std::string text = m_window->text();
-    carryOut(kivet::findNext(document(text), toDocumentText(m_findDialog->findText())));
+    carryOut(
+        kivet::findNext(document(text), toDocumentText(m_findDialog->findText()), mode(options)),
+        m_findDialog);
 }
 
 void FindReplace::ReplaceDialog1Find()
@@ -62,16 +107,27 @@ void FindReplace::DoReplace()
 void FindReplace::DoReplaceAll()
 {
     const BusyCursor busy;
-    runReplaceDialogCommand(kivet::replaceAll);
+    const kivet::SearchOutcome outcome = runReplaceDialogCommand(kivet::replaceAll);
+    if (outcome.patternError.empty() && !outcome.refused)
+        m_window->host().showNote(replacedNote(outcome.replacedCount));
 }
 
-void FindReplace::runReplaceDialogCommand(ReplaceDialogCommand command)
+kivet::SearchOutcome FindReplace::runReplaceDialogCommand(ReplaceDialogCommand command)
 {
     const std::string text = m_window->text();
     kivet::SearchFields fields = readFields();
-    const kivet::SearchOutcome outcome = command(document(text), fields);
+    const kivet::SearchOptions options = m_replaceDialog->options();
+    const kivet::SearchOutcome outcome = command(document(text), fields, mode(options));
     writeFields(fields);
-    carryOut(outcome);
+    // The search text goes on to the Find dialog with the options it was searched with.
+    m_findDialog->setOptions(options);
+    carryOut(outcome, m_replaceDialog);
+    return outcome;
+}
+
+kivet::SearchMode FindReplace::mode(const kivet::SearchOptions &options) const
+{
+    return {options, &m_patterns};
 }
 
 kivet::SearchDocument FindReplace::document(const std::string &text) const
@@ -104,17 +160,24 @@ void FindReplace::writeFields(const kivet::SearchFields &fields)
     m_replaceDialog->setReplaceText(toField(fields.replaceText));
 }
 
-void FindReplace::carryOut(const kivet::SearchOutcome &outcome)
+void FindReplace::carryOut(const kivet::SearchOutcome &outcome, SearchDialog *dialog)
 {
+    dialog->showProblem(QString::fromStdString(outcome.patternError));
+    if (!outcome.patternError.empty())
+        return;
+    m_lastMatch = outcome.match;
     if (outcome.match) {
         m_window->editor()->setFocus();
         m_window->editor()->select(static_cast<int>(outcome.match->start),
                                    static_cast<int>(outcome.match->length));
     }
-    if (outcome.replacement)
-        m_window->replaceSelectionVerbatim(*outcome.replacement);
-    if (outcome.newText)
-        m_window->replaceWholeText(*outcome.newText, 0);
+    // An edit refused at the length limit has beeped; nothing was replaced to tell of.
+    if (outcome.replacement && !m_window->replaceSelectionVerbatim(*outcome.replacement))
+        return;
+    if (outcome.newText && !m_window->replaceWholeText(*outcome.newText, 0))
+        return;
+    if (outcome.replacement || outcome.newText)
+        m_lastMatch.reset();
     if (outcome.refused)
         KEditor::refuseEdit();
     if (!outcome.message.empty())

@@ -4,11 +4,14 @@
 // behind their buttons, plugged into the window's Options menu.
 
 #include "document/core/find_commands.h"
+#include "document/ui/regex_patterns.h"
 
 #include <QObject>
+#include <optional>
 
 class FindDialog;
 class ReplaceDialog;
+class SearchDialog;
 class TkEdit;
 
 class FindReplace : public QObject
@@ -25,21 +28,30 @@ public:
     void ReplaceDialog1Replace(bool all);
     void DoReplace();
     void DoReplaceAll();
+    // F3 and Shift+F3: the current search text once more, down or up, without a dialog.
+    void findAgain(bool backwards);
 
 private:
     using ReplaceDialogCommand = kivet::SearchOutcome (*)(const kivet::SearchDocument &,
-                                                          kivet::SearchFields &);
+                                                          kivet::SearchFields &,
+                                                          const kivet::SearchMode &);
     // Reads the dialogs' fields, runs the command and shows the fields it changed.
-    void runReplaceDialogCommand(ReplaceDialogCommand command);
+    kivet::SearchOutcome runReplaceDialogCommand(ReplaceDialogCommand command);
+    // A one-line selection that no search has just selected becomes the dialog's find text.
+    void takeSelection(SearchDialog *dialog);
+    void find(const kivet::SearchOptions &options);
+    kivet::SearchMode mode(const kivet::SearchOptions &options) const;
     kivet::SearchDocument document(const std::string &text) const;
     // The dialogs' fields are Unicode; the search works on document text.
     std::string toDocumentText(const QString &field) const;
     QString toField(const std::string &text) const;
     kivet::SearchFields readFields() const;
     void writeFields(const kivet::SearchFields &fields);
-    void carryOut(const kivet::SearchOutcome &outcome);
+    void carryOut(const kivet::SearchOutcome &outcome, SearchDialog *dialog);
 
     TkEdit *m_window;
     FindDialog *m_findDialog;
     ReplaceDialog *m_replaceDialog;
+    RegexPatterns m_patterns;
+    std::optional<kivet::Selection> m_lastMatch;
 };

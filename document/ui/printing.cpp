@@ -23,12 +23,8 @@ void DocumentPrinting::Print1Click()
     printer.setDocName(QString::fromStdString(m_window->DocFileName()));
     if (!m_window->dialogs().choosePrinter(printer))
         return;
-    KEditor *editor = m_window->editor();
-    // Paper is white whatever the screen's palette; the text keeps the screen font's colour.
-    editor->SendScintilla(QsciScintillaBase::SCI_SETPRINTCOLOURMODE,
-                          QsciScintillaBase::SC_PRINT_COLOURONWHITE);
     const BusyCursor busy;
-    if (!printer.printRange(editor))
+    if (!m_window->editor()->print(printer))
         m_window->dialogs().reportError("Unable to print " + m_window->DocFileName());
 }
 

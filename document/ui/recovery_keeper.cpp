@@ -6,7 +6,6 @@
 #include "document/ui/editor.h"
 
 #include <cstdio>
-#include <unistd.h>
 
 RecoveryKeeper::RecoveryKeeper(std::string folder, QObject *parent)
     : QObject(parent), m_folder(std::move(folder))
@@ -41,14 +40,14 @@ void RecoveryKeeper::edited(TkEdit *document)
     it->due = true;
     if (!m_timer.isActive())
         m_sinceFirstEdit.start();
-    else if (m_sinceFirstEdit.elapsed() >= kLongestMs)
-        return; // typing without a pause still gets a copy now and then
-    m_timer.start(m_delayMs);
+    m_timer.start(kivet::msUntilCopy(m_delayMs, kLongestMs, m_sinceFirstEdit.elapsed()));
 }
 
 void RecoveryKeeper::writeDueCopies()
 {
     m_timer.stop();
+    std::string failure;
+    bool written = false;
     for (auto it = m_kept.begin(); it != m_kept.end(); ++it) {
         TkEdit *document = it.key();
         if (!it->due || !document->isModified())
@@ -56,9 +55,21 @@ void RecoveryKeeper::writeDueCopies()
         if (it->name.empty())
             it->name = unusedName();
         // A copy that cannot be written is tried again after the next edit.
-        it->due = !kivet::writeRecoveryCopy(
-            m_folder, it->name,
-            {document->DocFileName(), document->text(), document->fileFormat()});
+        std::string error;
+        it->due = !kivet::writeRecoveryCopy(m_folder, it->name, document->recoveryCopy(), &error);
+        written = written || !it->due;
+        if (it->due && failure.empty())
+            failure = error;
+    }
+    if (!failure.empty() && !m_failing) {
+        m_failing = true;
+        emit copiesFail(QString::fromStdString("No recovery copy can be written in " + m_folder +
+                                               " (" + failure +
+                                               "): unsaved changes are not safe from a crash. "
+                                               "kivet tries again at the next edit."));
+    } else if (failure.empty() && written && m_failing) {
+        m_failing = false;
+        emit copiesWritten();
     }
 }
 
@@ -67,7 +78,7 @@ std::string RecoveryKeeper::unusedName()
     // An ended kivet of the same process id may have left copies of these names.
     std::string name;
     do
-        name = kivet::recoveryCopyName(getpid(), ++m_serial);
+        name = kivet::recoveryCopyName(kivet::thisProcess(), ++m_serial);
     while (kivet::fileExists(m_folder + name));
     return name;
 }

@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QHash>
 #include <QObject>
+#include <QString>
 #include <QTimer>
 #include <string>
 
@@ -33,6 +34,12 @@ public:
     // The program ends now: whatever happens to the documents, their copies stay.
     void keepEveryCopy() { m_keepAll = true; }
 
+signals:
+    // Copies cannot be written in the folder: told once when it starts, not at every attempt;
+    // copiesWritten follows when one is written again.
+    void copiesFail(const QString &message);
+    void copiesWritten();
+
 private:
     struct Kept
     {
@@ -50,4 +57,5 @@ private:
     int m_delayMs = kDelayMs;
     unsigned m_serial = 0;
     bool m_keepAll = false;
+    bool m_failing = false;
 };

@@ -51,6 +51,8 @@ void SpellCheck::check()
         dialogs.reportError("Unable to open the dictionary " + files.dictionary());
         return;
     }
+    // The walk keeps its own copy of the text and of the offsets in it from the first word on.
+    const TextHold hold = m_window->holdText();
     KEditor *editor = m_window->editor();
     const std::string userWords =
         kivet::readFileBytes(files.userDictionary(), nullptr, kivet::kMaxUserWordsSize)
@@ -113,16 +115,10 @@ void SpellCheck::check()
 
 void SpellCheck::apply(kivet::SpellWalk &walk, const kivet::SpellEdit &edit)
 {
-    const int before = m_window->editor()->length();
     m_window->setSelStart(static_cast<int>(edit.start));
     m_window->setSelLength(static_cast<int>(edit.length));
     // The edit's text is in the document's encoding already.
-    m_window->replaceSelectionVerbatim(edit.text);
-    // Only an edit past the length limit is refused, and it would have made the text longer.
-    const int expected = before +
-                         static_cast<int>(kivet::characterCount(edit.text, m_window->encoding())) -
-                         static_cast<int>(edit.length);
-    if (m_window->editor()->length() == expected)
+    if (m_window->replaceSelectionVerbatim(edit.text))
         walk.replaced(edit);
     else
         walk.skip();

@@ -1,8 +1,50 @@
 #include "imagebar/core/image_tag.h"
 
+#include "document/core/utf8.h"
+
+#include <algorithm>
+#include <iterator>
+
 namespace kivet {
 
 namespace {
+
+// What a file name's characters become in the double-quoted src value: the few that would end
+// the value or the tag, or start a reference; every other byte of the name stays as it is.
+struct NameEscape
+{
+    char character;
+    std::string_view written;
+};
+constexpr NameEscape kNameEscapes[] = {
+    {'"', "%22"},
+    {'<', "%3C"},
+    {'>', "%3E"},
+    {'&', "&amp;"},
+};
+
+void appendFileName(std::string &tag, std::string_view fileName)
+{
+    for (std::size_t at = 0; at < fileName.size();) {
+        std::size_t length = 1;
+        const char c = fileName[at];
+        // A byte that is no UTF-8 character goes in as its address form, which names it.
+        if (decodeUtf8(fileName, at, &length) >= kMalformedByte) {
+            constexpr char kHex[] = "0123456789ABCDEF";
+            const auto byte = static_cast<unsigned char>(c);
+            tag += {'%', kHex[byte >> 4], kHex[byte & 15]};
+            at += 1;
+            continue;
+        }
+        const auto escape = std::find_if(std::begin(kNameEscapes), std::end(kNameEscapes),
+                                         [c](const NameEscape &e) { return e.character == c; });
+        if (length == 1 && escape != std::end(kNameEscapes))
+            tag += escape->written;
+        else
+            tag += fileName.substr(at, length);
+        at += length;
+    }
+}
 
 std::string sizeCaption(std::string_view name, std::optional<int> value)
 {
@@ -36,7 +78,7 @@ std::string imageTag(std::string_view fileName, std::string_view pathText,
     std::string tag = "<img align=bottom src=\"";
     if (pathText != kImagePathPrompt)
         tag += pathText;
-    tag += fileName;
+    appendFileName(tag, fileName);
     tag += "\" alt=\"image\" ";
     tag += widthCaption;
     tag += ' ';

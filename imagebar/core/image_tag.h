@@ -21,7 +21,9 @@ std::string_view fileNamePart(std::string_view path);
 
 // The path text goes in front of the file name unchanged, letters as typed: a typed folder
 // needs its own trailing separator. File names keep their case, or src would name a file that
-// a case-sensitive disk does not have.
+// a case-sensitive disk does not have; a '"', '<', '>' or '&' in the name is written as
+// "%22", "%3C", "%3E" or "&amp;", so that the src value stays whole. fileName is the name's
+// bytes: a byte that is not UTF-8 is written "%E9", as an address names it.
 std::string imageTag(std::string_view fileName, std::string_view pathText,
                      std::string_view widthCaption, std::string_view heightCaption);
 

@@ -4,8 +4,9 @@
 // thousand files never holds the window up.
 
 #include <QObject>
-#include <QStringList>
 #include <QThreadPool>
+#include <string>
+#include <vector>
 
 class FolderLister : public QObject
 {
@@ -15,14 +16,15 @@ public:
     explicit FolderLister(QObject *parent = nullptr);
     ~FolderLister() override;
 
-    // The names of the files in folder that match one of the masks, in any letter case, sorted
-    // without regard to case. A folder that is gone or cannot be read lists none.
-    void list(const QString &folder, const QStringList &masks);
+    // The names of the files in folder (all as the system's bytes) whose names end as a
+    // picture's do, sorted as they read without regard to case. A folder that is gone or
+    // cannot be read lists none.
+    void list(const std::string &folder);
     bool busy() const { return m_waiting > 0; }
 
 signals:
     // Only the listing asked for last is reported.
-    void listed(const QString &folder, const QStringList &names);
+    void listed(const std::vector<std::string> &names);
 
 private:
     QThreadPool m_pool;

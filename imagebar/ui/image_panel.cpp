@@ -8,6 +8,7 @@
 #include "imagebar/core/image_tag.h"
 #include "imagebar/ui/picture_preview.h"
 #include "shared/ui/bar_widgets.h"
+#include "shared/ui/file_names_qt.h"
 #include "shared/ui/palette_icon.h"
 
 #include <QApplication>
@@ -28,8 +29,6 @@
 #include <QTreeView>
 
 namespace {
-
-const QStringList kPictureMasks = {"*.gif", "*.jpg", "*.jpeg", "*.png"};
 
 std::vector<std::string> mountedPlaces()
 {
@@ -118,11 +117,14 @@ void ImagePanel::buildBrowsers()
     m_files->setEditTriggers(QAbstractItemView::NoEditTriggers);
     connect(m_files->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &ImagePanel::FileListBox1Change);
-    connect(&m_lister, &FolderLister::listed, this,
-            [this](const QString &, const QStringList &names) {
-                m_fileNames->setStringList(names);
-                FileListBox1Change();
-            });
+    connect(&m_lister, &FolderLister::listed, this, [this](const std::vector<std::string> &names) {
+        m_pictures = names;
+        QStringList shown;
+        for (const std::string &name : names)
+            shown << shownFileName(name);
+        m_fileNames->setStringList(shown);
+        FileListBox1Change();
+    });
     showFolder(m_startFolder);
 }
 
@@ -194,8 +196,11 @@ void ImagePanel::listFolder(const QString &path)
     if (path.isEmpty() || path == m_listedFolder)
         return;
     m_listedFolder = path;
+    // The folder tree shows names as text; the folder is read by its bytes.
+    m_listedBytes = fileBytesOf(path);
+    m_pictures.clear();
     m_fileNames->setStringList({});
-    m_lister.list(path, kPictureMasks);
+    m_lister.list(m_listedBytes);
     FileListBox1Change();
 }
 
@@ -212,10 +217,13 @@ bool ImagePanel::filesListed() const
 void ImagePanel::FileListBox1Change()
 {
     const QModelIndexList chosen = m_files->selectionModel()->selectedIndexes();
-    const QString path = chosen.isEmpty()
-                             ? QString()
-                             : QDir(m_listedFolder).filePath(chosen.first().data().toString());
-    if (!path.isEmpty() && !m_busy)
+    const auto row =
+        chosen.isEmpty() ? m_pictures.size() : static_cast<size_t>(chosen.first().row());
+    const std::string path =
+        row < m_pictures.size()
+            ? m_listedBytes + (m_listedBytes.ends_with('/') ? "" : "/") + m_pictures[row]
+            : std::string();
+    if (!path.empty() && !m_busy)
         m_busy.emplace();
     m_preview->setImageName(path);
     if (!m_preview->loading())
@@ -237,12 +245,11 @@ void ImagePanel::kPasteImgClick()
     TkEdit *document = m_activeDocument();
     if (!document)
         return;
-    const QString shown = m_preview->imageName();
-    if (shown.isEmpty()) {
+    const std::string file = m_preview->imageName();
+    if (file.empty()) {
         QApplication::beep();
         return;
     }
-    const std::string file = shown.toStdString();
     const std::string tag =
         kivet::imageTag(kivet::fileNamePart(file), m_path->text().toStdString(),
                         m_labelWide->text().toStdString(), m_labelHigh->text().toStdString());

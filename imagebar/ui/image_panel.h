@@ -9,6 +9,8 @@
 #include <QWidget>
 #include <functional>
 #include <optional>
+#include <string>
+#include <vector>
 
 class PicturePreview;
 class QCheckBox;
@@ -74,6 +76,9 @@ private:
     QStringListModel *m_fileNames;
     FolderLister m_lister;
     QString m_listedFolder;
+    // The same folder and its pictures as the system's bytes, in the order of the list.
+    std::string m_listedBytes;
+    std::vector<std::string> m_pictures;
     // The folder the tree scrolls to once the model has read the folder holding it.
     QString m_reveal;
     std::optional<BusyCursor> m_busy;

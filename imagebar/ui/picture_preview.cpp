@@ -21,10 +21,10 @@ PicturePreview::PicturePreview(QWidget *parent) : QFrame(parent)
     connect(&m_loader, &PreviewLoader::idle, this, &PicturePreview::loadingFinished);
 }
 
-void PicturePreview::setImageName(const QString &path)
+void PicturePreview::setImageName(const std::string &path)
 {
     m_name = path;
-    m_size = path.isEmpty() ? std::nullopt : ::pictureSize(path);
+    m_size = path.empty() ? std::nullopt : ::pictureSize(path);
     m_picture = QImage();
     update();
     reload();

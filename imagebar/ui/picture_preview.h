@@ -8,6 +8,7 @@
 #include <QFrame>
 #include <QImage>
 #include <optional>
+#include <string>
 
 class PicturePreview : public QFrame
 {
@@ -16,11 +17,11 @@ class PicturePreview : public QFrame
 public:
     explicit PicturePreview(QWidget *parent = nullptr);
 
-    // Shows the picture of that file ("" shows none). Its size is known at once, from the
-    // header; the picture follows as soon as it is decoded.
-    void setImageName(const QString &path);
+    // Shows the picture of that file, its name's bytes ("" shows none). Its size is known at
+    // once, from the header; the picture follows as soon as it is decoded.
+    void setImageName(const std::string &path);
     // The file shown: "" when none is, or when the file is not a picture the reader knows.
-    QString imageName() const { return m_size ? m_name : QString(); }
+    std::string imageName() const { return m_size ? m_name : std::string(); }
     std::optional<QSize> pictureSize() const { return m_size; }
     void setStretchRatio(bool stretch);
     bool stretchRatio() const { return m_stretch; }
@@ -41,7 +42,7 @@ private:
     void reload();
 
     PreviewLoader m_loader;
-    QString m_name;
+    std::string m_name;
     std::optional<QSize> m_size;
     QImage m_picture;
     bool m_stretch = false;

@@ -4,7 +4,10 @@
 #include <QImageReader>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
+#include <memory>
 #include <png.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -19,9 +22,9 @@ void pngWarned(png_structp, png_const_charp) {}
 // Qt's PNG reader decodes a whole picture before it clips it, and a large one passes its memory
 // limit. At its own size the box shows only the top rows, so only those are read. A null image
 // for an interlaced file, whose top rows come last; rows a damaged file lacks stay white.
-QImage pngTopLeft(const QString &path, QSize box)
+QImage pngTopLeft(const std::string &path, QSize box)
 {
-    std::FILE *file = std::fopen(QFile::encodeName(path).constData(), "rb");
+    std::FILE *file = std::fopen(path.c_str(), "rb");
     if (!file)
         return {};
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, pngFailed, pngWarned);
@@ -56,11 +59,29 @@ QImage pngTopLeft(const QString &path, QSize box)
     return picture;
 }
 
+// The reader opens a file by a text name, which cannot hold every name the system can; the
+// file is opened by its bytes and handed over instead.
+std::unique_ptr<QFile> openByBytes(const std::string &path)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return nullptr;
+    auto file = std::make_unique<QFile>();
+    if (!file->open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return nullptr;
+    }
+    return file;
+}
+
 } // namespace
 
-std::optional<QSize> pictureSize(const QString &path)
+std::optional<QSize> pictureSize(const std::string &path)
 {
-    QImageReader reader(path);
+    const auto file = openByBytes(path);
+    if (!file)
+        return std::nullopt;
+    QImageReader reader(file.get());
     reader.setAutoTransform(false);
     const QSize size = reader.size();
     if (!size.isValid() || size.isEmpty())
@@ -68,9 +89,12 @@ std::optional<QSize> pictureSize(const QString &path)
     return size;
 }
 
-QImage previewPicture(const QString &path, QSize box, bool scaled)
+QImage previewPicture(const std::string &path, QSize box, bool scaled)
 {
-    QImageReader reader(path);
+    const auto file = openByBytes(path);
+    if (!file)
+        return {};
+    QImageReader reader(file.get());
     reader.setAutoTransform(false);
     const QSize size = reader.size();
     if (!size.isValid() || size.isEmpty() || box.isEmpty())
@@ -104,7 +128,7 @@ PreviewLoader::~PreviewLoader()
     m_pool.waitForDone();
 }
 
-void PreviewLoader::load(const QString &path, QSize box, bool scaled)
+void PreviewLoader::load(const std::string &path, QSize box, bool scaled)
 {
     ++m_generation;
     const Request request{path, box, scaled};

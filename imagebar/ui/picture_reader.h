@@ -9,14 +9,17 @@
 #include <QString>
 #include <QThreadPool>
 #include <optional>
+#include <string>
+
+// Paths are the system's bytes.
 
 // The size a file's header gives; nothing when it is not a picture the reader knows.
-std::optional<QSize> pictureSize(const QString &path);
+std::optional<QSize> pictureSize(const std::string &path);
 
 // What the preview shows in a box of that size: the whole picture scaled to fit with its
 // proportions kept (never decoded larger than it is shown), or the picture's top-left part at
 // its own size. A null image when the file cannot be decoded within the reader's memory limit.
-QImage previewPicture(const QString &path, QSize box, bool scaled);
+QImage previewPicture(const std::string &path, QSize box, bool scaled);
 
 // Decodes previews away from the window's thread, so a huge picture never holds the window
 // up. Requests made while one is decoded replace each other; only the last one is shown.
@@ -28,7 +31,7 @@ public:
     explicit PreviewLoader(QObject *parent = nullptr);
     ~PreviewLoader() override;
 
-    void load(const QString &path, QSize box, bool scaled);
+    void load(const std::string &path, QSize box, bool scaled);
     // Forgets what was asked; a decode under way finishes unseen.
     void cancel();
     bool busy() const { return m_running || m_pending.has_value(); }
@@ -41,7 +44,7 @@ signals:
 private:
     struct Request
     {
-        QString path;
+        std::string path;
         QSize box;
         bool scaled = false;
     };

@@ -4,8 +4,10 @@
 // them; the editor lets them pass, so a file dropped on the text opens instead of pasting its
 // address.
 
-#include <QStringList>
+#include <string>
+#include <vector>
 
 class QMimeData;
 
-QStringList droppedFiles(const QMimeData *data);
+// Their names as the system's bytes.
+std::vector<std::string> droppedFiles(const QMimeData *data);

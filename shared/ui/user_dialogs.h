@@ -40,7 +40,7 @@ struct FileRequest
     QString title;
     std::string filters;      // "description|pattern|..."
     QString defaultExtension; // added to a name typed without one; empty adds nothing
-    QString fileName;         // preset name
+    std::string fileName;     // preset name, the system's bytes
 };
 
 class UserDialogs
@@ -55,9 +55,10 @@ public:
     // A confirmation box (caption "Confirm") with Yes and No, and Cancel when asked for.
     virtual Answer confirm(const std::string &text, bool withCancel) = 0;
 
-    virtual std::optional<QString> chooseFileToOpen(const FileRequest &request) = 0;
+    // The chosen file's name as the system's bytes.
+    virtual std::optional<std::string> chooseFileToOpen(const FileRequest &request) = 0;
     // Asks before overwriting an existing file.
-    virtual std::optional<QString> chooseFileToSave(const FileRequest &request) = 0;
+    virtual std::optional<std::string> chooseFileToSave(const FileRequest &request) = 0;
     virtual std::optional<kivet::ScreenFont> chooseFont(const kivet::ScreenFont &current) = 0;
     // The print dialog and the printer set-up dialog, both on the program's one printer;
     // false when cancelled.

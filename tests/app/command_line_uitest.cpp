@@ -17,11 +17,16 @@
 
 namespace {
 
-CommandLine parse(const QStringList &arguments)
+CommandLine parse(const std::vector<std::string> &arguments)
 {
     setProgramIdentity();
-    return CommandLine::parse(QStringList{"kivet"} + arguments);
+    std::vector<std::string> line{"kivet"};
+    line.insert(line.end(), arguments.begin(), arguments.end());
+    return CommandLine::parse(line);
 }
+
+// A name that is not UTF-8 ("été" in Latin-1); Qt reads each of its bytes as U+FFFD.
+const std::string kLatin1Name = "\xe9t\xe9.htm";
 
 // Runs the built program with no display at all.
 struct ProgramRun
@@ -47,11 +52,11 @@ ProgramRun runWithoutDisplay(const QStringList &arguments)
 
 TEST(CommandLine, FilesAreTakenFromTheWorkingFolder)
 {
-    const QString here = QDir::currentPath();
+    const std::string here = std::filesystem::current_path();
     const struct
     {
-        QStringList arguments;
-        QStringList files;
+        std::vector<std::string> arguments;
+        std::vector<std::string> files;
     } cases[] = {
         {{}, {}},
         {{"page.html", "sub/../b.htm", "/abs/c.txt"},
@@ -60,9 +65,11 @@ TEST(CommandLine, FilesAreTakenFromTheWorkingFolder)
         {{"--", "-page.html", "--help"}, {here + "/-page.html", here + "/--help"}},
         // Qt's own options are left to the toolkit.
         {{"-style", "fusion", "a.htm", "-reverse"}, {here + "/a.htm"}},
+        // Names keep their bytes, whatever they are.
+        {{"--", kLatin1Name, "sub/\xff/"}, {here + "/" + kLatin1Name, here + "/sub/\xff"}},
     };
     for (const auto &c : cases) {
-        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        SCOPED_TRACE(c.arguments.empty() ? "" : c.arguments.front());
         const CommandLine line = parse(c.arguments);
         EXPECT_EQ(line.action, CommandLine::Action::Run);
         EXPECT_EQ(line.files, c.files);
@@ -103,7 +110,7 @@ class CommandLineFiles : public ProgramTest
 {
 protected:
     // The files of the command line, opened as the program does once its window is up.
-    void startWith(const QStringList &arguments)
+    void startWith(const std::vector<std::string> &arguments)
     {
         const QString saved = QDir::currentPath();
         QDir::setCurrent(folder->path());
@@ -145,10 +152,10 @@ TEST_F(CommandLineFiles, EachFileOpensAsOpenWouldOpenIt)
 TEST_F(CommandLineFiles, MissingFilesAreNamedInOneMessage)
 {
     writeFile("here.htm", "here");
-    QStringList arguments{"here.htm"};
+    std::vector<std::string> arguments{"here.htm"};
     std::string listed;
     for (int i = 1; i <= 25; ++i) {
-        arguments << QString("gone%1.htm").arg(i);
+        arguments.push_back("gone" + std::to_string(i) + ".htm");
         if (i <= 20)
             listed += "\r\n" + path("gone" + std::to_string(i) + ".htm");
     }
@@ -166,6 +173,19 @@ TEST_F(CommandLineFiles, AFileNamedLikeAnOptionOpensAfterTheDoubleDash)
     EXPECT_EQ(dialogs.takeMessages(), std::vector<std::string>{});
     EXPECT_EQ(captions(), std::vector<std::string>{path("-page.html")});
     EXPECT_EQ(main->activeDocument()->text(), "<b>dash</b>");
+}
+
+TEST_F(CommandLineFiles, ANameThatIsNotUtf8OpensByItsBytes)
+{
+    writeFile(kLatin1Name, "<p>latin</p>");
+    startWith({"--", kLatin1Name});
+    EXPECT_EQ(dialogs.takeMessages(), std::vector<std::string>{});
+    const TkEdit *document = main->activeDocument();
+    ASSERT_NE(document, nullptr);
+    EXPECT_EQ(document->text(), "<p>latin</p>");
+    EXPECT_EQ(document->DocFileName(), path(kLatin1Name));
+    // Shown with a replacement for each byte that does not read as UTF-8.
+    EXPECT_EQ(document->caption(), QString::fromStdString(path("")) + "\ufffdt\ufffd.htm");
 }
 
 TEST_F(ProgramTest, FilesDroppedFromAFileManagerOpenAsDocuments)
@@ -201,6 +221,26 @@ TEST_F(ProgramTest, FilesDroppedFromAFileManagerOpenAsDocuments)
     EXPECT_EQ(documents[2]->text(), "bbb");
     EXPECT_EQ(dialogs.takeMessages(), std::vector<std::string>{});
     EXPECT_EQ(first.text(), "text");
+}
+
+TEST_F(ProgramTest, ADroppedNameThatIsNotUtf8OpensByItsBytes)
+{
+    writeFile(kLatin1Name, "dropped");
+    KEditor &editor = editorOf(documentWith("text"));
+    // A file manager writes the name's bytes percent-encoded.
+    QMimeData data;
+    data.setData("text/uri-list",
+                 QByteArray::fromStdString("file://" + path("") + "%E9t%E9.htm\r\n"));
+    const QPoint at(12, 3);
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(editor.viewport(), &enter);
+    QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(editor.viewport(), &drop);
+    settle();
+    EXPECT_EQ(dialogs.takeMessages(), std::vector<std::string>{});
+    ASSERT_EQ(main->documents().size(), 2);
+    EXPECT_EQ(main->documents().back()->DocFileName(), path(kLatin1Name));
+    EXPECT_EQ(main->documents().back()->text(), "dropped");
 }
 
 TEST_F(ProgramTest, TheWindowShowsTheProgramsIcon)

@@ -5,8 +5,12 @@
 #include "support/program_fixture.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
+#include <QAction>
 #include <QLabel>
 #include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
 #include <QStyle>
 #include <QTabBar>
 #include <QTest>
@@ -21,6 +25,26 @@ protected:
         return tabs->tabText(static_cast<int>(documents.indexOf(&doc)));
     }
     QString caretField() { return find<QLabel>(main.get(), "kCaretPosition")->text(); }
+
+    // What assistive technology reads of the widget, as it would query it.
+    static QString accessible(QWidget *widget, QAccessible::Text kind)
+    {
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(widget);
+        EXPECT_NE(accessible, nullptr);
+        return accessible ? accessible->text(kind) : QString();
+    }
+    QStringList goMenu()
+    {
+        QMenu *go = main->menus().Window1;
+        emit go->aboutToShow();
+        QStringList items;
+        // The windows, not the active document's own items above them.
+        for (const QAction *action : go->actions()) {
+            if (action->objectName().isEmpty() && !action->isSeparator())
+                items << action->text();
+        }
+        return items;
+    }
 };
 
 TEST_F(DocumentStatus, TheModifiedMarkComesAndGoesWithTheChanges)
@@ -46,6 +70,56 @@ TEST_F(DocumentStatus, TheModifiedMarkComesAndGoesWithTheChanges)
     ASSERT_NE(odd, nullptr);
     EXPECT_EQ(odd->caption().toStdString(), path("odd[*].htm"));
     EXPECT_EQ(tabText(*odd).toStdString(), path("odd[*].htm"));
+}
+
+// The title that assistive technology reads has no mark: the window's description and the Go
+// menu say it, and the menu shows it as the tab does.
+TEST_F(DocumentStatus, AssistiveTechnologyHearsThatADocumentIsModified)
+{
+    TkEdit &doc = documentWith("<p>text</p>");
+    TkEdit &other = newDocument();
+    auto *frame = qobject_cast<QMdiSubWindow *>(doc.parentWidget());
+    ASSERT_NE(frame, nullptr);
+    const QString name = QString::fromStdString(path("doc.htm"));
+    const QStringList unmodified{"&1 " + name, "&2 Untitled"};
+    EXPECT_EQ(goMenu(), unmodified);
+    EXPECT_EQ(accessible(frame, QAccessible::Description), "");
+
+    doc.setSelStart(3);
+    doc.ReplaceSelection("more ");
+    EXPECT_EQ(accessible(frame, QAccessible::Name), name);
+    EXPECT_EQ(accessible(frame, QAccessible::Description), "Modified");
+    EXPECT_EQ(accessible(qobject_cast<QWidget *>(other.parentWidget()), QAccessible::Description),
+              "");
+    EXPECT_EQ(goMenu(), (QStringList{"&1 " + name + "*", "&2 Untitled"}));
+    EXPECT_EQ(main->activeDocument(), &other) << "the menu only reads the documents";
+
+    doc.Save1Click();
+    EXPECT_EQ(accessible(frame, QAccessible::Description), "");
+    EXPECT_EQ(goMenu(), unmodified);
+}
+
+// Each status field is read as its label and the value the screen shows, as the value changes.
+TEST_F(DocumentStatus, AssistiveTechnologyReadsTheStatusFieldsWithTheirValues)
+{
+    TkEdit &doc = documentWith("one\r\ntwo");
+    auto *encoding = find<QLabel>(main.get(), "kEncodingStatus");
+    auto *wrap = find<QLabel>(main.get(), "kWrapStatus");
+    auto *caret = find<QLabel>(main.get(), "kCaretPosition");
+    EXPECT_EQ(accessible(encoding, QAccessible::Name), "Encoding: Windows-1252");
+    EXPECT_EQ(accessible(caret, QAccessible::Name), "Caret position: Ln 1, Col 1");
+
+    doc.setSelStart(7);
+    EXPECT_EQ(accessible(caret, QAccessible::Name), "Caret position: Ln 2, Col 3");
+    doc.convertTo(kivet::Encoding::Utf8);
+    EXPECT_EQ(accessible(encoding, QAccessible::Name), "Encoding: UTF-8");
+    doc.kWordWrapClick(false);
+    EXPECT_EQ(accessible(wrap, QAccessible::Name), "Word wrap: Not wrapped");
+    EXPECT_EQ(accessible(wrap, QAccessible::Description), "Options > Word wrap wraps the lines");
+    // The screen shows the values alone, as before.
+    EXPECT_EQ(encoding->text(), "UTF-8");
+    EXPECT_EQ(wrap->text(), "Not wrapped");
+    EXPECT_EQ(caret->text(), "Ln 2, Col 3");
 }
 
 TEST_F(DocumentStatus, TheStatusLineShowsWhereTheCaretStands)
@@ -133,8 +207,7 @@ TEST_F(DocumentStatus, ShortcutsActOnTheActiveDocumentAfterEachSwitch)
 {
     writeFile("a.htm", "a");
     writeFile("b.htm", "b");
-    start().openFiles(
-        {QString::fromStdString(path("a.htm")), QString::fromStdString(path("b.htm"))});
+    start().openFiles({path("a.htm"), path("b.htm")});
     settle();
     const QList<TkEdit *> docs = main->documents();
     ASSERT_EQ(docs.size(), 2);

@@ -2,6 +2,7 @@
 
 #include "app/ui/main_toolbar.h"
 #include "document/ui/editor.h"
+#include "support/control_state.h"
 #include "support/program_fixture.h"
 
 #include <QAction>
@@ -111,7 +112,7 @@ TEST_F(Documents, AnImportStaysUntitledAndItsSourceCountsAsOpen)
 {
     writeFile("table.txt", "a\tb\r\n");
     start();
-    dialogs.files.push_back(QString::fromStdString(path("table.txt")));
+    dialogs.files.push_back(path("table.txt"));
     main->kImportTableClick();
     settle();
     TkEdit *doc = main->activeDocument();
@@ -150,7 +151,7 @@ TEST_F(Documents, SaveAsNamesTheWindowAndWritesTheFile)
 {
     TkEdit &doc = newDocument();
     main->shared().DocExtension = false;
-    dialogs.files.push_back(QString::fromStdString(path("new.html")));
+    dialogs.files.push_back(path("new.html"));
     doc.Saveas1Click();
     const FileRequest &request = dialogs.fileRequests.back();
     EXPECT_EQ(request.filters.rfind("html document|*.html|htm", 0), 0u);
@@ -168,7 +169,7 @@ TEST_F(Documents, AFailedSaveReportsAndKeepsTheDocumentModified)
     start();
     TkEdit *doc = open("page.htm");
     doc->ReplaceSelection("new ");
-    dialogs.files.push_back(QString::fromStdString(path("gone/page.htm")));
+    dialogs.files.push_back(path("gone/page.htm"));
     doc->Saveas1Click();
     EXPECT_EQ(dialogs.takeMessages(),
               std::vector<std::string>{"Cannot create file " + path("gone/page.htm")});
@@ -352,8 +353,8 @@ TEST_F(Documents, ScreenFontReachesADocumentWhenItIsActivated)
     main->FontsetupClick();
     EXPECT_EQ(main->shared().screenFont.size, 20);
     auto size = [](TkEdit &doc) {
-        return doc.editor()->SendScintilla(QsciScintillaBase::SCI_STYLEGETSIZE,
-                                           QsciScintillaBase::STYLE_DEFAULT);
+        return controlState(*doc.editor(), QsciScintillaBase::SCI_STYLEGETSIZE,
+                            QsciScintillaBase::STYLE_DEFAULT);
     };
     EXPECT_EQ(size(first), 8);
     TkEdit &second = newDocument();

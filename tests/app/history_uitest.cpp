@@ -159,3 +159,24 @@ TEST_F(History, AnEntryChosenInADocumentOpensANewWindowOnce)
         dialogs.takeMessages(),
         std::vector<std::string>{"Unable to process request.\r\nThis file is currently open."});
 }
+
+TEST_F(History, AnEntryThatIsNotUtf8IsKeptAndOpenedByItsBytes)
+{
+    // A kivet.ini written before holds the name's bytes as they are.
+    const std::string name = "\xe9t\xe9.htm";
+    writeFile(name, "latin");
+    writeFile("kivet.ini", "[History]\r\n1=" + path(name) + "\r\n");
+    start();
+    EXPECT_EQ(mainItems().first(), QString::fromStdString(path("")) + "\ufffdt\ufffd.htm");
+    mainItem("history1")->trigger();
+    settle();
+    EXPECT_EQ(dialogs.takeMessages(), std::vector<std::string>{});
+    ASSERT_EQ(main->documents().size(), 1);
+    EXPECT_EQ(main->activeDocument()->text(), "latin");
+    main->activeDocument()->Close1Click();
+    settle();
+    ASSERT_TRUE(exitProgram());
+    EXPECT_NE(readFile("kivet.ini").find("1=" + path(name) + "\r\n2=" + path(name) + "\r\n"),
+              std::string::npos)
+        << readFile("kivet.ini");
+}

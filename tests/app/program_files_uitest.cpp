@@ -1,9 +1,9 @@
 // An installed kivet as one user meets it: the prefix stays untouched, the user's files are
 // made in the configuration folder and read back at the next start.
 
-#include "shared/core/program_files.h"
 #include "app/ui/main_window.h"
 #include "document/core/file_io.h"
+#include "shared/core/program_files.h"
 #include "support/scripted_dialogs.h"
 
 #include <QAction>

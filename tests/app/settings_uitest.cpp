@@ -52,7 +52,9 @@ const std::string kLaterSections = "[BrowserPath]\r\n"
                                    "Hints=1\r\n"
                                    "[Editor]\r\n"
                                    "SyntaxColors=1\r\n"
-                                   "LineNumbers=0\r\n";
+                                   "LineNumbers=0\r\n"
+                                   "CloseTags=0\r\n"
+                                   "Folding=0\r\n";
 const std::string kFirstRunFile =
     kVersionPart + "[Display]\r\nFont=MS Sans Serif\r\n" + kFontKeys + kLaterSections;
 
@@ -103,7 +105,7 @@ TEST_F(SettingsFile, EverySettingSurvivesARestart)
     kivet::ScreenFont font{"DejaVu Serif", 13, 0x0000FF, true, true, false, true};
     dialogs.fonts.push_back(font);
     main->menus().Fontsetup->trigger();
-    dialogs.files.push_back(QString("/opt/browsers/my browser"));
+    dialogs.files.push_back("/opt/browsers/my browser");
     main->menus().Browser1->trigger();
     main->menus().placement("TB")->trigger();
     useSettingsDialog([&](QDialog &dialog) {

@@ -1,12 +1,21 @@
 // The spell checker's dialog as the user sees and answers it.
 
+#include "app/ui/main_window.h"
 #include "app/ui/spell_dialog.h"
+#include "document/core/file_io.h"
+#include "document/ui/editor.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QFile>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMdiArea>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -90,4 +99,67 @@ TEST(SpellDialog, MovesOutOfTheWayOfTheWord)
         dialog.findChild<QPushButton *>("Cancel")->click();
     });
     dialog.ask(question("word", {}, word));
+}
+
+// The whole program with its own dialogs: another program changes the file while the modal
+// check waits on a word, and the user comes back to kivet. The check goes on in its text; the
+// change is told at the first activation after it.
+TEST(SpellDialog, AFileChangedDuringTheCheckIsToldAfterIt)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString dir = folder.path() + "/";
+    for (const auto &[from, to] :
+         {std::pair{"en_US.dic", "english.dct"}, std::pair{"en_US.aff", "english.aff"}})
+        ASSERT_TRUE(QFile::copy(QString(KIVET_DICTIONARY_DIR "/") + from, dir + to));
+    const std::string page = (dir + "doc.htm").toStdString();
+    ASSERT_TRUE(kivet::writeFileAtomically(page, "<p>Teh cat sat on teh mat</p>"));
+    TkMain main(dir);
+    main.show();
+    TkEdit *doc = main.openDocument(page);
+    ASSERT_NE(doc, nullptr);
+    QCoreApplication::processEvents();
+
+    // Answers whatever modal window is up, one step a tick: the spell checker from the script,
+    // message boxes with their first button, recording their texts.
+    std::vector<std::function<void(TSpellDlg &)>> steps = {
+        [&](TSpellDlg &) {
+            ASSERT_TRUE(kivet::writeFileAtomically(page, "<p>Another program's page</p>"));
+            QTimer::singleShot(0, &main, [&main] {
+                emit qGuiApp->applicationStateChanged(Qt::ApplicationInactive);
+                emit qGuiApp->applicationStateChanged(Qt::ApplicationActive);
+                main.mdiArea()->setActiveSubWindow(nullptr);
+                main.mdiArea()->setActiveSubWindow(main.mdiArea()->subWindowList().first());
+            });
+        },
+        [](TSpellDlg &dialog) { dialog.findChild<QPushButton *>("Skip")->click(); },
+        [](TSpellDlg &dialog) {
+            dialog.findChild<QLineEdit *>("ReplaceWith")->setText("the");
+            dialog.findChild<QPushButton *>("Replace")->click();
+        }};
+    std::size_t answered = 0;
+    std::vector<std::string> messages;
+    QTimer answering;
+    QObject::connect(&answering, &QTimer::timeout, [&] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+            messages.push_back(box->text().toStdString());
+            box->buttons().first()->click();
+        } else if (auto *dialog = qobject_cast<TSpellDlg *>(modal);
+                   dialog && answered < steps.size()) {
+            steps[answered++](*dialog);
+        }
+    });
+    answering.start(10);
+    doc->menus().kspellCheck->trigger();
+    EXPECT_EQ(answered, steps.size());
+    EXPECT_EQ(messages, std::vector<std::string>{"The spelling check is complete."});
+    EXPECT_EQ(doc->text(), "<p>Teh cat sat on the mat</p>");
+
+    emit qGuiApp->applicationStateChanged(Qt::ApplicationActive);
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_EQ(messages[1], "The file " + page +
+                               " was changed by another program.\nYour changes here are kept; "
+                               "Save asks before it writes over that program's version.");
+    EXPECT_EQ(doc->text(), "<p>Teh cat sat on the mat</p>");
 }

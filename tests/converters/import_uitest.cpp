@@ -35,7 +35,7 @@ protected:
     // Chooses the file in the import's open dialog; the new window is the active document.
     TkEdit *import(QObject *menuOwner, const char *command, const std::string &name)
     {
-        dialogs.files.push_back(QString::fromStdString(path(name)));
+        dialogs.files.push_back(path(name));
         find<QAction>(menuOwner, command)->trigger();
         settle();
         return main->activeDocument();
@@ -68,7 +68,7 @@ TEST_F(Imports, TabDelimitedTextBecomesAnUntitledModifiedTable)
     EXPECT_TRUE(dialogs.shown.empty());
 
     // Save asks for a name; the source is never written.
-    dialogs.files.push_back(QString::fromStdString(path("table.htm")));
+    dialogs.files.push_back(path("table.htm"));
     doc->Save1Click();
     EXPECT_EQ(dialogs.fileRequests.back().fileName, "Untitled");
     EXPECT_EQ(readFile("table.htm"), doc->text());
@@ -150,6 +150,19 @@ TEST_F(Imports, AFileThatIsNotRtfIsReadAsPlainText)
     ASSERT_NE(doc, nullptr);
     EXPECT_EQ(doc->text(), "<!-- begin rtf import -->\r\n<p>\r\none <b>\r\n<p>two\r\n<p>\r\n"
                            "<!-- end rtf import -->");
+}
+
+// The 8-bit letters of a Cyrillic font arrive as the letters they are ("Пр"), as references in
+// the Windows-1252 document the import makes.
+TEST_F(Imports, AFontsCharacterSetDecidesWhatItsLettersAre)
+{
+    writeFile("cyrillic.rtf", R"({\rtf1\ansi\deff0{\fonttbl{\f0\fcharset204 Arial;})"
+                              R"({\f1\fcharset0 Arial;}}\'cf\'f0 {\f1 caf\'e9}\par})");
+    start();
+    TkEdit *doc = import(main.get(), "kimportRTF", "cyrillic.rtf");
+    ASSERT_NE(doc, nullptr);
+    EXPECT_EQ(doc->text(), "<!-- begin rtf import -->\r\n<p>\r\n&#1055;&#1088; caf\xE9\r\n<p>"
+                           "\r\n<p>\r\n<!-- end rtf import -->");
 }
 
 TEST_F(Imports, AnUnreadableRtfFileRunsNoConversion)

@@ -120,6 +120,47 @@ TEST(RTFtoHTML, TheFilesCodePageDecidesWhatItsBytesAre)
     });
 }
 
+// A font's character set is the code page of the 8-bit characters written in that font; \fN
+// switches it, a group keeps it to itself, and a set the importer cannot convert leaves the
+// document's code page in force.
+TEST(RTFtoHTML, TheFontsCharacterSetDecidesWhatItsBytesAre)
+{
+    const std::string fonts = R"({\fonttbl{\f0\fswiss\fcharset0 Arial;}{\f1\froman\fcharset204 )"
+                              R"(Times New Roman Cyr;}{\f2\fcharset161{\*\panose 0}Greek;}})";
+    const struct
+    {
+        std::string rtf, html;
+    } cases[] = {
+        {R"({\rtf1{\fonttbl{\f0\fcharset204 Arial;}}\f0 \'cf\'f0})", "&#1055;&#1088;"},
+        // Font 0 when the file names no default; \deff names another.
+        {R"({\rtf1{\fonttbl{\f0\fcharset204 Arial;}}\'cf\'f0})", "&#1055;&#1088;"},
+        {R"({\rtf1\deff1{\fonttbl{\f0\fcharset0 A;}{\f1\fcharset238 B;}}\'e8})", "&#269;"},
+        {R"({\rtf1\ansi\deff0)" + fonts + R"(\'cf {\f1 \'cf\'f0} \'cf\f2 \'e1\f1\'e1})",
+         "\xcf &#1055;&#1088; \xcf&#945;&#1073;"},
+        // ANSI is Windows-1252, whatever \ansicpg says; \plain goes back to the default font.
+        {R"({\rtf1\ansi\ansicpg1251\deff1)" + fonts + R"(\'cf\f0\'cf\plain\'cf})",
+         "&#1055;\xcf&#1055;"},
+        // Braces round the entries are optional; unbraced entries follow one another.
+        {R"({\rtf1{\fonttbl\f0\fcharset162 Arial;\f1\fcharset177 David;}\f0\'fd\f1\'e0})",
+         "&#305;&#1488;"},
+        // Sets without a table here keep the document's code page: symbol, Mac, Shift-JIS, OEM,
+        // an unknown number, and a font the table does not name.
+        {R"({\rtf1\ansi\ansicpg1251{\fonttbl{\f0\fcharset2 Symbol;}{\f1\fcharset77 M;})"
+         R"({\f2\fcharset128 J;}{\f3\fcharset255 O;}{\f4\fcharset99 X;}})"
+         R"(\f0\'cf\f1\'cf\f2\'cf\f3\'cf\f4\'cf\f9\'cf})",
+         "&#1055;&#1055;&#1055;&#1055;&#1055;&#1055;"},
+        {R"({\rtf1{\fonttbl{\f0\fcharset2 Symbol;}}\f0\'b7})", "\xb7"},
+        // \f and \fcharset outside the font table change nothing, nor do skipped destinations.
+        {R"({\rtf1{\fonttbl{\f0\fcharset0 A;}{\f1\fcharset204 B;}}\fcharset204)"
+         R"({\*\x\f1}{\stylesheet{\s0\f1 Normal;}}\'cf})",
+         "\xcf"},
+        // Unicode characters stay what they are, in any font.
+        {R"({\rtf1{\fonttbl{\f0\fcharset204 A;}}\f0\u233?\'e9})", "\xe9&#1081;"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(body(c.rtf), c.html) << c.rtf;
+}
+
 TEST(RTFtoHTML, PagesColumnsAndSectionsEndTheirParagraph)
 {
     expectBodies({

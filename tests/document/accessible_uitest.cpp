@@ -62,3 +62,57 @@ TEST_F(Accessible, ReadsCharactersCaretAndSelectionInEitherEncoding)
         settle();
     }
 }
+
+// Screen readers, on-screen keyboards and dictation edit the page as the user does.
+TEST_F(Accessible, EditsAsTheUserDoesUndoablyInTheDocumentsEncoding)
+{
+    struct Case
+    {
+        const char *page;
+        int yz;                 // where "yz" stands once inserted
+        const char *afterEdits; // the bytes a save writes
+    };
+    const Case cases[] = {
+        {"one two", 13, "One \xe9 &#337;x two"},
+        {"\xef\xbb\xbf"
+         "one two",
+         8,
+         "\xef\xbb\xbf"
+         "One \xc3\xa9 \xc5\x91x two"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.page);
+        TkEdit &doc = documentWith(c.page);
+        KEditor &editor = editorOf(doc);
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(&editor);
+        ASSERT_NE(accessible, nullptr);
+        QAccessibleEditableTextInterface *edit = accessible->editableTextInterface();
+        ASSERT_NE(edit, nullptr);
+        edit->replaceText(0, 1, "O");
+        edit->insertText(4, QString::fromUtf8("\xc3\xa9 \xc5\x91xyz "));
+        edit->deleteText(c.yz, c.yz + 2);
+        doc.Save1Click();
+        EXPECT_EQ(readFile("doc.htm"), c.afterEdits);
+        EXPECT_EQ(accessible->textInterface()->characterCount(), editor.length());
+        for (int step = 0; step < 3; ++step)
+            editor.undo();
+        EXPECT_EQ(doc.text(), "one two");
+        EXPECT_FALSE(editor.canUndo());
+        for (int step = 0; step < 3; ++step)
+            editor.redo();
+        EXPECT_FALSE(doc.isModified()); // back at the saved text
+        doc.close();
+        settle();
+    }
+}
+
+TEST_F(Accessible, AnInsertionPastTheLengthLimitIsRefusedWhole)
+{
+    TkEdit &doc = documentWith(std::string(kivet::kMaxDocumentLength - 2, 'a'));
+    QAccessibleEditableTextInterface *edit =
+        QAccessible::queryAccessibleInterface(&editorOf(doc))->editableTextInterface();
+    edit->insertText(0, "bcd");
+    EXPECT_EQ(doc.text().size(), kivet::kMaxDocumentLength - 2);
+    edit->replaceText(0, 3, "bcd");
+    EXPECT_EQ(doc.text().substr(0, 4), "bcda");
+}

@@ -107,7 +107,7 @@ TEST_F(BrowserTestCommand, AnUntitledPageSavedThroughSaveAsIsShown)
 {
     TkEdit &doc = newDocument();
     main->shared().BrowserPath = scriptBrowser();
-    dialogs.files.push_back(QString::fromStdString(path("new page.htm")));
+    dialogs.files.push_back(path("new page.htm"));
     test(doc);
     EXPECT_EQ(recordedArguments(),
               folder->path().toStdString() + "\n" + path("new page.htm") + "\n");
@@ -123,6 +123,28 @@ TEST_F(BrowserTestCommand, WithoutABrowserTheDesktopOpensThePage)
     QDesktopServices::unsetUrlHandler("file");
     ASSERT_EQ(recorder.urls.size(), 1);
     EXPECT_EQ(recorder.urls[0], QUrl::fromLocalFile(QString::fromStdString(path("doc.htm"))));
+    EXPECT_TRUE(dialogs.shown.empty());
+}
+
+TEST_F(BrowserTestCommand, APageWhoseNameIsNotUtf8IsShownByItsBytes)
+{
+    const std::string page = "\xe9t\xe9 page.htm"; // Latin-1
+    writeFile(page, "<p>x</p>");
+    start();
+    TkEdit *doc = open(page);
+    ASSERT_NE(doc, nullptr);
+    UrlRecorder recorder;
+    QDesktopServices::setUrlHandler("file", &recorder, "open");
+    test(*doc);
+    QDesktopServices::unsetUrlHandler("file");
+    ASSERT_EQ(recorder.urls.size(), 1);
+    EXPECT_EQ(recorder.urls[0].path(QUrl::FullyEncoded).toStdString(),
+              path("") + "%E9t%E9%20page.htm");
+
+    main->shared().BrowserPath = scriptBrowser();
+    test(*doc);
+    EXPECT_EQ(recordedArguments(),
+              path("").substr(0, path("").size() - 1) + "\n" + path(page) + "\n");
     EXPECT_TRUE(dialogs.shown.empty());
 }
 

@@ -1,4 +1,5 @@
 #include "document/core/charset.h"
+#include "document/core/encoding.h"
 
 #include <gtest/gtest.h>
 
@@ -39,6 +40,57 @@ TEST(Charset, UnrepresentableCharactersBecomeDecimalReferences)
     EXPECT_EQ(utf8ToCp1252("\xF0\x9F\x98\x80"), "&#128512;"); // outside the BMP
     EXPECT_EQ(utf8ToCp1252("\xE2\x82\xAC"), "\x80");          // euro sign
     EXPECT_EQ(utf8ToCp1252("x\xC3"), "x&#65533;");            // truncated sequence
+}
+
+// Unicode text reaches a document through one strict decoder: in Windows-1252 each byte that
+// is no part of a well-formed sequence becomes U+FFFD's reference on its own, in UTF-8 U+FFFD.
+TEST(Charset, MalformedUtf8BecomesOneReplacementPerByte)
+{
+    const std::string r = "&#65533;";
+    const struct
+    {
+        const char *name;
+        std::string utf8;
+        std::string windows1252;
+        std::size_t references;
+    } cases[] = {
+        {"overlong <", "\xC0\xBC", r + r, 2},
+        {"overlong / in three bytes", "\xE0\x80\xAF", r + r + r, 3},
+        {"overlong in four bytes", "\xF0\x80\x80\xBC", r + r + r + r, 4},
+        {"C1 lead",
+         "a\xC1\xBF"
+         "b",
+         "a" + r + r + "b", 2},
+        {"high surrogate", "\xED\xA0\x80", r + r + r, 3},
+        {"low surrogate", "\xED\xBF\xBF", r + r + r, 3},
+        {"beyond U+10FFFF", "\xF4\x90\x80\x80", r + r + r + r, 4},
+        {"five-byte form", "\xF8\x88\x80\x80\x80", r + r + r + r + r, 5},
+        {"lone continuation", "x\x80y", "x" + r + "y", 1},
+        {"cut off by ASCII",
+         "\xE2\x82"
+         "A",
+         r + r + "A", 2},
+        {"cut off at the end", "x\xC3", "x" + r, 1},
+        {"last before the surrogates", "\xED\x9F\xBF", "&#55295;", 1},
+        {"first after them", "\xEE\x80\x80", "&#57344;", 1},
+        {"last code point", "\xF4\x8F\xBF\xBF", "&#1114111;", 1},
+        {"U+0080 is no Windows-1252 byte", "\xC2\x80", "&#128;", 1},
+        {"euro sign", "\xE2\x82\xAC", "\x80", 0},
+    };
+    for (const auto &c : cases) {
+        std::size_t references = 0;
+        EXPECT_EQ(utf8ToCp1252(c.utf8, &references), c.windows1252) << c.name;
+        EXPECT_EQ(references, c.references) << c.name;
+        // A UTF-8 document takes U+FFFD itself for each bad byte, and well-formed text as it is.
+        std::string expected = c.windows1252;
+        for (std::size_t at; (at = expected.find(r)) != std::string::npos;)
+            expected.replace(at, r.size(), "\xEF\xBF\xBD");
+        if (expected == c.windows1252)
+            expected = c.utf8;
+        EXPECT_EQ(fromUtf8(c.utf8, Encoding::Utf8), expected) << c.name;
+        EXPECT_EQ(convertText(c.utf8, Encoding::Utf8, Encoding::Windows1252).text, c.windows1252)
+            << c.name;
+    }
 }
 
 TEST(Charset, CaseMappingFollowsTheCodePageLetters)

@@ -5,6 +5,7 @@
 #include "document/ui/editor.h"
 #include "support/program_fixture.h"
 
+#include <QAction>
 #include <QGuiApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -125,7 +126,7 @@ TEST_F(DiskChanges, TheSameBytesWrittenAgainAndNewDocumentsAskNothing)
     doc.Save1Click();
 
     TkEdit &fresh = newDocument();
-    dialogs.files.push_back(QString::fromStdString(path("new.htm")));
+    dialogs.files.push_back(path("new.htm"));
     fresh.Save1Click();
     writeFile("new.htm", "changed after Save as");
     dialogs.answers = {Answer::No};
@@ -133,4 +134,23 @@ TEST_F(DiskChanges, TheSameBytesWrittenAgainAndNewDocumentsAskNothing)
     EXPECT_EQ(dialogs.takeMessages(),
               std::vector<std::string>{"The file " + path("new.htm") +
                                        " was changed by another program. Reload it?"});
+}
+
+// Whatever a dialog of the document waits for, the file is looked at again only after it.
+TEST_F(DiskChanges, NothingIsAskedWhileADialogOfTheDocumentIsOpen)
+{
+    TkEdit &doc = documentWith("ours");
+    dialogs.printDialogs = {[&](QPrinter &) {
+        writeFile("doc.htm", "theirs, changed");
+        activateAgain(doc);
+        return false;
+    }};
+    dialogs.answers = {Answer::Yes};
+    doc.menus().Print1->trigger();
+    EXPECT_TRUE(dialogs.takeMessages().empty());
+    EXPECT_EQ(doc.text(), "ours");
+
+    activateAgain(doc);
+    EXPECT_EQ(dialogs.takeMessages(), std::vector<std::string>{changedText()});
+    EXPECT_EQ(doc.text(), "theirs, changed");
 }

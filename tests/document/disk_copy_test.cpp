@@ -115,3 +115,42 @@ TEST_F(DiskCopyTest, ADocumentWithoutAFileHasNothingToTell)
     EXPECT_EQ(change(), Change::None);
     EXPECT_FALSE(overwrites());
 }
+
+TEST_F(DiskCopyTest, AVersionCarriedToALaterRunStillTellsAnOutsideChange)
+{
+    holdFile("ours");
+    const DiskVersion kept = *copy.held();
+
+    DiskCopy untouched;
+    untouched.holds(kept);
+    EXPECT_EQ(untouched.unnoticedChange(fileStamp(path), reader()), Change::None);
+    EXPECT_FALSE(untouched.overwritesOther(fileStamp(path), reader()));
+
+    write("theirs");
+    DiskCopy rewritten;
+    rewritten.holds(kept);
+    EXPECT_EQ(rewritten.unnoticedChange(fileStamp(path), reader()), Change::Changed);
+    EXPECT_TRUE(rewritten.overwritesOther(fileStamp(path), reader()));
+
+    // Nothing known of the version: any file there may be another program's.
+    DiskCopy unknown;
+    unknown.holdsUnknownVersion();
+    EXPECT_FALSE(unknown.held().has_value());
+    EXPECT_EQ(unknown.unnoticedChange(fileStamp(path), reader()), Change::None);
+    EXPECT_TRUE(unknown.overwritesOther(fileStamp(path), reader()));
+    std::filesystem::remove(path);
+    EXPECT_FALSE(unknown.overwritesOther(fileStamp(path), reader()));
+}
+
+TEST(ContentDigest, IsFixedAcrossRunsAndTellsNearBytesApart)
+{
+    // Stored in recovery copies: a changed digest would make every old copy look outdated.
+    EXPECT_EQ(contentDigest(""), 0x84d69dcef1e6733aULL);
+    EXPECT_EQ(contentDigest("<p>old</p>"), 0xc21e81994838cf5bULL);
+    const std::string texts[] = {"",        std::string(1, '\0'), std::string(2, '\0'), "a",
+                                 "b",       "abcdefgh",           "abcdefgi",           "abcdefghi",
+                                 "bacdefgh"};
+    for (const std::string &a : texts)
+        for (const std::string &b : texts)
+            EXPECT_EQ(contentDigest(a) == contentDigest(b), a == b) << a << " / " << b;
+}

@@ -3,6 +3,7 @@
 
 #include "document/core/editor_colours.h"
 #include "document/ui/editor.h"
+#include "support/control_state.h"
 #include "support/program_fixture.h"
 
 #include <QAction>
@@ -35,7 +36,7 @@ protected:
 
     static long send(KEditor &editor, unsigned int message, unsigned long w = 0, long l = 0)
     {
-        return editor.SendScintilla(message, w, l);
+        return controlState(editor, message, w, l);
     }
     static kivet::Rgb fore(KEditor &e, int style)
     {

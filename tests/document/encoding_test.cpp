@@ -139,12 +139,42 @@ TEST(Encoding, CaseMappingIsStableAndAgreesWithTheCodePageTable)
     }
 }
 
-TEST(Encoding, ASearchForALetterAcceptsEachOfItsCases)
+TEST(Encoding, ASearchForALetterAcceptsEveryCharacterThatFoldsToIt)
 {
-    EXPECT_EQ(codePointsLoweringTo(U'k'), (std::vector<char32_t>{U'k', U'K', U'\u212A'}));
-    EXPECT_EQ(codePointsLoweringTo(U'\u03C3'), (std::vector<char32_t>{U'\u03C3', U'\u03A3'}));
-    EXPECT_EQ(codePointsLoweringTo(U'\u03C2'), (std::vector<char32_t>{U'\u03C2'})); // final ς
-    EXPECT_EQ(codePointsLoweringTo(U'1'), (std::vector<char32_t>{U'1'}));
+    const struct
+    {
+        char32_t folded;
+        std::vector<char32_t> accepted;
+    } cases[] = {
+        {U'k', {U'k', U'K', U'\u212A'}},                           // Kelvin sign
+        {U'\u03C3', {U'\u03C3', U'\u03A3', U'\u03C2'}},            // σ, Σ and final ς
+        {U'\u03BC', {U'\u03BC', U'\u00B5', U'\u039C'}},            // μ, micro sign, Μ
+        {U'\u00DF', {U'\u00DF', U'\u1E9E'}},                       // ß and capital ẞ
+        {U's', {U's', U'S', U'\u017F'}},                           // long s
+        {U'\u03B8', {U'\u03B8', U'\u0398', U'\u03D1', U'\u03F4'}}, // θ, Θ, ϑ, ϴ
+        {U'i', {U'i', U'I'}},                                      // İ has no simple folding
+        {U'\u0130', {U'\u0130'}},
+        {U'\u03C2', {}}, // ς folds to σ, so nothing folds to it
+        {U'1', {U'1'}},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(codePointsFoldingTo(c.folded), c.accepted) << std::uint32_t(c.folded);
+    EXPECT_EQ(foldCodePoint(U'\u03A3'), U'\u03C3');
+    EXPECT_EQ(foldCodePoint(U'\u00B5'), U'\u03BC');
+    EXPECT_EQ(foldCodePoint(kMalformedByte + 0xC0), kMalformedByte + 0xC0);
+    // Folding is one code point to one and idempotent; every Windows-1252 letter but the micro
+    // sign folds to its lower case by the code page's own table.
+    for (char32_t cp = 0; cp <= 0x10FFFF; ++cp) {
+        const char32_t folded = foldCodePoint(cp);
+        ASSERT_EQ(foldCodePoint(folded), folded) << std::uint32_t(cp);
+    }
+    for (int b = 0; b < 256; ++b) {
+        const auto byte = static_cast<unsigned char>(b);
+        if (byte != 0xB5) {
+            EXPECT_EQ(foldCodePoint(cp1252ToUnicode(byte)), cp1252ToUnicode(toLower1252(byte)))
+                << b;
+        }
+    }
 }
 
 TEST(Encoding, ConversionKeepsEveryCharacter)

@@ -181,22 +181,22 @@ TEST_F(Encodings, FindReplaceAndCaseCommandsInAUtf8Page)
     EXPECT_EQ(doc.SelText(), "\xC3\x89"
                              "cole");
 
+    // Case folding makes both sigmas one: "σίσυφος", with its final ς, finds "ΣΊΣΥΦΟΣ".
+    fill(findDialog, "findEdit", "\xCF\x83\xCE\xAF\xCF\x83\xCF\x85\xCF\x86\xCE\xBF\xCF\x82");
+    QTest::mouseClick(find<QPushButton>(findDialog, "findNextButton"), Qt::LeftButton);
+    EXPECT_EQ(doc.SelStart(), 19);
+    EXPECT_EQ(doc.SelLength(), 7);
+
     find<QAction>(&doc, "kReplace")->trigger();
     settle();
     auto *replaceDialog = find<QDialog>(&doc, "ReplaceDialog1");
-    fill(replaceDialog, "findEdit", "\xCF\x83\xCE\xAF\xCF\x83\xCF\x85\xCF\x86\xCE\xBF\xCF\x82");
+    fill(replaceDialog, "findEdit", "STRASSE");
     fill(replaceDialog, "replaceEdit", "x");
     doc.setSelStart(0);
     QTest::mouseClick(find<QPushButton>(replaceDialog, "replaceAllButton"), Qt::LeftButton);
-    // Simple lower case keeps the final ς apart: ΣΊΣΥΦΟΣ ends in Σ, whose lower case is σ.
-    // Replace All that finds nothing says nothing.
+    // ß is no "ss"; Replace All that finds nothing says nothing.
     EXPECT_TRUE(dialogs.takeMessages().empty());
     EXPECT_EQ(doc.text(), kMixed + "\n");
-
-    fill(replaceDialog, "findEdit", "STRASSE");
-    fill(replaceDialog, "replaceEdit", "x");
-    QTest::mouseClick(find<QPushButton>(replaceDialog, "replaceAllButton"), Qt::LeftButton);
-    EXPECT_EQ(doc.text(), kMixed + "\n"); // ß is no "ss"
 
     fill(replaceDialog, "findEdit",
          "\xC3\x89"

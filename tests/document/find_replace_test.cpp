@@ -228,11 +228,11 @@ TEST(FindReplace, FoldedSearchAgreesWithSearchingLoweredCopies)
     }
 }
 
-// The UTF-8 search against the obvious one: decode, lower every character, compare.
-TEST(FindReplace, Utf8SearchAgreesWithComparingLoweredCharacters)
+// The UTF-8 search against the obvious one: decode, fold every character, compare.
+TEST(FindReplace, Utf8SearchAgreesWithComparingFoldedCharacters)
 {
-    // Letters whose cases differ in length (K and the Kelvin sign, İ and i, ȿ and Ȿ), Greek
-    // sigmas, a letter of Windows-1252 and a line break.
+    // Letters whose cases differ in length (K and the Kelvin sign, İ and i, ȿ and Ȿ, ß and ẞ),
+    // Greek sigmas, the micro sign and mu, a letter of Windows-1252 and a line break.
     const std::vector<std::string> alphabet = {"a",
                                                "A",
                                                "k",
@@ -247,6 +247,10 @@ TEST(FindReplace, Utf8SearchAgreesWithComparingLoweredCharacters)
                                                "\xCF\x82",
                                                "\xC3\xA9",
                                                "\xC3\x89",
+                                               "\xC2\xB5",
+                                               "\xCE\xBC",
+                                               "\xC3\x9F",
+                                               "\xE1\xBA\x9E",
                                                "\r\n",
                                                "\xF0\x9F\x98\x80"};
     std::mt19937 random(11);
@@ -260,13 +264,13 @@ TEST(FindReplace, Utf8SearchAgreesWithComparingLoweredCharacters)
     {
         std::size_t at;
         std::size_t length;
-        char32_t lowered;
+        char32_t folded;
     };
     auto characters = [](const std::string &s) {
         std::vector<Character> out;
         for (std::size_t at = 0, length = 0; at < s.size(); at += length) {
             const char32_t cp = decodeUtf8(s, at, &length);
-            out.push_back({at, length, lowerCodePoint(cp)});
+            out.push_back({at, length, foldCodePoint(cp)});
         }
         return out;
     };
@@ -282,7 +286,7 @@ TEST(FindReplace, Utf8SearchAgreesWithComparingLoweredCharacters)
             if (t[i].at < from)
                 continue;
             std::size_t k = 0;
-            while (k < n.size() && t[i + k].lowered == n[k].lowered)
+            while (k < n.size() && t[i + k].folded == n[k].folded)
                 ++k;
             if (k == n.size())
                 naive = {t[i].at, t[i + k - 1].at + t[i + k - 1].length - t[i].at};
@@ -293,6 +297,42 @@ TEST(FindReplace, Utf8SearchAgreesWithComparingLoweredCharacters)
         matches += found.found();
     }
     EXPECT_GT(matches, 300); // the cases of different lengths are met, not only misses
+}
+
+// Letters that are one under case folding though their lower cases differ, in a UTF-8 page.
+TEST(FindReplace, Utf8FindComparesByCaseFolding)
+{
+    const std::string upperOdos = "\xCE\x9F\xCE\x94\xCE\x9F\xCE\xA3";  // ΟΔΟΣ
+    const std::string lowerOdos = "\xCE\xBF\xCE\xB4\xCE\xBF\xCF\x82";  // οδος
+    const std::string medialOdos = "\xCE\xBF\xCE\xB4\xCE\xBF\xCF\x83"; // οδοσ
+    const std::string capitalSharpS = "Stra\xE1\xBA\x9E"
+                                      "e"; // Straẞe
+    const struct
+    {
+        std::string text, needle;
+        std::optional<Selection> match;
+    } cases[] = {
+        {"x " + upperOdos, lowerOdos, Selection{2, 4}},
+        {"x " + lowerOdos, upperOdos, Selection{2, 4}},
+        {"x " + lowerOdos, medialOdos, Selection{2, 4}},
+        {"5 \xCE\xBCm", "\xC2\xB5m", Selection{2, 2}}, // μm found by µm
+        {"5 \xC2\xB5m", "\xCE\x9CM", Selection{2, 2}}, // µm found by ΜM
+        {"x " + capitalSharpS,
+         "stra\xC3\x9F"
+         "e",
+         Selection{2, 6}},
+        {"x \xE2\x84\xAA"
+         "elvin",
+         "kelvin", Selection{2, 6}},
+        {"x \xC5\xBFun", "SUN", Selection{2, 3}},                    // long s
+        {"x \xCF\x91\xCE\x98", "\xCE\xB8\xCE\xB8", Selection{2, 2}}, // ϑΘ found by θθ
+        {"x \xC4\xB0stanbul i", "istanbul", std::nullopt},           // İ folds to no i
+    };
+    for (const auto &c : cases) {
+        const SearchOutcome outcome =
+            findNext({c.text, {0, 0}, LineBreak::CrLf, Encoding::Utf8}, c.needle);
+        EXPECT_EQ(outcome.match, c.match) << c.text << " / " << c.needle;
+    }
 }
 
 // "ÉCOLE École Straße ΣΊΣΥΦΟΣ" in a UTF-8 page: offsets count characters.

@@ -116,6 +116,59 @@ TEST(SpellWords, AUtf8PageIsWalkedByCharacters)
               (std::vector<std::string>{"a", "b", "s"}));
 }
 
+// In UTF-8 a letter is any character of Unicode's letters and marks; emoji, symbols and the
+// punctuation of every script part words.
+TEST(SpellWords, LettersAreUnicodeLettersAndMarks)
+{
+    const struct
+    {
+        const char *text;
+        std::vector<std::string> words;
+    } cases[] = {
+        // 😀, then 中文。字
+        {"great\xF0\x9F\x98\x80 ok", {"great", "ok"}},
+        {"\xE4\xB8\xAD\xE6\x96\x87\xE3\x80\x82\xE5\xAD\x97",
+         {"\xE4\xB8\xAD\xE6\x96\x87", "\xE5\xAD\x97"}},
+        // ™ and ½, an arrow and typographic quotes
+        {"ab\xE2\x84\xA2x\xC2\xBDy", {"ab", "x", "y"}},
+        {"x\xE2\x86\x92y \xE2\x80\x9Cquoted\xE2\x80\x9D", {"x", "y", "quoted"}},
+        // An Arabic word and the Arabic comma after it
+        {"\xD8\xA7\xD9\x84\xD8\xB9\xD8\xB1\xD8\xA8\xD9\x8A\xD8\xA9\xD8\x8C \xD8\xB9",
+         {"\xD8\xA7\xD9\x84\xD8\xB9\xD8\xB1\xD8\xA8\xD9\x8A\xD8\xA9", "\xD8\xB9"}},
+        // A combining accent and a Devanagari vowel sign are marks: they stay in their words.
+        {"cafe\xCC\x81 \xE0\xA4\xB9\xE0\xA4\xBF\xE0\xA4\x82\xE0\xA4\xA6\xE0\xA5\x80",
+         {"cafe\xCC\x81", "\xE0\xA4\xB9\xE0\xA4\xBF\xE0\xA4\x82\xE0\xA4\xA6\xE0\xA5\x80"}},
+        // Letters outside the first plane: 𝐀 (mathematical bold A) and 𐐀 (Deseret).
+        {"\xF0\x9D\x90\x80\xF0\x90\x90\x80 x", {"\xF0\x9D\x90\x80\xF0\x90\x90\x80", "x"}},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(wordsOf(c.text, Encoding::Utf8), c.words) << c.text;
+}
+
+// A word holding a reference to a letter is passed over whole, whatever the reference's name or
+// number; references to other characters part words.
+TEST(SpellWords, LetterReferencesMakeTheirWordSkipped)
+{
+    const struct
+    {
+        const char *text;
+        std::vector<std::string> words;
+    } cases[] = {
+        {"&alpha;beta ok", {"ok"}},
+        {"beta&Omega; caf&eacute; &Scaron;koda na&#x3B1;f ok", {"ok"}},
+        {"&#138;koda &#97;bc Stra&szlig;e &fjlig;ord ok", {"ok"}},
+        {"x&hellip;y a&mdash;b c&trade;d e&#8364;f", {"x", "y", "a", "b", "c", "d", "e", "f"}},
+        // Names are case-sensitive, and only whole known names count.
+        {"a&ALPHA;b a&alphax;b", {"a", "b", "a", "b"}},
+        // References to characters that are not letters: ´ (acute), ≂ (a tilde-like relation).
+        {"a&DiacriticalAcute;b a&EqualTilde;b", {"a", "b", "a", "b"}},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(wordsOf(c.text, Encoding::Utf8), c.words) << c.text;
+        EXPECT_EQ(wordsOf(c.text), c.words) << c.text;
+    }
+}
+
 TEST(SpellWalk, AUtf8WalkGivesCharactersAndTakesUtf8)
 {
     FakeSpeller speller({"Caf\xC3\xA9", "the"});

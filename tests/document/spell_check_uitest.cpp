@@ -188,6 +188,22 @@ TEST_F(SpellChecking, AUtf8PageIsCheckedAtItsCharacters)
                           "ceive</p>");
 }
 
+// Emoji, symbols and other scripts' punctuation part words; a word with a letter reference is
+// passed over.
+TEST_F(SpellChecking, AUtf8PageIsSplitAtWhatIsNoLetter)
+{
+    // "Great😀 news™ &alpha;beta 中文。字 wrod"
+    TkEdit &doc = documentWith("<p>Great\xF0\x9F\x98\x80 news\xE2\x84\xA2 &alpha;beta "
+                               "\xE4\xB8\xAD\xE6\x96\x87\xE3\x80\x82\xE5\xAD\x97 wrod</p>");
+    ASSERT_EQ(doc.encoding(), kivet::Encoding::Utf8);
+    dialogs.spellAnswers = {answer(SpellAction::Skip), answer(SpellAction::Skip),
+                            answer(SpellAction::Skip)};
+    spellCheck(doc);
+    EXPECT_EQ(askedWords(),
+              (std::vector<std::string>{"\xE4\xB8\xAD\xE6\x96\x87", "\xE5\xAD\x97", "wrod"}));
+    EXPECT_EQ(dialogs.takeMessages(), std::vector<std::string>{kComplete});
+}
+
 TEST_F(SpellChecking, AUtf8PageIsCheckedAndEditedInCharacters)
 {
     // "Café Σπίτι recieve naïve’s": a Greek word, then a typo after multi-byte letters.
@@ -229,4 +245,30 @@ TEST_F(SpellChecking, AUtf8PageIsCheckedAndEditedInCharacters)
     const std::string saved = readFile("doc.htm");
     EXPECT_EQ(saved, expected);
     EXPECT_TRUE(kivet::isValidUtf8(saved));
+}
+
+// Another program changes the file while the check waits for an answer: the check goes on in
+// the text it walks, and only an activation after it tells of the change.
+TEST_F(SpellChecking, AFileChangedDuringTheCheckIsLookedAtAfterIt)
+{
+    TkEdit &doc = documentWith("<p>Teh cat sat on teh mat</p>");
+    dialogs.onSpellQuestion = [&](const SpellQuestion &) {
+        if (dialogs.spellQuestions.size() > 1)
+            return;
+        writeFile("doc.htm", "<p>Another program's longer version of the page</p>");
+        activateAgain(doc);
+    };
+    dialogs.spellAnswers = {answer(SpellAction::Skip), answer(SpellAction::Replace, "the")};
+    dialogs.answers = {Answer::Yes}; // a reload, were it offered
+    spellCheck(doc);
+    EXPECT_EQ(dialogs.takeMessages(), std::vector<std::string>{kComplete});
+    EXPECT_EQ(doc.text(), "<p>Teh cat sat on the mat</p>");
+
+    activateAgain(doc);
+    EXPECT_EQ(dialogs.takeMessages(),
+              std::vector<std::string>{"The file " + path("doc.htm") +
+                                       " was changed by another program.\r\nYour changes here "
+                                       "are kept; Save asks before it writes over that "
+                                       "program's version."});
+    EXPECT_EQ(doc.text(), "<p>Teh cat sat on the mat</p>");
 }

@@ -214,7 +214,7 @@ TEST_F(Undo, AnImportsHistoryStartsAtItsConvertedTextAndStaysModified)
 {
     writeFile("prices.txt", "a\tb");
     start();
-    dialogs.files.push_back(QString::fromStdString(path("prices.txt")));
+    dialogs.files.push_back(path("prices.txt"));
     main->menus().kImportTable->trigger();
     settle();
     TkEdit *doc = main->activeDocument();
@@ -257,4 +257,69 @@ TEST_F(Undo, LoadingAFileEmptiesTheHistory)
     ASSERT_TRUE(doc.LoadDocument(path("other.htm")));
     EXPECT_FALSE(editor.canUndo());
     EXPECT_FALSE(editor.canRedo());
+}
+
+// Typed text goes back in runs, as in every editor people use: one step per typed run, one per
+// run of Backspaces, and every program edit a step of its own between them.
+TEST_F(Undo, TypedRunsGoBackWholeAndProgramEditsStayStepsOfTheirOwn)
+{
+    TkEdit &doc = documentWith("hello");
+    KEditor &editor = editorOf(doc);
+    editor.setFocus();
+    doc.setSelStart(5);
+    const auto undoOnce = [&] {
+        QTest::keyClick(&editor, Qt::Key_Z, Qt::ControlModifier);
+        return doc.text();
+    };
+
+    QTest::keyClicks(&editor, " world");
+    doc.ReplaceSelection("<br>");
+    QTest::keyClicks(&editor, "big");
+    QTest::keyClick(&editor, Qt::Key_Backspace);
+    QTest::keyClick(&editor, Qt::Key_Backspace);
+    EXPECT_EQ(doc.text(), "hello world<br>b");
+
+    EXPECT_EQ(undoOnce(), "hello world<br>big");
+    EXPECT_EQ(undoOnce(), "hello world<br>");
+    EXPECT_EQ(undoOnce(), "hello world");
+    EXPECT_EQ(undoOnce(), "hello");
+    EXPECT_FALSE(editor.canUndo());
+    EXPECT_FALSE(doc.isModified());
+    for (const char *redone : {"hello world", "hello world<br>", "hello world<br>big"}) {
+        QTest::keyClick(&editor, Qt::Key_Y, Qt::ControlModifier);
+        EXPECT_EQ(doc.text(), redone);
+    }
+}
+
+TEST_F(Undo, ACaretMoveOrEnterEndsATypedRun)
+{
+    TkEdit &doc = documentWith("");
+    KEditor &editor = editorOf(doc);
+    editor.setFocus();
+    QTest::keyClicks(&editor, "ab");
+    QTest::keyClick(&editor, Qt::Key_Left);
+    QTest::keyClick(&editor, Qt::Key_Right);
+    QTest::keyClicks(&editor, "cd");
+    QTest::keyClick(&editor, Qt::Key_Return);
+    QTest::keyClicks(&editor, "ef");
+    ASSERT_EQ(doc.text(), "abcd\r\nef");
+    for (const char *left : {"abcd\r\n", "abcd", "ab", ""}) {
+        editor.undo();
+        EXPECT_EQ(doc.text(), left);
+    }
+}
+
+TEST_F(Undo, TypingOverASelectionGivesTheSelectionBack)
+{
+    TkEdit &doc = documentWith("one two three");
+    KEditor &editor = editorOf(doc);
+    editor.setFocus();
+    doc.setSelStart(4);
+    doc.setSelLength(3);
+    QTest::keyClicks(&editor, "six");
+    ASSERT_EQ(doc.text(), "one six three");
+    editor.undo();
+    editor.undo();
+    EXPECT_EQ(doc.text(), "one two three");
+    EXPECT_FALSE(editor.canUndo());
 }

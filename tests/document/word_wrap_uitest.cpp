@@ -4,6 +4,7 @@
 #include "document/core/recovery_copy.h"
 #include "document/core/text_rules.h"
 #include "document/ui/editor.h"
+#include "support/control_state.h"
 #include "support/program_fixture.h"
 
 #include <QAction>
@@ -17,7 +18,6 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
-#include <unistd.h>
 
 namespace {
 
@@ -82,7 +82,7 @@ protected:
     }
     static bool horizontalBar(TkEdit &doc)
     {
-        return doc.editor()->SendScintilla(QsciScintillaBase::SCI_GETHSCROLLBAR) != 0;
+        return controlState(*doc.editor(), QsciScintillaBase::SCI_GETHSCROLLBAR) != 0;
     }
     // Whether the caret, or the character at that offset, is on screen.
     static bool inView(TkEdit &doc, int offset)
@@ -138,8 +138,8 @@ TEST_F(WordWrap, PagesPastTheLimitOpenUnwrappedWithANote)
     EXPECT_TRUE(wrapItem()->isChecked());
     const std::string recovery = main->files().recoveryFolder();
     ASSERT_TRUE(exitProgram());
-    ASSERT_TRUE(kivet::writeRecoveryCopy(recovery, kivet::recoveryCopyName(getpid(), 1),
-                                         {"Untitled", page(kLimit + 1), {}}));
+    ASSERT_TRUE(kivet::writeRecoveryCopy(recovery, kivet::recoveryCopyName(kivet::thisProcess(), 1),
+                                         {"Untitled", page(kLimit + 1), {}, {}}));
     dialogs.answers = {Answer::Yes};
     start();
     ASSERT_EQ(main->documents().size(), 1);
@@ -260,7 +260,7 @@ TEST_F(WordWrap, SwitchingKeepsTheTopLineAndTheCaretInView)
 
     // The caret low in the view goes out of sight as the lines above it wrap: it wins.
     wrapItem()->trigger();
-    const int lines = static_cast<int>(editor.SendScintilla(QsciScintillaBase::SCI_LINESONSCREEN));
+    const int lines = static_cast<int>(controlState(editor, QsciScintillaBase::SCI_LINESONSCREEN));
     const int low = (100 + lines - 2) * 602;
     doc.setSelStart(low);
     editor.setFirstVisibleLine(100);

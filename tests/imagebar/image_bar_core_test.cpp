@@ -1,6 +1,7 @@
 #include "imagebar/core/drive_places.h"
 #include "imagebar/core/image_bar_layout.h"
 #include "imagebar/core/image_tag.h"
+#include "imagebar/core/picture_names.h"
 
 #include <gtest/gtest.h>
 
@@ -78,6 +79,37 @@ TEST(ImageTag, TheExampleAndTheEdgesOfThePath)
               "vspace=0 hspace=0 border=0>");
 }
 
+// The characters that would end the src value or the tag, or begin a reference, are written so
+// that the value stays whole; every other byte of a name stays as it was.
+TEST(ImageTag, FileNamesThatWouldBreakTheTag)
+{
+    const std::string w = widthCaption(120), h = heightCaption(60);
+    const std::string rest = "\" alt=\"image\" width=120 height=60 vspace=0 hspace=0 border=0>";
+    struct Case
+    {
+        std::string_view file, path, src;
+    } cases[] = {
+        {"say \"hi\".png", "", "say %22hi%22.png"},
+        {"a<b>.gif", "", "a%3Cb%3E.gif"},
+        {"fish&chips.jpg", "", "fish&amp;chips.jpg"},
+        {"\"><script>.png", "", "%22%3E%3Cscript%3E.png"},
+        {"&amp;.png", "img/", "img/&amp;amp;.png"},
+        // The typed path goes in as the user typed it.
+        {"a&b.png", "x&y/", "x&y/a&amp;b.png"},
+        // Everything else keeps its bytes: blanks, quotes, percent signs, UTF-8 and others;
+        // a byte that is not UTF-8 goes in as the address of the file's own byte.
+        {"my pic's 100%.png", "", "my pic's 100%.png"},
+        {"caf\xC3\xA9 \xE9t\xE9.png", "", "caf\xC3\xA9 %E9t%E9.png"},
+        {"\xC3.gif", "", "%C3.gif"},
+        {"a=b;c#d?e.gif", "", "a=b;c#d?e.gif"},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(imageTag(c.file, c.path, w, h),
+                  "<img align=bottom src=\"" + std::string(c.src) + rest)
+            << c.file;
+    }
+}
+
 TEST(ImageTag, CaptionsAndFileNames)
 {
     EXPECT_EQ(widthCaption(std::nullopt), "width=");
@@ -119,4 +151,12 @@ TEST(DrivePlaces, TheFolderBelongsToTheLongestMountPoint)
     EXPECT_EQ(placeOf(places, "/home/annex"), 2u);
     EXPECT_EQ(placeOf(places, "/media/ann/STICK/pics"), 3u);
     EXPECT_EQ(placeOf(places, "/etc"), 0u);
+}
+
+TEST(PictureNames, TheEndingDecidesInAnyLetterCase)
+{
+    for (const char *name : {"a.gif", "Logo.GIF", "photo.JpEg", "x.jpg", "\xe9t\xe9.png"})
+        EXPECT_TRUE(isPictureName(name)) << name;
+    for (const char *name : {".png", "notes.txt", "a.png.txt", "png", "a.pn", "a.gifx"})
+        EXPECT_FALSE(isPictureName(name)) << name;
 }

@@ -24,6 +24,7 @@
 #include <QToolButton>
 #include <QTreeView>
 #include <QtEndian>
+#include <filesystem>
 
 namespace {
 
@@ -231,6 +232,40 @@ TEST_F(ImageBar, ThePathPromptAddsNothingAndTypedLettersKeepTheirCase)
     path->clear();
     QTest::keyClicks(path, "Pics/");
     EXPECT_EQ(path->text(), "Pics/");
+}
+
+TEST_F(ImageBar, ANameWithQuotesOrMarkupCharactersKeepsTheTagWhole)
+{
+    savePicture("say \"cheese\" <now> & then.png", 30, 10, Qt::red);
+    TkEdit &doc = openBarOn("");
+    clickFile("say \"cheese\" <now> & then.png");
+    pasteTag();
+    EXPECT_EQ(doc.text(), "<img align=bottom src=\"say %22cheese%22 %3Cnow%3E &amp; then.png\" "
+                          "alt=\"image\" width=30 height=10 vspace=0 hspace=0 border=0>");
+}
+
+TEST_F(ImageBar, NamesThatAreNotUtf8AreListedShownAndPutInTheTagByTheirBytes)
+{
+    // "été" and "ÿ" in Latin-1: Qt reads each of those bytes as U+FFFD.
+    writeFile("images/\xe9t\xe9.gif", gifOf(16, 8, Qt::blue).toStdString());
+    std::filesystem::create_directory(pictures + "/\xff");
+    writeFile("images/\xff/inner.gif", gifOf(4, 2, Qt::red).toStdString());
+    TkEdit &doc = openBarOn("");
+    EXPECT_TRUE(listedFiles().contains(QString::fromUtf8("\ufffdt\ufffd.gif")))
+        << listedFiles().join(',').toStdString();
+    clickFile(QString::fromUtf8("\ufffdt\ufffd.gif"));
+    EXPECT_EQ(label("LabelWide"), "width=16");
+    EXPECT_TRUE(preview()->hasPicture());
+    pasteTag();
+    // The address of the file's own bytes.
+    EXPECT_EQ(doc.text(), "<img align=bottom src=\"%E9t%E9.gif\" alt=\"image\" width=16 "
+                          "height=8 vspace=0 hspace=0 border=0>");
+
+    // The folder tree shows the folder's name as text; its pictures are listed all the same.
+    showFolder(pictures + "/\xff");
+    EXPECT_EQ(listedFiles(), QStringList{"inner.gif"});
+    clickFile("inner.gif");
+    EXPECT_EQ(label("LabelHigh"), "height=2");
 }
 
 TEST_F(ImageBar, PasteBeforeAnyPictureIsShownInsertsNothing)

@@ -6,7 +6,11 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QGuiApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenuBar>
+#include <filesystem>
 
 void ProgramTest::SetUp()
 {
@@ -85,7 +89,7 @@ TkEdit &ProgramTest::newDocument()
 
 TkEdit *ProgramTest::open(const std::string &name)
 {
-    dialogs.files.push_back(QString::fromStdString(path(name)));
+    dialogs.files.push_back(path(name));
     main->Open1Click();
     settle();
     return main->activeDocument();
@@ -106,10 +110,28 @@ KEditor &ProgramTest::editorOf(TkEdit &document) const
     return *document.editor();
 }
 
+void ProgramTest::activateAgain(TkEdit &document)
+{
+    QMdiArea *area = main->mdiArea();
+    area->setActiveSubWindow(nullptr);
+    area->setActiveSubWindow(qobject_cast<QMdiSubWindow *>(document.parentWidget()));
+    emit qGuiApp->applicationStateChanged(Qt::ApplicationActive);
+    settle();
+}
+
 void ProgramTest::settle()
 {
     for (int i = 0; i < 3; ++i) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCoreApplication::processEvents();
     }
+}
+
+std::vector<std::string> ProgramTest::namesIn(const std::string &folder)
+{
+    std::vector<std::string> names;
+    std::error_code error;
+    for (const auto &entry : std::filesystem::directory_iterator(folder, error))
+        names.push_back(entry.path().filename());
+    return names;
 }

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
+#include <vector>
 
 class KEditor;
 
@@ -39,6 +40,9 @@ protected:
     // A document window opened from the file doc.htm that holds bytes.
     TkEdit &documentWith(const std::string &bytes);
     KEditor &editorOf(TkEdit &document) const;
+    // The document's window loses the activation and gets it back (a dialog came and went, or
+    // the user was in another program), as the window system tells it.
+    void activateAgain(TkEdit &document);
     // The child of root with that objectName; fails the test when there is none.
     template <typename T> T *find(QObject *root, const char *name) const
     {
@@ -48,6 +52,8 @@ protected:
     }
     // Lets queued events run (deferred deletes, queued re-layouts).
     static void settle();
+    // The names of the entries in folder; none when it cannot be read.
+    static std::vector<std::string> namesIn(const std::string &folder);
 
     ScriptedDialogs dialogs;
     std::unique_ptr<QTemporaryDir> folder;

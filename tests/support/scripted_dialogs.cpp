@@ -33,27 +33,24 @@ Answer ScriptedDialogs::confirm(const std::string &text, bool withCancel)
     return answer;
 }
 
-std::optional<QString> ScriptedDialogs::nextFile(const FileRequest &request)
+std::optional<std::string> ScriptedDialogs::nextFile(const FileRequest &request)
 {
     fileRequests.push_back(request);
     if (files.empty()) {
         ADD_FAILURE() << "unexpected file dialog: " << request.title.toStdString();
         return std::nullopt;
     }
-    const bool cancelled = !files.front().has_value();
-    const QString file = files.front().value_or(QString());
+    std::optional<std::string> file = files.front();
     files.pop_front();
-    if (cancelled)
-        return std::nullopt;
     return file;
 }
 
-std::optional<QString> ScriptedDialogs::chooseFileToOpen(const FileRequest &request)
+std::optional<std::string> ScriptedDialogs::chooseFileToOpen(const FileRequest &request)
 {
     return nextFile(request);
 }
 
-std::optional<QString> ScriptedDialogs::chooseFileToSave(const FileRequest &request)
+std::optional<std::string> ScriptedDialogs::chooseFileToSave(const FileRequest &request)
 {
     return nextFile(request);
 }

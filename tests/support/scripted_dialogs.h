@@ -20,7 +20,7 @@ public:
 
     // Answers in the order they will be asked for. A file answer of nullopt is a Cancel.
     std::deque<Answer> answers;
-    std::deque<std::optional<QString>> files;
+    std::deque<std::optional<std::string>> files;
     std::deque<std::optional<kivet::ScreenFont>> fonts;
     // The print and printer set-up dialogs: each answer sets the printer up and says whether
     // the dialog was accepted.
@@ -48,8 +48,8 @@ public:
     void inform(const std::string &text) override;
     void reportError(const std::string &text) override;
     Answer confirm(const std::string &text, bool withCancel) override;
-    std::optional<QString> chooseFileToOpen(const FileRequest &request) override;
-    std::optional<QString> chooseFileToSave(const FileRequest &request) override;
+    std::optional<std::string> chooseFileToOpen(const FileRequest &request) override;
+    std::optional<std::string> chooseFileToSave(const FileRequest &request) override;
     std::optional<kivet::ScreenFont> chooseFont(const kivet::ScreenFont &current) override;
     bool choosePrinter(QPrinter &printer) override;
     bool setUpPrinter(QPrinter &printer) override;
@@ -57,5 +57,5 @@ public:
     void endSpelling() override;
 
 private:
-    std::optional<QString> nextFile(const FileRequest &request);
+    std::optional<std::string> nextFile(const FileRequest &request);
 };

@@ -1,0 +1,163 @@
+// Help while typing markup, tried with the keys on the real Editor: end tags completed, start
+// tags closed as they are typed, the partner of a tag marked and reached.
+
+#include "document/ui/editor.h"
+#include "support/control_state.h"
+#include "support/program_fixture.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QTest>
+
+class MarkupHelp : public ProgramTest
+{
+protected:
+    // Types keys at the end of "marker" in a document holding page.
+    void typeAfter(TkEdit &doc, const std::string &marker, const char *keys)
+    {
+        const auto at = doc.text().find(marker);
+        ASSERT_NE(at, std::string::npos);
+        doc.setSelStart(static_cast<int>(at + marker.size()));
+        doc.setSelLength(0);
+        editorOf(doc).setFocus();
+        QTest::keyClicks(&editorOf(doc), keys);
+    }
+
+    // The characters that the tag-partner mark covers, as the user sees them.
+    std::string marked(TkEdit &doc)
+    {
+        KEditor &editor = editorOf(doc);
+        QApplication::processEvents();
+        std::string shown;
+        for (int at = 0; at < editor.length(); ++at) {
+            if (controlState(editor, QsciScintillaBase::SCI_INDICATORVALUEAT, 9, at) != 0)
+                shown += doc.text()[static_cast<size_t>(at)];
+            else if (!shown.empty() && shown.back() != ' ')
+                shown += ' ';
+        }
+        return shown;
+    }
+};
+
+TEST_F(MarkupHelp, SlashAfterLessThanCompletesTheInnermostOpenElement)
+{
+    start();
+    // "caf\xe9" makes a Windows-1252 page, "caf\xc3\xa9" a UTF-8 one.
+    for (const std::string word : {"caf\xe9", "caf\xc3\xa9"}) {
+        const std::string name = std::to_string(word.size()) + ".htm";
+        writeFile(name, "<body>\n<ul>\n<li>one</li>\n<br>\nX\n</body><!-- " + word + " -->");
+        TkEdit &doc = *open(name);
+        typeAfter(doc, "X", "</");
+        EXPECT_NE(doc.text().find("X</ul>\n</body>"), std::string::npos) << doc.text();
+        EXPECT_EQ(doc.SelStart(), static_cast<int>(doc.text().find("\n</body>")));
+        // The completion and the characters typed with it are taken back together.
+        editorOf(doc).undo();
+        EXPECT_NE(doc.text().find("\nX\n</body>"), std::string::npos);
+        typeAfter(doc, "X", "<p title=\"a</");
+        EXPECT_NE(doc.text().find("X<p title=\"a</\n"), std::string::npos);
+        editorOf(doc).undo();
+        EXPECT_FALSE(doc.isModified());
+    }
+}
+
+TEST_F(MarkupHelp, ClosingStartTagsIsAnOptionKeptInTheSettings)
+{
+    TkEdit &doc = documentWith("<body>\r\nX\r\n</body>");
+    typeAfter(doc, "X", "<div class=\"a>b\">");
+    EXPECT_EQ(doc.text(), "<body>\r\nX<div class=\"a>b\">\r\n</body>");
+
+    QAction *option = doc.menus().kCloseTags;
+    EXPECT_FALSE(option->isChecked());
+    option->trigger();
+    EXPECT_TRUE(option->isChecked());
+    typeAfter(doc, "X", "<p>one<br>");
+    EXPECT_EQ(doc.text(), "<body>\r\nX<p>one<br></p><div class=\"a>b\">\r\n</body>");
+    EXPECT_EQ(doc.SelStart(), static_cast<int>(doc.text().find("</p>")));
+    // The end tag goes with the ">", the text typed between the tags is a step of its own.
+    editorOf(doc).undo();
+    EXPECT_EQ(doc.text(), "<body>\r\nX<p></p><div class=\"a>b\">\r\n</body>");
+    editorOf(doc).undo();
+    editorOf(doc).undo();
+    EXPECT_FALSE(doc.isModified());
+
+    ASSERT_TRUE(exitProgram());
+    EXPECT_NE(readFile("kivet.ini").find("CloseTags=1\r\n"), std::string::npos);
+    start();
+    EXPECT_TRUE(newDocument().menus().kCloseTags->isChecked());
+}
+
+TEST_F(MarkupHelp, ACompletionIsHeldToTheLengthLimitWithItsCharacter)
+{
+    std::string page = "<div>" + std::string(499993, 'a');
+    TkEdit &doc = documentWith(page);
+    typeAfter(doc, "aaa", "<");
+    typeAfter(doc, "aaa<", "/"); // "/div>" would pass the limit
+    EXPECT_EQ(doc.text().size(), 499999u);
+    EXPECT_EQ(doc.text().find("/"), std::string::npos);
+}
+
+TEST_F(MarkupHelp, ThePartnerOfTheTagAtTheCaretIsMarkedAndReached)
+{
+    TkEdit &doc = documentWith("<div>\n<div id=\"a>b\">x</div>\n<br>\n</div>\n");
+    KEditor &editor = editorOf(doc);
+    editor.setFocus();
+    doc.setSelStart(2);
+    EXPECT_EQ(marked(doc), "div div ");
+    const int outerEnd = static_cast<int>(doc.text().rfind("div"));
+    QTest::keyClick(&editor, Qt::Key_M, Qt::ControlModifier);
+    EXPECT_EQ(doc.SelStart(), outerEnd);
+    EXPECT_EQ(doc.SelLength(), 0);
+    QTest::keyClick(&editor, Qt::Key_M, Qt::ControlModifier);
+    EXPECT_EQ(doc.SelStart(), 1);
+
+    // Inner pair, then a void element and plain text: no mark.
+    doc.setSelStart(static_cast<int>(doc.text().find("div id")) + 1);
+    EXPECT_EQ(marked(doc), "div div ");
+    doc.setSelStart(static_cast<int>(doc.text().find("br")));
+    EXPECT_EQ(marked(doc), "");
+    QTest::keyClick(&editor, Qt::Key_M, Qt::ControlModifier);
+    EXPECT_EQ(doc.SelStart(), static_cast<int>(doc.text().find("br")));
+    EXPECT_FALSE(doc.isModified());
+}
+
+TEST_F(MarkupHelp, FoldingIsAnOptionAndAClickInItsMarginFoldsAnElement)
+{
+    TkEdit &doc = documentWith("<body>\n<div>\none\ntwo\n</div>\n<!-- a\nnote -->\n</body>\n");
+    KEditor &editor = editorOf(doc);
+    const auto state = [&editor](unsigned int message, unsigned long w = 0) {
+        return controlState(editor, message, w);
+    };
+    EXPECT_EQ(state(QsciScintillaBase::SCI_GETMARGINWIDTHN, 2), 0);
+    doc.menus().kFolding->trigger();
+    const long width = state(QsciScintillaBase::SCI_GETMARGINWIDTHN, 2);
+    ASSERT_GT(width, 0);
+    controlState(editor, QsciScintillaBase::SCI_COLOURISE, 0, -1);
+    for (const int header : {1, 5})
+        EXPECT_TRUE(state(QsciScintillaBase::SCI_GETFOLDLEVEL, header) &
+                    QsciScintillaBase::SC_FOLDLEVELHEADERFLAG)
+            << header;
+
+    // A click on the sign beside "<div>" hides the lines inside it; the text stays as it was.
+    int x = 0;
+    for (int margin = 0; margin < 2; ++margin)
+        x += static_cast<int>(state(QsciScintillaBase::SCI_GETMARGINWIDTHN, margin));
+    const int y = static_cast<int>(controlState(editor, QsciScintillaBase::SCI_POINTYFROMPOSITION,
+                                                0, static_cast<long>(doc.text().find("<div>")))) +
+                  2;
+    QTest::mouseClick(editor.viewport(), Qt::LeftButton, {}, QPoint(x + int(width) / 2, y));
+    EXPECT_FALSE(state(QsciScintillaBase::SCI_GETLINEVISIBLE, 2));
+    EXPECT_TRUE(state(QsciScintillaBase::SCI_GETLINEVISIBLE, 6));
+    // Selecting folded text shows it again.
+    doc.setSelStart(static_cast<int>(doc.text().find("two")));
+    EXPECT_TRUE(state(QsciScintillaBase::SCI_GETLINEVISIBLE, 3));
+    QTest::mouseClick(editor.viewport(), Qt::LeftButton, {}, QPoint(x + int(width) / 2, y));
+    EXPECT_FALSE(state(QsciScintillaBase::SCI_GETLINEVISIBLE, 3));
+    EXPECT_FALSE(doc.isModified());
+
+    doc.menus().kFolding->trigger();
+    EXPECT_EQ(state(QsciScintillaBase::SCI_GETMARGINWIDTHN, 2), 0);
+    EXPECT_TRUE(state(QsciScintillaBase::SCI_GETLINEVISIBLE, 3));
+    doc.menus().kFolding->trigger();
+    ASSERT_TRUE(exitProgram());
+    EXPECT_NE(readFile("kivet.ini").find("Folding=1\r\n"), std::string::npos);
+}
