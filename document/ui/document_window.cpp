@@ -4,6 +4,7 @@
 #include "document/core/file_io.h"
 #include "document/core/load_cost.h"
 #include "document/ui/editor.h"
+#include "document/ui/markup_tools.h"
 #include "shared/core/file_filters.h"
 #include "shared/ui/user_dialogs.h"
 
@@ -67,6 +68,7 @@ TkEdit::TkEdit(DocumentHost &host)
     layout->setSpacing(0);
     layout->addWidget(m_bars);
     layout->addWidget(m_editor, 1);
+    m_markupTools = new MarkupTools(*this, *layout);
     setFocusProxy(m_editor);
 
     m_editor->loadBytes(kivet::kNewDocumentTemplate);
@@ -116,6 +118,8 @@ TkEdit::TkEdit(DocumentHost &host)
     });
     connect(m.kWordWrap, &QAction::triggered, this, &TkEdit::kWordWrapClick);
     connect(m.kMatchingTag, &QAction::triggered, m_editor, &KEditor::goToMatchingTag);
+    connect(m.kHeadings, &QAction::triggered, m_markupTools, &MarkupTools::showHeadings);
+    connect(m.kCheckPage, &QAction::triggered, m_markupTools, &MarkupTools::checkPage);
     m.kWordWrap->setChecked(m_editor->wordWrap());
     connect(m.kUpdateStamp, &QAction::triggered, this, &TkEdit::kUpdateStampClick);
     connect(m.kUpdateComment, &QAction::triggered, this, &TkEdit::kUpdateCommentClick);

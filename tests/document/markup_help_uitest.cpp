@@ -1,12 +1,17 @@
 // Help while typing markup, tried with the keys on the real Editor: end tags completed, start
-// tags closed as they are typed, the partner of a tag marked and reached.
+// tags closed as they are typed, the partner of a tag marked and reached, folding, the list of
+// headings and the page check.
 
 #include "document/ui/editor.h"
+#include "document/ui/markup_tools.h"
+#include "document/ui/page_check.h"
 #include "support/control_state.h"
 #include "support/program_fixture.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
+#include <QListWidget>
 #include <QTest>
 
 class MarkupHelp : public ProgramTest
@@ -160,4 +165,69 @@ TEST_F(MarkupHelp, FoldingIsAnOptionAndAClickInItsMarginFoldsAnElement)
     doc.menus().kFolding->trigger();
     ASSERT_TRUE(exitProgram());
     EXPECT_NE(readFile("kivet.ini").find("Folding=1\r\n"), std::string::npos);
+}
+
+TEST_F(MarkupHelp, HeadingsListsTheTitleAndHeadingsAndMovesTheCaretToTheChosenOne)
+{
+    const std::string page = "<html><head><title>Caf\xc3\xa9 page</title></head><body>\n"
+                             "<h1>Top</h1>\n<p>d\xc3\xa9j\xc3\xa0</p>\n<h3>Deep <b>one</b></h3>\n";
+    TkEdit &doc = documentWith(page);
+    ASSERT_EQ(doc.encoding(), kivet::Encoding::Utf8);
+    QAction *headings = doc.menus().kHeadings;
+    headings->trigger();
+    auto *dialog = find<QDialog>(&doc, "kHeadingsDialog");
+    ASSERT_NE(dialog, nullptr);
+    auto *list = find<QListWidget>(dialog, "kHeadingList");
+    QStringList shown;
+    for (int row = 0; row < list->count(); ++row)
+        shown << list->item(row)->text();
+    EXPECT_EQ(shown, (QStringList{QString::fromUtf8("Title  Caf\xc3\xa9 page"), "h1  Top",
+                                  "    h3  Deep one"}));
+    list->setCurrentRow(2);
+    QTest::keyClick(list, Qt::Key_Return);
+    // Two characters of the page before it take two bytes each.
+    EXPECT_EQ(doc.SelStart(), static_cast<int>(page.find("<h3>")) - 3);
+    EXPECT_EQ(doc.SelLength(), 0);
+    settle();
+    EXPECT_EQ(doc.findChild<QDialog *>("kHeadingsDialog"), nullptr);
+    EXPECT_FALSE(doc.isModified());
+}
+
+TEST_F(MarkupHelp, CheckPageListsTidysMessagesAndAClickMovesThere)
+{
+    const std::string page = "<!DOCTYPE html>\r\n<html>\r\n<head><title>t</title></head>\r\n"
+                             "<body>\r\n<p>one</p>\r\n  <p>a <b>two</p>\r\n</body>\r\n</html>\r\n";
+    TkEdit &doc = documentWith(page);
+    QListWidget *list = doc.markupTools()->checkList();
+    EXPECT_FALSE(list->isVisibleTo(&doc));
+    doc.menus().kCheckPage->trigger();
+    EXPECT_TRUE(list->isVisibleTo(&doc));
+    ASSERT_EQ(list->count(), 1);
+    QListWidgetItem *missing = list->item(0);
+    EXPECT_EQ(missing->text().toStdString(), "Line 6, column 8: Warning: missing </b> before </p>");
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(missing).center());
+    EXPECT_EQ(doc.SelStart(), static_cast<int>(page.find("<b>")));
+    EXPECT_EQ(doc.text(), page);
+    EXPECT_FALSE(doc.isModified());
+
+    // The list stays until the next check, which finds nothing to say on a sound page.
+    doc.setSelStart(static_cast<int>(page.find("two")));
+    doc.setSelLength(3);
+    doc.ReplaceSelection("two</b>");
+    EXPECT_TRUE(list->isVisibleTo(&doc));
+    EXPECT_EQ(list->count(), 1);
+    QTest::keyClick(doc.editor(), Qt::Key_F7, Qt::ShiftModifier);
+    ASSERT_EQ(list->count(), 1);
+    EXPECT_EQ(list->item(0)->text().toStdString(), "No warnings or errors.");
+}
+
+TEST_F(MarkupHelp, CheckPageTakesAnyBytes)
+{
+    const std::string bytes("\0<\xff\x80<<p <!--\r<b\xc3", 17);
+    for (const auto encoding : {kivet::Encoding::Windows1252, kivet::Encoding::Utf8}) {
+        const std::vector<PageMessage> messages = checkPage(bytes, encoding);
+        EXPECT_FALSE(messages.empty());
+        for (const PageMessage &message : messages)
+            EXPECT_FALSE(message.text.empty());
+    }
 }
