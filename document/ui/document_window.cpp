@@ -25,6 +25,7 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <array>
 #include <new>
 
 using kivet::TextRange;
@@ -53,6 +54,21 @@ std::string referencesMessage(std::size_t count)
     return std::to_string(count) +
            " characters that Windows-1252 cannot hold were written as character references "
            "(&#N;).";
+}
+
+// The Options items that switch the editor's options, with the option each one keeps.
+struct EditorSwitch
+{
+    QAction *action;
+    bool kivet::EditorOptions::*option;
+};
+
+std::array<EditorSwitch, 4> editorSwitches(const DocumentMenus &m)
+{
+    return {{{m.kSyntaxColors, &kivet::EditorOptions::syntaxColors},
+             {m.kLineNumbers, &kivet::EditorOptions::lineNumbers},
+             {m.kCloseTags, &kivet::EditorOptions::closeTags},
+             {m.kFolding, &kivet::EditorOptions::folding}}};
 }
 
 } // namespace
@@ -100,22 +116,12 @@ TkEdit::TkEdit(DocumentHost &host)
     connect(m.Selectall1, &QAction::triggered, m_editor, &KEditor::selectAll);
 
     // The switches hold for every document; each takes them when it becomes active.
-    connect(m.kSyntaxColors, &QAction::triggered, this, [this](bool on) {
-        m_host.shared().editor.syntaxColors = on;
-        applyLook();
-    });
-    connect(m.kLineNumbers, &QAction::triggered, this, [this](bool on) {
-        m_host.shared().editor.lineNumbers = on;
-        applyLook();
-    });
-    connect(m.kCloseTags, &QAction::triggered, this, [this](bool on) {
-        m_host.shared().editor.closeTags = on;
-        applyLook();
-    });
-    connect(m.kFolding, &QAction::triggered, this, [this](bool on) {
-        m_host.shared().editor.folding = on;
-        applyLook();
-    });
+    for (const EditorSwitch &item : editorSwitches(m)) {
+        connect(item.action, &QAction::triggered, this, [this, option = item.option](bool on) {
+            m_host.shared().editor.*option = on;
+            applyLook();
+        });
+    }
     connect(m.kWordWrap, &QAction::triggered, this, &TkEdit::kWordWrapClick);
     connect(m.kMatchingTag, &QAction::triggered, m_editor, &KEditor::goToMatchingTag);
     connect(m.kHeadings, &QAction::triggered, m_markupTools, &MarkupTools::showHeadings);
@@ -501,10 +507,8 @@ void TkEdit::applyLook()
 {
     const kivet::SharedState &shared = m_host.shared();
     m_editor->applyLook(shared.screenFont, shared.editor);
-    m_menus.kSyntaxColors->setChecked(shared.editor.syntaxColors);
-    m_menus.kLineNumbers->setChecked(shared.editor.lineNumbers);
-    m_menus.kCloseTags->setChecked(shared.editor.closeTags);
-    m_menus.kFolding->setChecked(shared.editor.folding);
+    for (const EditorSwitch &item : editorSwitches(m_menus))
+        item.action->setChecked(shared.editor.*item.option);
 }
 
 void TkEdit::checkDiskCopy()
