@@ -4,6 +4,7 @@
 
 #include "document/core/open_elements.h"
 #include "document/core/outline.h"
+#include "document/core/style_sheet_colours.h"
 #include "document/core/tag_match.h"
 #include "document/ui/page_check.h"
 
@@ -49,6 +50,21 @@ void partnerOfTagAtCaret(benchmark::State &state)
         benchmark::DoNotOptimize(kivet::matchingTag(text, caret));
 }
 BENCHMARK(partnerOfTagAtCaret)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+
+// The style sheets of the lines in view, with the 128 KB before them that the editor reads:
+// arg 0 a page without a sheet, 1 a sheet at the top of that stretch still open in view.
+void styleSheetsInView(benchmark::State &state)
+{
+    std::string text = tagDensePage(128 * 1024);
+    if (state.range(0) == 1)
+        text.insert(0, "<style>\r\n");
+    const size_t from = text.size();
+    for (int rule = 0; rule < 40; ++rule)
+        text += "p.note > a:hover { color: #f00; margin: 0 auto } /* a comment */\r\n";
+    for (auto _ : state)
+        benchmark::DoNotOptimize(kivet::styleSheetParts(text, from, text.size()));
+}
+BENCHMARK(styleSheetsInView)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // Go, Headings... and Options, Check page on a 500 KB page.
 void headingsOf500KB(benchmark::State &state)

@@ -52,6 +52,8 @@ KEditor::KEditor(QWidget *parent) : QsciScintillaBase(parent)
     SendScintilla(SCI_INDICSETUNDER, kMatchIndicator, 1L);
     SendScintilla(SCI_INDICSETALPHA, kMatchIndicator, 90L);
     SendScintilla(SCI_INDICSETOUTLINEALPHA, kMatchIndicator, 200L);
+    for (int part = 0; part < kStyleSheetIndicators; ++part)
+        SendScintilla(SCI_INDICSETSTYLE, kStyleSheetIndicator + part, INDIC_TEXTFORE);
     for (const int key : kRemovedKeys) {
         for (const int modifiers : {int(SCMOD_CTRL), SCMOD_CTRL | SCMOD_SHIFT})
             SendScintilla(SCI_CLEARCMDKEY, static_cast<unsigned long>(key | (modifiers << 16)));
@@ -481,6 +483,8 @@ void KEditor::onUpdateUi(int updated)
         reportSelectionIfChanged();
     if (updated & (SC_UPDATE_SELECTION | SC_UPDATE_CONTENT))
         markMatchingTag();
+    if (updated & (SC_UPDATE_CONTENT | SC_UPDATE_V_SCROLL))
+        colourStyleSheets();
 }
 
 void KEditor::reportSelectionIfChanged()

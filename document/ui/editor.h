@@ -159,6 +159,10 @@ private:
 
     static constexpr int kStrikeIndicator = 8; // the first indicator that belongs to the container
     static constexpr int kMatchIndicator = 9;  // a tag name and its partner's
+    // The colours of style sheets, one indicator for each part: selector, property, value,
+    // comment.
+    static constexpr int kStyleSheetIndicator = 10;
+    static constexpr int kStyleSheetIndicators = 4;
 
     // The tag name at the caret and its partner, in bytes from `from`.
     struct TagAtCaret
@@ -173,6 +177,8 @@ private:
     void offerCompletion();
     // The word chosen in the list takes the place of what is typed of it.
     void acceptCompletion(const QString &item);
+    // Colours the style sheets on the lines in view.
+    void colourStyleSheets();
     // Marks the tag name at the caret and its partner's, as matching braces are marked.
     void markMatchingTag();
 

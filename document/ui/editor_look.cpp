@@ -155,6 +155,13 @@ void KEditor::applyLook(const kivet::ScreenFont &font, const kivet::EditorOption
 
     SendScintilla(SCI_INDICSETFORE, kStrikeIndicator, text);
     SendScintilla(SCI_INDICSETFORE, kMatchIndicator, palette.color(QPalette::Highlight));
+    constexpr Role kStyleSheetRoles[kStyleSheetIndicators] = {Role::Tag, Role::Attribute,
+                                                              Role::Value, Role::Comment};
+    for (int part = 0; part < kStyleSheetIndicators; ++part) {
+        SendScintilla(SCI_INDICSETFORE, kStyleSheetIndicator + part,
+                      toQColor(kivet::syntaxColour(kStyleSheetRoles[part], dark)));
+    }
+    colourStyleSheets();
     m_strikeOut = font.strikeOut;
     const BytePosition length = SendScintilla(SCI_GETLENGTH);
     SendScintilla(SCI_SETINDICATORCURRENT, kStrikeIndicator);

@@ -1,7 +1,8 @@
 // The editor's help with markup: the partner of the tag at the caret, marked and reached, and
-// the list of words that typing may complete.
+// the list of words that typing may complete, the colours of style sheets.
 
 #include "document/core/completion.h"
+#include "document/core/style_sheet_colours.h"
 #include "document/core/tag_match.h"
 #include "document/ui/editor.h"
 #include "document/ui/editor_control.h"
@@ -124,4 +125,35 @@ void KEditor::acceptCompletion(const QString &item)
     Piece piece = userPiece(caretPosition() - prefix, prefix, attribute ? word + "=\"\"" : word);
     piece.caretBack = attribute ? 1 : 0;
     edit({piece}, Origin::User);
+}
+
+void KEditor::colourStyleSheets()
+{
+    const long top = SendScintilla(
+        SCI_DOCLINEFROMVISIBLE, static_cast<unsigned long>(SendScintilla(SCI_GETFIRSTVISIBLELINE)));
+    const long bottom = SendScintilla(
+        SCI_DOCLINEFROMVISIBLE, static_cast<unsigned long>(SendScintilla(SCI_GETFIRSTVISIBLELINE) +
+                                                           SendScintilla(SCI_LINESONSCREEN) + 1));
+    const BytePosition from = SendScintilla(SCI_POSITIONFROMLINE, static_cast<unsigned long>(top));
+    // A long unwrapped line is coloured as far as it is read.
+    const BytePosition to = std::min<BytePosition>(
+        SendScintilla(SCI_GETLINEENDPOSITION, static_cast<unsigned long>(bottom)),
+        from + kTagReach);
+    for (int part = 0; part < kStyleSheetIndicators; ++part) {
+        SendScintilla(SCI_SETINDICATORCURRENT, kStyleSheetIndicator + part);
+        SendScintilla(SCI_INDICATORCLEARRANGE, static_cast<unsigned long>(from), to - from);
+    }
+    if (!m_look || !m_look->options.syntaxColors || to <= from)
+        return;
+    const BytePosition start = std::max<BytePosition>(0, from - kTagReach);
+    const char *text = rangePointer(start, to);
+    const auto parts =
+        kivet::styleSheetParts(std::string_view(text, static_cast<size_t>(to - start)),
+                               static_cast<size_t>(from - start), static_cast<size_t>(to - start));
+    for (const kivet::StyleSheetPart &part : parts) {
+        SendScintilla(SCI_SETINDICATORCURRENT, kStyleSheetIndicator + static_cast<int>(part.role));
+        SendScintilla(SCI_INDICATORFILLRANGE,
+                      static_cast<unsigned long>(start + static_cast<BytePosition>(part.start)),
+                      static_cast<long>(part.length));
+    }
 }

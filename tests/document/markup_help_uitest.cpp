@@ -290,3 +290,37 @@ TEST_F(MarkupHelp, TheCompletionListNeverOpensByItselfInAVeryLargePage)
     QTest::keyClicks(&editor, "<b");
     EXPECT_EQ(controlState(editor, QsciScintillaBase::SCI_AUTOCACTIVE), 0);
 }
+
+TEST_F(MarkupHelp, StyleSheetsAreColouredAsTheyAreTyped)
+{
+    const std::string page = "<html><head><style>\np { color: red; } /* note */\n</style></head>"
+                             "<body><p>color: red</p></body></html>";
+    TkEdit &doc = documentWith(page);
+    KEditor &editor = editorOf(doc);
+    doc.FormActivate();
+    const auto partAt = [&](size_t at) {
+        editor.viewport()->repaint();
+        QApplication::processEvents();
+        for (int part = 0; part < 4; ++part) {
+            if (controlState(editor, QsciScintillaBase::SCI_INDICATORVALUEAT, 10 + part,
+                             static_cast<long>(at)) != 0)
+                return part;
+        }
+        return -1;
+    };
+    EXPECT_EQ(partAt(page.find("p {")), 0);
+    EXPECT_EQ(partAt(page.find("color")), 1);
+    EXPECT_EQ(partAt(page.find("red")), 2);
+    EXPECT_EQ(partAt(page.find("note")), 3);
+    EXPECT_EQ(partAt(page.rfind("color")), -1); // text of the page, not of a sheet
+    for (int part = 0; part < 4; ++part)
+        EXPECT_NE(controlState(editor, QsciScintillaBase::SCI_INDICGETFORE, 10 + part),
+                  controlState(editor, QsciScintillaBase::SCI_STYLEGETFORE, 0));
+
+    doc.setSelStart(static_cast<int>(page.find(" /*")));
+    editor.setFocus();
+    QTest::keyClicks(&editor, " a { margin: 0 }");
+    EXPECT_EQ(partAt(doc.text().find("margin")), 1);
+    doc.menus().kSyntaxColors->trigger();
+    EXPECT_EQ(partAt(doc.text().find("margin")), -1);
+}
