@@ -33,7 +33,7 @@ trap '[ -z "$pid" ] || kill "$pid" 2>/dev/null; kill $xvfb 2>/dev/null; rm -rf "
 sleep 0.5
 export DISPLAY=$display
 
-sizes=(200000 5000000)
+sizes=(200000 1900000 5000000)
 for size in "${sizes[@]}"; do write_page "$size" "$work/page-$size.html"; done
 
 # A fresh home each start, so that no session or setting of another run is reopened.
@@ -55,13 +55,18 @@ start() { # editor page
         QT_QPA_PLATFORM=xcb "${cmd[@]}" "$2" >/dev/null 2>&1 &
     pid=$!
     window=$(timeout 60 xdotool search --sync --onlyvisible --pid "$pid" 2>/dev/null | head -1)
+    # No window manager places them: every editor gets the whole screen, as kivet takes it.
+    xdotool windowmove "$window" 0 0 windowsize "$window" 1280 800
     xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
     # Loading, wrapping and colouring go on after the window shows.
     sleep $((2 + $(stat -c %s "$2") / 1000000))
 }
 
+# An editor may stop at a question about the typed text: it gets five seconds.
 stop() {
     kill "$pid" 2>/dev/null || true
+    for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+    kill -KILL "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
     pid=
 }
