@@ -4,7 +4,7 @@
 # window's first damage (key_echo). Rows: the editor, the page, where the caret is, the key, the
 # median and the worst of KEYS keys (default 30), and the damaged area of the last one.
 #
-#   bench/keys.sh [path/to/kivet] [path/to/key_echo]
+#   bench/keys.sh [path/to/kivet] [path/to/key_echo]      KEYS=30 EDITORS="kivet geany kate"
 #
 # "Shift+Right" starts a selection every time (Left before each one, untimed); "type" types a
 # letter and "BackSpace" takes one back; in a page past the length limit "type over" types a
@@ -18,10 +18,14 @@ command -v Xvfb >/dev/null && command -v xdotool >/dev/null || {
     echo "keys: needs xvfb and xdotool"; exit 0; }
 [ -x "$echo_tool" ] || { echo "keys: no key_echo at $echo_tool"; exit 0; }
 
+# EDITORS="kivet" leaves the others out.
 editors=()
-[ -x "$program" ] && editors+=(kivet)
-command -v geany >/dev/null && editors+=(geany)
-command -v kate >/dev/null && editors+=(kate)
+for editor in ${EDITORS:-kivet geany kate}; do
+    case $editor in
+    kivet) [ -x "$program" ] && editors+=(kivet) ;;
+    *) command -v "$editor" >/dev/null && editors+=("$editor") ;;
+    esac
+done
 
 . "$(dirname "$0")/write_page.sh"
 work=$(mktemp -d)
