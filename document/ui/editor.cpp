@@ -73,6 +73,14 @@ KEditor::KEditor(QWidget *parent) : QsciScintillaBase(parent)
                     onModified(position, type, text, length);
             });
     connect(this, &QsciScintillaBase::SCN_UPDATEUI, this, &KEditor::onUpdateUi);
+    // The control changes no text for a word chosen in the list; it goes in once the key or
+    // click that chose it is over, as an edit of the editor's own.
+    connect(this, qOverload<const char *, int, int, int>(&QsciScintillaBase::SCN_USERLISTSELECTION),
+            this, [this](const char *selection, int, int, int) {
+                QMetaObject::invokeMethod(
+                    this, [this, item = QString::fromUtf8(selection)] { acceptCompletion(item); },
+                    Qt::QueuedConnection);
+            });
     // Undoing back to the text as it was loaded or saved makes the document unmodified again.
     connect(this, &QsciScintillaBase::SCN_SAVEPOINTREACHED, this, [this] {
         if (m_savePointKnown && m_modified)

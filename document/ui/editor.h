@@ -167,6 +167,12 @@ private:
         kivet::TagPartners partners;
     };
     std::optional<TagAtCaret> tagAtCaret() const;
+    // The text before the caret, at most as far back as markup help reads.
+    std::string_view textBeforeCaret() const;
+    // The list of words that the typing before the caret may complete, or none.
+    void offerCompletion();
+    // The word chosen in the list takes the place of what is typed of it.
+    void acceptCompletion(const QString &item);
     // Marks the tag name at the caret and its partner's, as matching braces are marked.
     void markMatchingTag();
 

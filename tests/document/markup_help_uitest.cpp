@@ -231,3 +231,62 @@ TEST_F(MarkupHelp, CheckPageTakesAnyBytes)
             EXPECT_FALSE(message.text.empty());
     }
 }
+
+TEST_F(MarkupHelp, CompletionListsWordsThatTypingFiltersAndEnterOrTabAccepts)
+{
+    TkEdit &doc = documentWith("<body>\n\n</body>");
+    KEditor &editor = editorOf(doc);
+    const auto listShown = [&editor] {
+        return controlState(editor, QsciScintillaBase::SCI_AUTOCACTIVE) != 0;
+    };
+    doc.setSelStart(7);
+    editor.setFocus();
+    QTest::keyClicks(&editor, "<b");
+    ASSERT_TRUE(listShown());
+    EXPECT_EQ(QApplication::focusWidget(), &editor);
+    QTest::keyClicks(&editor, "lo");
+    ASSERT_TRUE(listShown());
+    QTest::keyClick(&editor, Qt::Key_Return);
+    settle();
+    EXPECT_FALSE(listShown());
+    EXPECT_EQ(doc.text(), "<body>\n<blockquote\n</body>");
+
+    // An attribute of the element, the caret between its quotes; Tab accepts too.
+    QTest::keyClicks(&editor, " ci");
+    ASSERT_TRUE(listShown());
+    QTest::keyClick(&editor, Qt::Key_Tab);
+    settle();
+    EXPECT_EQ(doc.text(), "<body>\n<blockquote cite=\"\"\n</body>");
+    EXPECT_EQ(doc.SelStart(), static_cast<int>(doc.text().find("\"\"")) + 1);
+
+    // Arrows move in the list; Escape closes it and leaves the text as typed.
+    doc.setSelStart(static_cast<int>(doc.text().find("\n</body>")));
+    QTest::keyClicks(&editor, ">caf&eacu");
+    ASSERT_TRUE(listShown());
+    QTest::keyClick(&editor, Qt::Key_Escape);
+    EXPECT_FALSE(listShown());
+    QTest::keyClicks(&editor, "t");
+    ASSERT_TRUE(listShown());
+    QTest::keyClick(&editor, Qt::Key_Down);
+    QTest::keyClick(&editor, Qt::Key_Up);
+    QTest::keyClick(&editor, Qt::Key_Return);
+    settle();
+    EXPECT_EQ(doc.text(), "<body>\n<blockquote cite=\"\">caf&eacute;\n</body>");
+    // A word typed on to nothing in the list closes it.
+    QTest::keyClicks(&editor, " <zz");
+    EXPECT_FALSE(listShown());
+    // Taking back the accepted word gives back what was typed of it.
+    editor.undo();
+    editor.undo();
+    EXPECT_EQ(doc.text(), "<body>\n<blockquote cite=\"\">caf&eacut\n</body>");
+}
+
+TEST_F(MarkupHelp, TheCompletionListNeverOpensByItselfInAVeryLargePage)
+{
+    TkEdit &doc = documentWith(std::string(2'000'001, 'a'));
+    KEditor &editor = editorOf(doc);
+    doc.setSelStart(10);
+    editor.setFocus();
+    QTest::keyClicks(&editor, "<b");
+    EXPECT_EQ(controlState(editor, QsciScintillaBase::SCI_AUTOCACTIVE), 0);
+}
