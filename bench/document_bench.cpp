@@ -6,9 +6,11 @@
 #include "document/ui/editor.h"
 
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <string>
 
 namespace {
@@ -108,5 +110,38 @@ void stepCaretIn480KBLine(benchmark::State &state)
     }
 }
 BENCHMARK(stepCaretIn480KBLine)->Unit(benchmark::kMicrosecond);
+
+// A key typed in a 480 KB page, to its echo painted, then taken back: arg 0 a letter in text,
+// 1 a letter in a tag name (its partner is looked for), 2 "/" after "<" (the end tag is
+// completed where that help is on).
+void keyIn480KB(benchmark::State &state)
+{
+    OpenDocument program(realisticHtml(480'000));
+    program.main.resize(1000, 700);
+    program.main.show();
+    TkEdit *document = program.document;
+    KEditor &editor = *document->editor();
+    const std::string text = document->text();
+    const size_t table = text.find("<table", 400'000);
+    const char *keys[] = {"x", "x", "/"};
+    const int at = static_cast<int>(state.range(0) == 0   ? text.find("quick", 400'000)
+                                    : state.range(0) == 1 ? table + 3
+                                                          : table + 1);
+    const QString key = keys[state.range(0)];
+    for (auto _ : state) {
+        document->setSelStart(at);
+        document->setSelLength(0);
+        editor.viewport()->repaint();
+        const auto start = std::chrono::steady_clock::now();
+        QKeyEvent press(QEvent::KeyPress, key == "/" ? Qt::Key_Slash : Qt::Key_X, Qt::NoModifier,
+                        key);
+        QCoreApplication::sendEvent(&editor, &press);
+        editor.viewport()->repaint();
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        editor.undo();
+    }
+}
+BENCHMARK(keyIn480KB)->Arg(0)->Arg(1)->Arg(2)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -30,10 +30,30 @@ std::string chosenFile(const QFileDialog &dialog, const std::string &preset)
     return fileBytesOf(shown);
 }
 
+// Qt's own dialog looks a chosen file up by its text, which misses a name that is not UTF-8:
+// such a file is looked up by its bytes.
+class FileDialog : public QFileDialog
+{
+public:
+    using QFileDialog::QFileDialog;
+
+    void accept() override
+    {
+        const QStringList files = selectedFiles();
+        if (fileMode() == ExistingFile && files.size() == 1 &&
+            files.first().contains(QChar::ReplacementCharacter) &&
+            kivet::fileExists(fileBytesOf(files.first()))) {
+            QDialog::accept();
+            return;
+        }
+        QFileDialog::accept();
+    }
+};
+
 std::optional<std::string> runFileDialog(QWidget *parent, const FileRequest &request,
                                          QFileDialog::AcceptMode mode)
 {
-    QFileDialog dialog(parent, request.title);
+    FileDialog dialog(parent, request.title);
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
                                                        : QFileDialog::AnyFile);

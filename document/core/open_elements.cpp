@@ -3,7 +3,9 @@
 #include "document/core/markup_walk.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <initializer_list>
+#include <unordered_map>
 
 namespace kivet {
 namespace {
@@ -35,21 +37,63 @@ const ImpliedEnd kImpliedEnds[] = {
     {{"tbody", "thead", "tfoot"}, {"tbody", "thead", "tfoot"}, {"table"}},
 };
 
-bool listed(std::initializer_list<std::string_view> names, std::string_view name)
+// What a name does under the rules above: one bit per rule.
+struct ElementRules
 {
-    return std::any_of(names.begin(), names.end(),
-                       [name](std::string_view n) { return sameName(n, name); });
+    std::uint32_t opens = 0;
+    std::uint32_t closes = 0;
+    std::uint32_t bounds = 0;
+    bool isVoid = false;
+};
+
+// Names are looked up once per tag, lower-cased: a page has thousands of tags before the caret.
+ElementRules rulesOf(std::string_view name)
+{
+    static const std::unordered_map<std::string, ElementRules> table = [] {
+        std::unordered_map<std::string, ElementRules> rules;
+        std::uint32_t bit = 1;
+        for (const ImpliedEnd &rule : kImpliedEnds) {
+            for (std::string_view n : rule.openers)
+                rules[std::string(n)].opens |= bit;
+            for (std::string_view n : rule.closes)
+                rules[std::string(n)].closes |= bit;
+            for (std::string_view n : rule.bounds)
+                rules[std::string(n)].bounds |= bit;
+            bit <<= 1;
+        }
+        return rules;
+    }();
+    std::string lower(name);
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; });
+    const auto found = table.find(lower);
+    ElementRules rules = found == table.end() ? ElementRules{} : found->second;
+    rules.isVoid = isVoidElement(name);
+    return rules;
 }
 
-void closeImplied(std::vector<std::string> &open, std::string_view opener)
+struct OpenElement
 {
-    for (const ImpliedEnd &rule : kImpliedEnds) {
-        if (!listed(rule.openers, opener))
-            continue;
-        for (auto it = open.rbegin(); it != open.rend(); ++it) {
-            if (listed(rule.bounds, *it))
+    std::string_view name;
+    ElementRules rules;
+};
+using OpenNames = std::vector<OpenElement>;
+
+// Ends are looked for among the innermost open elements only: a page with many unclosed
+// elements (a <table> never closed) would otherwise cost a search of them all per tag.
+constexpr std::ptrdiff_t kImpliedEndReach = 16;
+constexpr std::ptrdiff_t kEndTagReach = 256;
+
+void closeImplied(OpenNames &open, const ElementRules &opener)
+{
+    for (std::uint32_t rule = opener.opens; rule != 0; rule &= rule - 1) {
+        const std::uint32_t bit = rule & -rule;
+        const auto last =
+            open.rbegin() + std::min<std::ptrdiff_t>(kImpliedEndReach, std::ssize(open));
+        for (auto it = open.rbegin(); it != last; ++it) {
+            if (it->rules.bounds & bit)
                 break;
-            if (listed(rule.closes, *it)) {
+            if (it->rules.closes & bit) {
                 open.erase(std::next(it).base(), open.end());
                 break;
             }
@@ -57,11 +101,12 @@ void closeImplied(std::vector<std::string> &open, std::string_view opener)
     }
 }
 
-void closeNamed(std::vector<std::string> &open, std::string_view name)
+void closeNamed(OpenNames &open, std::string_view name)
 {
-    const auto it = std::find_if(open.rbegin(), open.rend(),
-                                 [name](const std::string &n) { return sameName(n, name); });
-    if (it != open.rend())
+    const auto last = open.rbegin() + std::min<std::ptrdiff_t>(kEndTagReach, std::ssize(open));
+    const auto it = std::find_if(open.rbegin(), last,
+                                 [name](const OpenElement &e) { return sameName(e.name, name); });
+    if (it != last)
         open.erase(std::next(it).base(), open.end());
 }
 
@@ -70,18 +115,22 @@ void closeNamed(std::vector<std::string> &open, std::string_view name)
 OpenElements openElementsAt(std::string_view text)
 {
     OpenElements result;
-    const WalkEnd end = walkTags(text, 0, [&result](const Tag &tag) {
-        std::vector<std::string> &open = result.names;
+    OpenNames open;
+    const WalkEnd end = walkTags(text, 0, [&open](const Tag &tag) {
         if (tag.end) {
             closeNamed(open, tag.name);
             return true;
         }
-        closeImplied(open, tag.name);
-        if (!tag.selfClosing && !isVoidElement(tag.name))
-            open.emplace_back(tag.name);
+        const ElementRules rules = rulesOf(tag.name);
+        closeImplied(open, rules);
+        if (!tag.selfClosing && !rules.isVoid)
+            open.push_back({tag.name, rules});
         return true;
     });
+    for (const OpenElement &element : open)
+        result.names.emplace_back(element.name);
     result.inText = end.place == MarkupPlace::Text;
+    result.inAttributeValue = end.place == MarkupPlace::AttributeValue;
     if (end.place == MarkupPlace::StartTag)
         result.startTag = std::string(end.tagName);
     return result;

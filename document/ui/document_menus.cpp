@@ -88,6 +88,9 @@ DocumentMenus buildDocumentMenus(QWidget *owner)
     m.kLineNumbers->setCheckable(true);
     m.kCloseTags = addMenuItem(m.options, "kCloseTags", "Close tags as you type");
     m.kCloseTags->setCheckable(true);
+    m.kFolding = addMenuItem(m.options, "kFolding", "Fol&ding");
+    m.kFolding->setCheckable(true);
+    m.kCheckPage = addMenuItem(m.options, "kCheckPage", "Check page", QKeySequence("Shift+F7"));
     m.kWordWrap = addMenuItem(m.options, "kWordWrap", "&Word wrap");
     m.kWordWrap->setCheckable(true);
     m.kEncoding = m.options->addMenu("&Encoding");
@@ -101,6 +104,17 @@ DocumentMenus buildDocumentMenus(QWidget *owner)
     }
 
     m.Test1 = later(title(owner, "Test1", "&Test"));
+
+    m.kMatchingTag = new QAction("&Matching tag", owner);
+    m.kMatchingTag->setObjectName("kMatchingTag");
+    m.kMatchingTag->setShortcut(QKeySequence("Ctrl+M"));
+    m.kHeadings = new QAction("Headings\u2026", owner);
+    m.kHeadings->setObjectName("kHeadings");
+    // The Go menu is filled as it opens; the keys work in the document window all the same.
+    for (QAction *go : m.goEntries()) {
+        go->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        owner->addAction(go);
+    }
 
     m.PopupMenu1 = new QMenu(owner);
     m.PopupMenu1->setObjectName("PopupMenu1");
@@ -129,4 +143,9 @@ QList<QAction *> DocumentMenus::leadingEntries() const
 QList<QAction *> DocumentMenus::trailingEntries() const
 {
     return {Test1};
+}
+
+QList<QAction *> DocumentMenus::goEntries() const
+{
+    return {kMatchingTag, kHeadings};
 }

@@ -58,6 +58,12 @@ struct DocumentMenus
     QAction *kSyntaxColors = nullptr;
     QAction *kLineNumbers = nullptr;
     QAction *kCloseTags = nullptr;
+    QAction *kFolding = nullptr;
+    QAction *kCheckPage = nullptr;
+
+    // The document's own items at the top of the main window's Go menu.
+    QAction *kMatchingTag = nullptr;
+    QAction *kHeadings = nullptr;
     // The active document's own wrap; the other switches hold for every document.
     QAction *kWordWrap = nullptr;
     // The document's encoding; choosing the other one converts the text.
@@ -75,6 +81,7 @@ struct DocumentMenus
     // The entries before the main window's Toolbar and Go menus, and those after them.
     QList<QAction *> leadingEntries() const;
     QList<QAction *> trailingEntries() const;
+    QList<QAction *> goEntries() const;
 };
 
 DocumentMenus buildDocumentMenus(QWidget *owner);

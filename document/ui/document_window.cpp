@@ -4,6 +4,7 @@
 #include "document/core/file_io.h"
 #include "document/core/load_cost.h"
 #include "document/ui/editor.h"
+#include "document/ui/markup_tools.h"
 #include "shared/core/file_filters.h"
 #include "shared/ui/user_dialogs.h"
 
@@ -67,6 +68,7 @@ TkEdit::TkEdit(DocumentHost &host)
     layout->setSpacing(0);
     layout->addWidget(m_bars);
     layout->addWidget(m_editor, 1);
+    m_markupTools = new MarkupTools(*this, *layout);
     setFocusProxy(m_editor);
 
     m_editor->loadBytes(kivet::kNewDocumentTemplate);
@@ -110,7 +112,14 @@ TkEdit::TkEdit(DocumentHost &host)
         m_host.shared().editor.closeTags = on;
         applyLook();
     });
+    connect(m.kFolding, &QAction::triggered, this, [this](bool on) {
+        m_host.shared().editor.folding = on;
+        applyLook();
+    });
     connect(m.kWordWrap, &QAction::triggered, this, &TkEdit::kWordWrapClick);
+    connect(m.kMatchingTag, &QAction::triggered, m_editor, &KEditor::goToMatchingTag);
+    connect(m.kHeadings, &QAction::triggered, m_markupTools, &MarkupTools::showHeadings);
+    connect(m.kCheckPage, &QAction::triggered, m_markupTools, &MarkupTools::checkPage);
     m.kWordWrap->setChecked(m_editor->wordWrap());
     connect(m.kUpdateStamp, &QAction::triggered, this, &TkEdit::kUpdateStampClick);
     connect(m.kUpdateComment, &QAction::triggered, this, &TkEdit::kUpdateCommentClick);
@@ -376,8 +385,10 @@ bool TkEdit::save()
         return false;
     }
     const std::string bytes = kivet::fileBytes(text(), fileFormat());
-    if (!kivet::writeFileAtomically(m_docFileName, bytes)) {
-        dialogs().reportError("Cannot create file " + m_docFileName);
+    std::string reason;
+    if (!kivet::writeFileAtomically(m_docFileName, bytes, &reason)) {
+        dialogs().reportError("Cannot create file " + m_docFileName +
+                              (reason.empty() ? "" : "\r\n" + reason));
         return false;
     }
     m_disk.holds(kivet::fileStamp(m_docFileName), bytes);
@@ -495,6 +506,7 @@ void TkEdit::applyLook()
     m_menus.kSyntaxColors->setChecked(shared.editor.syntaxColors);
     m_menus.kLineNumbers->setChecked(shared.editor.lineNumbers);
     m_menus.kCloseTags->setChecked(shared.editor.closeTags);
+    m_menus.kFolding->setChecked(shared.editor.folding);
 }
 
 void TkEdit::checkDiskCopy()
@@ -627,8 +639,9 @@ void TkEdit::convertTo(kivet::Encoding target)
         if (!m_editor->replaceRangeRaw(0, m_editor->length(), converted.text)) {
             m_editor->setEncoding(from);
             updateEncodingItems();
-            dialogs().inform("As Windows-1252 the document would be longer than 500000 "
-                             "characters; it stays UTF-8.");
+            dialogs().inform("As Windows-1252 the document would be longer than " +
+                             std::to_string(kivet::kMaxDocumentLength) +
+                             " characters; it stays UTF-8.");
             return;
         }
         setSelStart(static_cast<int>(caret));

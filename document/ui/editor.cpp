@@ -48,6 +48,10 @@ KEditor::KEditor(QWidget *parent) : QsciScintillaBase(parent)
     SendScintilla(SCI_ALLOCATELINECHARACTERINDEX, static_cast<unsigned long>(kCharIndex));
     SendScintilla(SCI_SETMODEVENTMASK, kChangeReports);
     SendScintilla(SCI_INDICSETSTYLE, kStrikeIndicator, INDIC_STRIKE);
+    SendScintilla(SCI_INDICSETSTYLE, kMatchIndicator, INDIC_STRAIGHTBOX);
+    SendScintilla(SCI_INDICSETUNDER, kMatchIndicator, 1L);
+    SendScintilla(SCI_INDICSETALPHA, kMatchIndicator, 90L);
+    SendScintilla(SCI_INDICSETOUTLINEALPHA, kMatchIndicator, 200L);
     for (const int key : kRemovedKeys) {
         for (const int modifiers : {int(SCMOD_CTRL), SCMOD_CTRL | SCMOD_SHIFT})
             SendScintilla(SCI_CLEARCMDKEY, static_cast<unsigned long>(key | (modifiers << 16)));
@@ -69,6 +73,14 @@ KEditor::KEditor(QWidget *parent) : QsciScintillaBase(parent)
                     onModified(position, type, text, length);
             });
     connect(this, &QsciScintillaBase::SCN_UPDATEUI, this, &KEditor::onUpdateUi);
+    // The control changes no text for a word chosen in the list; it goes in once the key or
+    // click that chose it is over, as an edit of the editor's own.
+    connect(this, qOverload<const char *, int, int, int>(&QsciScintillaBase::SCN_USERLISTSELECTION),
+            this, [this](const char *selection, int, int, int) {
+                QMetaObject::invokeMethod(
+                    this, [this, item = QString::fromUtf8(selection)] { acceptCompletion(item); },
+                    Qt::QueuedConnection);
+            });
     // Undoing back to the text as it was loaded or saved makes the document unmodified again.
     connect(this, &QsciScintillaBase::SCN_SAVEPOINTREACHED, this, [this] {
         if (m_savePointKnown && m_modified)
@@ -232,6 +244,13 @@ void KEditor::select(int start, int length)
     endTypingRun();
     changeSelectionQuietly(
         [&] { SendScintilla(SCI_SETSEL, static_cast<unsigned long>(anchor), caret); });
+    // A selection in folded lines unfolds them.
+    if (m_folding) {
+        for (const BytePosition end : {anchor, caret})
+            SendScintilla(SCI_ENSUREVISIBLE,
+                          static_cast<unsigned long>(SendScintilla(
+                              SCI_LINEFROMPOSITION, static_cast<unsigned long>(end))));
+    }
     // Unwrapped, the whole selection in view where it fits, not only the caret's end of it: a
     // match far along a long line would otherwise show cut off at the window's edge.
     if (!wordWrap())
@@ -460,6 +479,8 @@ void KEditor::onUpdateUi(int updated)
 {
     if (updated & SC_UPDATE_SELECTION)
         reportSelectionIfChanged();
+    if (updated & (SC_UPDATE_SELECTION | SC_UPDATE_CONTENT))
+        markMatchingTag();
 }
 
 void KEditor::reportSelectionIfChanged()
@@ -478,9 +499,20 @@ void KEditor::keyPressEvent(QKeyEvent *event)
 {
     const QString text = event->text();
     const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    // A key held with Ctrl, Alt or Meta is a command or nothing: the control gets it without its
+    // text, which it would otherwise type. AltGr characters come without those modifiers.
+    constexpr Qt::KeyboardModifiers kCommandModifiers =
+        Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+    if (!text.isEmpty() && (modifiers & kCommandModifiers)) {
+        QKeyEvent command(event->type(), event->key(), event->modifiers(), event->nativeScanCode(),
+                          event->nativeVirtualKey(), event->nativeModifiers(), QString(),
+                          event->isAutoRepeat(), event->count());
+        keyPressEvent(&command);
+        event->setAccepted(command.isAccepted());
+        return;
+    }
     // By code point: a character beyond the first 65536 starts with a surrogate, not printable.
-    const bool typesText = !text.isEmpty() && QChar::isPrint(text.toUcs4().constFirst()) &&
-                           !(modifiers & (Qt::ControlModifier | Qt::AltModifier));
+    const bool typesText = !text.isEmpty() && QChar::isPrint(text.toUcs4().constFirst());
     if (typesText) {
         typeText(text);
         event->accept();

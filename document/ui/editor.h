@@ -11,6 +11,7 @@
 
 #include "document/core/edit_ledger.h"
 #include "document/core/encoding.h"
+#include "document/core/tag_match.h"
 #include "document/core/text_rules.h"
 #include "document/core/undo_steps.h"
 #include "shared/core/shared_state.h"
@@ -123,6 +124,9 @@ public:
     void setTextMargins();
     // Prints the whole text on white paper, in the screen font's text colour.
     bool print(QsciPrinter &printer);
+    // With the caret in a tag name, to the name of its partner (start or end tag); false when
+    // there is none.
+    bool goToMatchingTag();
 
 signals:
     void selectionChanged();
@@ -154,6 +158,23 @@ private:
     using QsciScintillaBase::SendScintillaPtrResult;
 
     static constexpr int kStrikeIndicator = 8; // the first indicator that belongs to the container
+    static constexpr int kMatchIndicator = 9;  // a tag name and its partner's
+
+    // The tag name at the caret and its partner, in bytes from `from`.
+    struct TagAtCaret
+    {
+        BytePosition from;
+        kivet::TagPartners partners;
+    };
+    std::optional<TagAtCaret> tagAtCaret() const;
+    // The text before the caret, at most as far back as markup help reads.
+    std::string_view textBeforeCaret() const;
+    // The list of words that the typing before the caret may complete, or none.
+    void offerCompletion();
+    // The word chosen in the list takes the place of what is typed of it.
+    void acceptCompletion(const QString &item);
+    // Marks the tag name at the caret and its partner's, as matching braces are marked.
+    void markMatchingTag();
 
     // One piece of an edit: characters [start, start + length) become utf8, a text as the
     // control holds it, of that many characters.
@@ -206,6 +227,7 @@ private:
     void endTypingRun();
     void cutUndoHistory();
     void updateLineNumberWidth();
+    void showFoldMargin();
     BytePosition toBytePosition(int character) const;
     int toCharacter(BytePosition bytePosition) const;
     // The line's start, with its byte and character offsets.
@@ -254,6 +276,8 @@ private:
     int m_unannouncedDeletion = 0;
     bool m_strikeOut = false;
     bool m_closeStartTags = false; // the ">" of a start tag brings its end tag
+    bool m_tagMarked = false;
+    bool m_folding = false;
     BytePosition m_reportedStart = -1;
     BytePosition m_reportedEnd = -1;
     bool m_modifiedSinceReport = false;

@@ -12,6 +12,35 @@ QAction *addMenuItem(QMenu *menu, const char *name, const char *caption,
     return action;
 }
 
+namespace {
+
+struct UsualBinding
+{
+    QKeySequence::StandardKey key;
+    const char *binding;
+};
+
+constexpr UsualBinding kUsualBindings[] = {
+    {QKeySequence::New, "Ctrl+N"},   {QKeySequence::Open, "Ctrl+O"}, {QKeySequence::Save, "Ctrl+S"},
+    {QKeySequence::Print, "Ctrl+P"}, {QKeySequence::Find, "Ctrl+F"}, {QKeySequence::Quit, "Ctrl+Q"},
+};
+
+} // namespace
+
+QAction *addMenuItem(QMenu *menu, const char *name, const char *caption,
+                     QKeySequence::StandardKey key)
+{
+    QAction *action = addMenuItem(menu, name, caption);
+    QList<QKeySequence> keys = QKeySequence::keyBindings(key);
+    for (const UsualBinding &usual : kUsualBindings) {
+        const QKeySequence binding(usual.binding);
+        if (usual.key == key && !keys.contains(binding))
+            keys.prepend(binding);
+    }
+    action->setShortcuts(keys);
+    return action;
+}
+
 QMenu *newMenu(QWidget *owner, const char *name, const char *caption)
 {
     auto *menu = new QMenu(caption, owner);

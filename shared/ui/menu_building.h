@@ -11,6 +11,10 @@ class QWidget;
 
 QAction *addMenuItem(QMenu *menu, const char *name, const char *caption,
                      const QKeySequence &shortcut = {});
+// A standard key has its usual binding (Ctrl+Q for Quit) on every platform theme, which may
+// leave it empty, and the theme's own bindings besides.
+QAction *addMenuItem(QMenu *menu, const char *name, const char *caption,
+                     QKeySequence::StandardKey key);
 QMenu *newMenu(QWidget *owner, const char *name, const char *caption);
 
 struct ImportItems

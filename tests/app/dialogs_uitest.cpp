@@ -2,16 +2,19 @@
 
 #include "app/ui/font_dialog.h"
 #include "app/ui/qt_user_dialogs.h"
+#include "document/core/file_io.h"
 #include "support/program_fixture.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QFileDialog>
 #include <QFontComboBox>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTemporaryDir>
 #include <QTimer>
 
 TEST(FontDialog, OffersSizesTwoToTwoHundredAndKeepsAnUnknownFaceName)
@@ -53,12 +56,19 @@ TEST_F(GoMenu, ListsTheWindowsAndActivatesTheChosenOne)
     TkEdit &second = newDocument();
     QMenu *go = main->menus().Window1;
     emit go->aboutToShow();
-    ASSERT_EQ(go->actions().size(), 2);
+    // The active document's own items come first, each with its name; then the windows.
+    QList<QAction *> windows;
+    for (QAction *action : go->actions()) {
+        if (action->objectName().isEmpty() && !action->isSeparator())
+            windows << action;
+    }
+    EXPECT_TRUE(go->actions().contains(second.menus().kMatchingTag));
+    ASSERT_EQ(windows.size(), 2);
     // The "&" of the path is shown, not taken as a mnemonic.
-    EXPECT_EQ(go->actions()[0]->text().toStdString(), "&1 " + path("R&&D.htm"));
-    EXPECT_TRUE(go->actions()[1]->isChecked());
+    EXPECT_EQ(windows[0]->text().toStdString(), "&1 " + path("R&&D.htm"));
+    EXPECT_TRUE(windows[1]->isChecked());
     EXPECT_EQ(main->activeDocument(), &second);
-    go->actions()[0]->trigger();
+    windows[0]->trigger();
     EXPECT_EQ(main->activeDocument(), first);
 }
 
@@ -126,4 +136,42 @@ TEST(QtDialogs, MessagesAreShownAsPlainText)
               Answer::Yes);
     EXPECT_EQ(shown, "Save changes to \"/tmp/<b>/a.htm\" before closing?");
     EXPECT_EQ(format, Qt::PlainText);
+}
+
+TEST(QtDialogs, AFileWhoseNameIsNotUtf8IsChosenByItsBytes)
+{
+    QTemporaryDir folder;
+    const std::string name = folder.path().toStdString() + "/\xe9t\xe9.htm"; // Latin-1
+    ASSERT_TRUE(kivet::writeFileAtomically(name, "x"));
+    QWidget parent;
+    QtUserDialogs dialogs(&parent);
+    // Chosen in the dialog as the user sees it, with U+FFFD in place of each byte.
+    const auto choose = [](const QString &shown) {
+        QTimer::singleShot(0, [shown] {
+            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            dialog->selectFile(shown);
+            static_cast<QDialog *>(dialog)->accept();
+        });
+    };
+    FileRequest request;
+    request.title = "Open file";
+    request.filters = "all files|*.*";
+    choose(QString::fromStdString(name));
+    EXPECT_EQ(dialogs.chooseFileToOpen(request), name);
+
+    // Save as proposes the document's own name and gives it back as it was.
+    request.title = "Save as";
+    request.fileName = name;
+    QTimer::singleShot(0, [] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        // The dialog asks whether to replace the file.
+        QTimer::singleShot(0, [] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
+                box->button(QMessageBox::Yes)->click();
+        });
+        static_cast<QDialog *>(dialog)->accept();
+    });
+    EXPECT_EQ(dialogs.chooseFileToSave(request), name);
 }

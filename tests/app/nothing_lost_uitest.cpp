@@ -15,6 +15,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 
 using NothingLost = ProgramTest;
 
@@ -79,15 +80,6 @@ TEST_F(NothingLost, TwoInstancesInOneFolderKeepEachOthersChoices)
 
 namespace {
 
-std::vector<std::string> filesIn(const std::string &folder)
-{
-    std::vector<std::string> names;
-    std::error_code error;
-    for (const auto &entry : std::filesystem::directory_iterator(folder, error))
-        names.push_back(entry.path().filename());
-    return names;
-}
-
 // Runs the event loop as the program does until something ends it; 1 when nothing did.
 int runEventLoop()
 {
@@ -106,13 +98,15 @@ TEST_F(NothingLost, SigtermKeepsTheUnsavedDocumentsForTheNextStart)
     main->menus().placement("L")->trigger();
     {
         const SessionEnd sessionEnd(*main);
+        // The signal handlers have one owner at a time.
+        EXPECT_THROW(SessionEnd{*main}, std::logic_error);
         std::raise(SIGTERM);
         EXPECT_EQ(runEventLoop(), 0);
     }
     EXPECT_NE(readFile("kivet.ini").find("Toolbar=L"), std::string::npos);
     EXPECT_EQ(readFile("doc.htm"), "<p>old</p>");
     const std::string recovery = main->files().recoveryFolder();
-    EXPECT_EQ(filesIn(recovery).size(), 2u);
+    EXPECT_EQ(namesIn(recovery).size(), 2u);
     main.reset(); // the program is gone without closing its documents
 
     dialogs.answers = {Answer::Yes, Answer::Yes};
@@ -133,7 +127,7 @@ TEST_F(NothingLost, SigtermKeepsTheUnsavedDocumentsForTheNextStart)
             EXPECT_EQ(doc->text(), "new page");
         }
     }
-    EXPECT_EQ(filesIn(recovery).size(), 2u); // this run's copies in place of the old ones
+    EXPECT_EQ(namesIn(recovery).size(), 2u); // this run's copies in place of the old ones
 
     // Closed on purpose without saving, they leave nothing behind.
     dialogs.answers.clear();
@@ -143,7 +137,7 @@ TEST_F(NothingLost, SigtermKeepsTheUnsavedDocumentsForTheNextStart)
             dialogs.answers.push_back(Answer::Yes); // close without saving?
     }
     ASSERT_TRUE(exitProgram());
-    EXPECT_TRUE(filesIn(recovery).empty());
+    EXPECT_TRUE(namesIn(recovery).empty());
 }
 
 TEST_F(NothingLost, ACopyFollowsTheEditsAndGoesWithTheSave)
@@ -152,22 +146,22 @@ TEST_F(NothingLost, ACopyFollowsTheEditsAndGoesWithTheSave)
     main->recovery().setDelay(0);
     const std::string recovery = main->files().recoveryFolder();
     editorOf(doc).replaceRange(0, 0, "edited ");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return filesIn(recovery).size() == 1; }));
-    const std::string copy = recovery + filesIn(recovery).front();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return namesIn(recovery).size() == 1; }));
+    const std::string copy = recovery + namesIn(recovery).front();
     const kivet::DiskVersion loaded{kivet::fileStamp(path("doc.htm")),
                                     kivet::contentDigest("<p>text</p>")};
     EXPECT_EQ(kivet::parseRecoveryCopy(kivet::readFileBytes(copy).value_or("")),
               (kivet::RecoveryCopy{path("doc.htm"), "edited <p>text</p>", {}, loaded}));
 
     doc.Save1Click();
-    EXPECT_TRUE(filesIn(recovery).empty());
+    EXPECT_TRUE(namesIn(recovery).empty());
 
     editorOf(doc).replaceRange(0, 0, "again ");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return filesIn(recovery).size() == 1; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return namesIn(recovery).size() == 1; }));
     dialogs.answers = {Answer::No};
     doc.Close1Click();
     settle();
-    EXPECT_TRUE(filesIn(recovery).empty());
+    EXPECT_TRUE(namesIn(recovery).empty());
     EXPECT_EQ(readFile("doc.htm"), "edited <p>text</p>");
 }
 

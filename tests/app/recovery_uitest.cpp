@@ -12,19 +12,6 @@
 
 using Recovery = ProgramTest;
 
-namespace {
-
-std::vector<std::string> filesIn(const std::string &folder)
-{
-    std::vector<std::string> names;
-    std::error_code error;
-    for (const auto &entry : std::filesystem::directory_iterator(folder, error))
-        names.push_back(entry.path().filename());
-    return names;
-}
-
-} // namespace
-
 // Open, type, killed; another program may rewrite the file before the next start.
 TEST_F(Recovery, ARecoveredDocumentIsNeverSavedOverAnotherProgramsVersionUnasked)
 {
@@ -47,9 +34,9 @@ TEST_F(Recovery, ARecoveredDocumentIsNeverSavedOverAnotherProgramsVersionUnasked
         main->recovery().setDelay(0);
         const std::string recovery = main->files().recoveryFolder();
         editorOf(doc).replaceRange(0, 0, "mine ");
-        ASSERT_TRUE(QTest::qWaitFor([&] { return filesIn(recovery).size() == 1; }));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return namesIn(recovery).size() == 1; }));
         main.reset(); // killed: nothing closes
-        const std::string copy = recovery + filesIn(recovery).front();
+        const std::string copy = recovery + namesIn(recovery).front();
         if (c.olderCopy)
             writeFile(copy.substr(path("").size()), "kivet recovery copy 2\nwindows-1252\n" +
                                                         std::to_string(path("doc.htm").size()) +
@@ -91,7 +78,7 @@ TEST_F(Recovery, ARecoveredDocumentIsNeverSavedOverAnotherProgramsVersionUnasked
         recovered.Save1Click();
         EXPECT_TRUE(dialogs.takeMessages().empty());
         ASSERT_TRUE(exitProgram());
-        EXPECT_TRUE(filesIn(recovery).empty());
+        EXPECT_TRUE(namesIn(recovery).empty());
     }
 }
 
@@ -118,8 +105,8 @@ TEST_F(Recovery, ADamagedCopyIsOfferedAsFarAsItReadsOrToldWithItsPlace)
     EXPECT_EQ(recovered.text(), "<p>first half");
     EXPECT_EQ(recovered.DocFileName(), path("page.htm"));
     EXPECT_TRUE(recovered.isModified());
-    ASSERT_EQ(filesIn(recovery).size(), 1u);
-    EXPECT_NE(recovery + filesIn(recovery).front(), cut) << "this run's copy took its place";
+    ASSERT_EQ(namesIn(recovery).size(), 1u);
+    EXPECT_NE(recovery + namesIn(recovery).front(), cut) << "this run's copy took its place";
     recovered.editor()->setModified(false);
     ASSERT_TRUE(exitProgram());
 
@@ -167,8 +154,8 @@ TEST_F(Recovery, ACopyThatCannotBeWrittenIsToldOnceAndTriedAgainAtTheNextEdit)
 
     std::filesystem::remove(path("recovery"));
     editorOf(doc).replaceRange(0, 0, "d");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return filesIn(recovery).size() == 1; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return namesIn(recovery).size() == 1; }));
     EXPECT_FALSE(note->isVisible());
-    EXPECT_EQ(kivet::readRecoveryCopy(recovery + filesIn(recovery).front()).copy->text,
+    EXPECT_EQ(kivet::readRecoveryCopy(recovery + namesIn(recovery).front()).copy->text,
               "dcba<p>text</p>");
 }

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
+#include <vector>
 
 class KEditor;
 
@@ -51,6 +52,8 @@ protected:
     }
     // Lets queued events run (deferred deletes, queued re-layouts).
     static void settle();
+    // The names of the entries in folder; none when it cannot be read.
+    static std::vector<std::string> namesIn(const std::string &folder);
 
     ScriptedDialogs dialogs;
     std::unique_ptr<QTemporaryDir> folder;

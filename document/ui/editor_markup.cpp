@@ -1,0 +1,127 @@
+// The editor's help with markup: the partner of the tag at the caret, marked and reached, and
+// the list of words that typing may complete.
+
+#include "document/core/completion.h"
+#include "document/core/tag_match.h"
+#include "document/ui/editor.h"
+#include "document/ui/editor_control.h"
+
+#include <QByteArray>
+#include <algorithm>
+
+namespace {
+
+// Markup is read this far on either side of the caret, so that a key or a move of the caret
+// costs the same in any page.
+constexpr BytePosition kTagReach = 128 * 1024;
+
+constexpr int kWordList = 1; // the control's number for the list of words
+
+// The words as the list shows them, a line each; a character reference with what it stands
+// for where that can be seen.
+QByteArray listOf(const std::vector<kivet::CompletionWord> &words)
+{
+    QByteArray list;
+    for (const kivet::CompletionWord &word : words) {
+        if (!list.isEmpty())
+            list += '\n';
+        list.append(word.word.data(), static_cast<qsizetype>(word.word.size()));
+        const bool visible = !word.character.empty() &&
+                             std::all_of(word.character.begin(), word.character.end(), [](char c) {
+                                 return static_cast<unsigned char>(c) > ' ';
+                             });
+        if (visible) {
+            list += ' ';
+            list.append(word.character.data(), static_cast<qsizetype>(word.character.size()));
+        }
+    }
+    return list;
+}
+
+} // namespace
+
+std::optional<KEditor::TagAtCaret> KEditor::tagAtCaret() const
+{
+    const BytePosition caret = SendScintilla(SCI_GETCURRENTPOS);
+    const BytePosition from = std::max<BytePosition>(0, caret - kTagReach);
+    const BytePosition to = std::min<BytePosition>(SendScintilla(SCI_GETLENGTH), caret + kTagReach);
+    const char *text = rangePointer(from, to);
+    if (!text)
+        return std::nullopt;
+    const auto found = kivet::matchingTag(std::string_view(text, static_cast<size_t>(to - from)),
+                                          static_cast<size_t>(caret - from));
+    if (!found)
+        return std::nullopt;
+    return TagAtCaret{from, *found};
+}
+
+void KEditor::markMatchingTag()
+{
+    const auto tag = tagAtCaret();
+    if (!m_tagMarked && (!tag || !tag->partners.partner))
+        return;
+    SendScintilla(SCI_SETINDICATORCURRENT, kMatchIndicator);
+    SendScintilla(SCI_INDICATORCLEARRANGE, 0UL, SendScintilla(SCI_GETLENGTH));
+    m_tagMarked = tag && tag->partners.partner;
+    if (!m_tagMarked)
+        return;
+    for (const kivet::NameRange &name : {tag->partners.name, *tag->partners.partner}) {
+        SendScintilla(SCI_INDICATORFILLRANGE,
+                      static_cast<unsigned long>(tag->from + static_cast<BytePosition>(name.start)),
+                      static_cast<long>(name.length));
+    }
+}
+
+bool KEditor::goToMatchingTag()
+{
+    const auto tag = tagAtCaret();
+    if (!tag || !tag->partners.partner)
+        return false;
+    const BytePosition partner =
+        tag->from + static_cast<BytePosition>(tag->partners.partner->start);
+    select(toCharacter(partner), 0);
+    SendScintilla(SCI_SCROLLCARET);
+    return true;
+}
+
+std::string_view KEditor::textBeforeCaret() const
+{
+    const BytePosition caret = SendScintilla(SCI_GETCURRENTPOS);
+    const BytePosition from = std::max<BytePosition>(0, caret - kTagReach);
+    const char *text = rangePointer(from, caret);
+    return text ? std::string_view(text, static_cast<size_t>(caret - from)) : std::string_view();
+}
+
+void KEditor::offerCompletion()
+{
+    // In a page too large to wrap the list never opens by itself.
+    std::vector<kivet::CompletionWord> words;
+    if (static_cast<size_t>(length()) <= kivet::kLongestWrappedPage &&
+        SendScintilla(SCI_GETSELECTIONEMPTY) != 0) {
+        if (const auto place = kivet::completionPlace(textBeforeCaret()))
+            words = kivet::completionWords(*place);
+    }
+    if (words.empty()) {
+        if (SendScintilla(SCI_AUTOCACTIVE) != 0)
+            SendScintilla(SCI_AUTOCCANCEL);
+        return;
+    }
+    SendScintilla(SCI_AUTOCSETSEPARATOR, static_cast<unsigned long>('\n'));
+    SendScintilla(SCI_AUTOCSETMAXHEIGHT, 10UL);
+    SendScintilla(SCI_USERLISTSHOW, static_cast<unsigned long>(kWordList),
+                  listOf(words).constData());
+}
+
+void KEditor::acceptCompletion(const QString &item)
+{
+    const auto place = kivet::completionPlace(textBeforeCaret());
+    if (!place)
+        return;
+    const QString word = item.section(' ', 0, 0);
+    const bool attribute = place->kind == kivet::CompletionKind::Attribute;
+    // The prefix is ASCII: as many characters as bytes.
+    const int prefix = static_cast<int>(place->prefix.size());
+    Piece piece = userPiece(caretPosition() - prefix, prefix, attribute ? word + "=\"\"" : word);
+    piece.caretBack = attribute ? 1 : 0;
+    edit({piece}, Origin::User);
+}
