@@ -163,10 +163,9 @@ TkMain::TkMain(const kivet::ProgramFiles &files, UserDialogs *dialogs, QWidget *
     connect(m.kPrefsMenu, &QAction::triggered, this, &TkMain::kPrefsMenuClick);
     connect(m.Exit1, &QAction::triggered, this, &TkMain::Exit1Click);
     connect(m.kImageBar, &QAction::triggered, this, &TkMain::kImageBarClick);
-    for (const char *code : {"T", "L", "R", "B", "TR", "TB", "H"}) {
-        const kivet::ToolbarCommand command = *kivet::toolbarCommandOf(code);
+    for (const auto &[command, code] : kivet::kToolbarCodes) {
         connect(m.placement(code), &QAction::triggered, this,
-                [this, command] { runToolbarCommand(command); });
+                [this, command = command] { runToolbarCommand(command); });
     }
     connect(m.Window1, &QMenu::aboutToShow, this, &TkMain::fillGoMenu);
     connect(m_mdi, &QMdiArea::subWindowActivated, this,

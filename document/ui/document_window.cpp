@@ -391,8 +391,10 @@ bool TkEdit::save()
         return false;
     }
     const std::string bytes = kivet::fileBytes(text(), fileFormat());
-    if (!kivet::writeFileAtomically(m_docFileName, bytes)) {
-        dialogs().reportError("Cannot create file " + m_docFileName);
+    std::string reason;
+    if (!kivet::writeFileAtomically(m_docFileName, bytes, &reason)) {
+        dialogs().reportError("Cannot create file " + m_docFileName +
+                              (reason.empty() ? "" : "\r\n" + reason));
         return false;
     }
     m_disk.holds(kivet::fileStamp(m_docFileName), bytes);
@@ -641,8 +643,9 @@ void TkEdit::convertTo(kivet::Encoding target)
         if (!m_editor->replaceRangeRaw(0, m_editor->length(), converted.text)) {
             m_editor->setEncoding(from);
             updateEncodingItems();
-            dialogs().inform("As Windows-1252 the document would be longer than 500000 "
-                             "characters; it stays UTF-8.");
+            dialogs().inform("As Windows-1252 the document would be longer than " +
+                             std::to_string(kivet::kMaxDocumentLength) +
+                             " characters; it stays UTF-8.");
             return;
         }
         setSelStart(static_cast<int>(caret));
