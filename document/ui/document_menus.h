@@ -60,6 +60,7 @@ struct DocumentMenus
     QAction *kCloseTags = nullptr;
 
     // The document's own items at the top of the main window's Go menu.
+    QAction *kGoToLine = nullptr;
     QAction *kMatchingTag = nullptr;
     // The active document's own wrap; the other switches hold for every document.
     QAction *kWordWrap = nullptr;
