@@ -4,7 +4,7 @@
 # window's first damage (key_echo). Rows: the editor, the page, where the caret is, the key, the
 # median and the worst of KEYS keys (default 30), and the damaged area of the last one.
 #
-#   bench/keys.sh [path/to/kivet] [path/to/key_echo]
+#   bench/keys.sh [path/to/kivet] [path/to/key_echo]      KEYS=30 EDITORS="kivet geany kate"
 #
 # "Shift+Right" starts a selection every time (Left before each one, untimed); "type" types a
 # letter and "BackSpace" takes one back; in a page past the length limit "type over" types a
@@ -18,10 +18,14 @@ command -v Xvfb >/dev/null && command -v xdotool >/dev/null || {
     echo "keys: needs xvfb and xdotool"; exit 0; }
 [ -x "$echo_tool" ] || { echo "keys: no key_echo at $echo_tool"; exit 0; }
 
+# EDITORS="kivet" leaves the others out.
 editors=()
-[ -x "$program" ] && editors+=(kivet)
-command -v geany >/dev/null && editors+=(geany)
-command -v kate >/dev/null && editors+=(kate)
+for editor in ${EDITORS:-kivet geany kate}; do
+    case $editor in
+    kivet) [ -x "$program" ] && editors+=(kivet) ;;
+    *) command -v "$editor" >/dev/null && editors+=("$editor") ;;
+    esac
+done
 
 . "$(dirname "$0")/write_page.sh"
 work=$(mktemp -d)
@@ -33,7 +37,7 @@ trap '[ -z "$pid" ] || kill "$pid" 2>/dev/null; kill $xvfb 2>/dev/null; rm -rf "
 sleep 0.5
 export DISPLAY=$display
 
-sizes=(200000 5000000)
+sizes=(200000 1900000 5000000)
 for size in "${sizes[@]}"; do write_page "$size" "$work/page-$size.html"; done
 
 # A fresh home each start, so that no session or setting of another run is reopened.
@@ -55,13 +59,18 @@ start() { # editor page
         QT_QPA_PLATFORM=xcb "${cmd[@]}" "$2" >/dev/null 2>&1 &
     pid=$!
     window=$(timeout 60 xdotool search --sync --onlyvisible --pid "$pid" 2>/dev/null | head -1)
+    # No window manager places them: every editor gets the whole screen, as kivet takes it.
+    xdotool windowmove "$window" 0 0 windowsize "$window" 1280 800
     xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
     # Loading, wrapping and colouring go on after the window shows.
     sleep $((2 + $(stat -c %s "$2") / 1000000))
 }
 
+# An editor may stop at a question about the typed text: it gets five seconds.
 stop() {
     kill "$pid" 2>/dev/null || true
+    for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+    kill -KILL "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
     pid=
 }

@@ -34,6 +34,7 @@ template <typename State, typename Visit> void forEachSetting(State &state, cons
     visit(kEditorSection, "SyntaxColors", state.editor.syntaxColors);
     visit(kEditorSection, "LineNumbers", state.editor.lineNumbers);
     visit(kEditorSection, "CloseTags", state.editor.closeTags);
+    visit(kEditorSection, "Folding", state.editor.folding);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "document/core/file_io.h"
 #include "document/core/text_rules.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <sys/stat.h>
@@ -111,19 +112,21 @@ SettingsFile::SettingsFile(std::string_view bytes)
         if (end == std::string_view::npos)
             end = bytes.size();
         const std::string_view text = bytes.substr(start, end - start);
-        start = end + 1;
+        std::size_t next = std::min(end + 1, bytes.size());
         if (end + 1 < bytes.size() && bytes[end] == '\r' && bytes[end + 1] == '\n')
-            ++start;
+            ++next;
+        const std::string ending(bytes.substr(end, next - end));
+        start = next;
 
         const std::string_view content = trimmed(text);
         const std::size_t close = content.find(']');
         if (!content.empty() && content.front() == '[' && close != std::string_view::npos) {
             m_sections.push_back(
                 Section{std::string(trimmed(content.substr(1, close - 1))), true, {}});
-            m_sections.back().lines.push_back(Line{std::string(text), false, {}, {}});
+            m_sections.back().lines.push_back(Line{std::string(text), false, {}, {}, ending});
             continue;
         }
-        Line line{std::string(text), false, {}, {}};
+        Line line{std::string(text), false, {}, {}, ending};
         const std::size_t equals = content.find('=');
         const bool comment = !content.empty() && (content.front() == ';' || content.front() == '#');
         if (!comment && equals != std::string_view::npos) {
@@ -207,7 +210,8 @@ void SettingsFile::writeString(std::string_view section, std::string_view key,
     std::size_t s = findSection(section);
     if (s == kNone) {
         m_sections.push_back(Section{std::string(section), true, {}});
-        m_sections.back().lines.push_back(Line{"[" + std::string(section) + "]", false, {}, {}});
+        m_sections.back().lines.push_back(
+            Line{"[" + std::string(section) + "]", false, {}, {}, lineBreak()});
         s = m_sections.size() - 1;
     }
     Section &target = m_sections[s];
@@ -225,7 +229,7 @@ void SettingsFile::writeString(std::string_view section, std::string_view key,
     while (position != target.lines.begin() && trimmed((position - 1)->text).empty())
         --position;
     target.lines.insert(position, Line{std::string(key) + "=" + encoded, true, std::string(key),
-                                       std::string(decodedValue(encoded))});
+                                       std::string(decodedValue(encoded)), lineBreak()});
 }
 
 void SettingsFile::writeInteger(std::string_view section, std::string_view key, int value)
@@ -252,12 +256,15 @@ std::vector<SettingsFile::Entry> SettingsFile::entries() const
 
 std::string SettingsFile::bytes() const
 {
-    const std::string_view lineBreak = m_lfOnly ? "\n" : "\r\n";
     std::string out;
+    bool unended = false; // the line before had no break: the file's last line, now followed
     for (const Section &section : m_sections) {
         for (const Line &line : section.lines) {
+            if (unended)
+                out += lineBreak();
             out += line.text;
-            out += lineBreak;
+            out += line.end;
+            unended = line.end.empty();
         }
     }
     return out;

@@ -50,7 +50,8 @@ public:
     // Every key of the file in file order, with the name of its section.
     std::vector<Entry> entries() const;
 
-    // The whole file with the line break it was read with ("\r\n" for a new file).
+    // The whole file: each line read ends as it ended in the file (a damaged file's lone "\r"
+    // included); lines the program adds end with the file's line break ("\r\n" for a new file).
     std::string bytes() const;
 
     // Writes atomically: on failure the old file stays as it was and *error tells why. Only a
@@ -64,6 +65,7 @@ private:
         bool isKey = false;
         std::string key;
         std::string value;
+        std::string end; // the line's break as read; "" for the file's last, unended line
     };
     struct Section
     {
@@ -73,6 +75,7 @@ private:
     };
 
     static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+    std::string lineBreak() const { return m_lfOnly ? "\n" : "\r\n"; }
     std::size_t findSection(std::string_view name) const;
     static std::size_t findKey(const Section &section, std::string_view key);
 

@@ -4,13 +4,6 @@ namespace kivet {
 
 namespace {
 
-constexpr std::pair<ToolbarCommand, std::string_view> kCodes[] = {
-    {ToolbarCommand::Top, "T"},        {ToolbarCommand::Left, "L"},
-    {ToolbarCommand::Right, "R"},      {ToolbarCommand::Bottom, "B"},
-    {ToolbarCommand::TestRight, "TR"}, {ToolbarCommand::TestBottom, "TB"},
-    {ToolbarCommand::Hide, "H"},
-};
-
 // Buttons that start a new group (Cut, Type, Test) stand further from the one before.
 constexpr int kCut = 2;
 constexpr int kType = 5;
@@ -31,7 +24,7 @@ int columnGap(int button)
 
 std::optional<ToolbarCommand> toolbarCommandOf(std::string_view code)
 {
-    for (const auto &[command, text] : kCodes) {
+    for (const auto &[command, text] : kToolbarCodes) {
         if (text == code)
             return command;
     }
@@ -40,7 +33,7 @@ std::optional<ToolbarCommand> toolbarCommandOf(std::string_view code)
 
 std::string_view toolbarCode(ToolbarCommand command)
 {
-    for (const auto &[each, text] : kCodes) {
+    for (const auto &[each, text] : kToolbarCodes) {
         if (each == command)
             return text;
     }

@@ -8,6 +8,7 @@
 #include <array>
 #include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace kivet {
@@ -17,6 +18,14 @@ enum class ToolbarEdge { Top, Left, Right, Bottom };
 
 inline constexpr int kToolbarButtons = 16;
 inline constexpr int kTestButton = kToolbarButtons - 1;
+
+// The seven codes the settings file keeps, each with its command.
+inline constexpr std::pair<ToolbarCommand, std::string_view> kToolbarCodes[] = {
+    {ToolbarCommand::Top, "T"},        {ToolbarCommand::Left, "L"},
+    {ToolbarCommand::Right, "R"},      {ToolbarCommand::Bottom, "B"},
+    {ToolbarCommand::TestRight, "TR"}, {ToolbarCommand::TestBottom, "TB"},
+    {ToolbarCommand::Hide, "H"},
+};
 
 // The command of one of the seven codes, compared exactly; nothing for any other text.
 std::optional<ToolbarCommand> toolbarCommandOf(std::string_view code);

@@ -91,10 +91,10 @@ MainMenus buildMainMenus(QWidget *owner)
     return m;
 }
 
-QAction *MainMenus::placement(const char *code) const
+QAction *MainMenus::placement(std::string_view code) const
 {
     for (const Placement &p : kPlacements) {
-        if (std::strcmp(p.code, code) == 0)
+        if (p.code == code)
             return this->*(p.action);
     }
     return nullptr;

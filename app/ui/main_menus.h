@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <array>
+#include <string_view>
 
 class QAction;
 class QActionGroup;
@@ -43,7 +44,7 @@ struct MainMenus
     QList<QAction *> entries;
 
     // The placement item for a tool bar code; nullptr for an unknown code.
-    QAction *placement(const char *code) const;
+    QAction *placement(std::string_view code) const;
 };
 
 MainMenus buildMainMenus(QWidget *owner);

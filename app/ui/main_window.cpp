@@ -2,6 +2,7 @@
 
 #include "app/core/settings.h"
 #include "app/core/settings_file.h"
+#include "app/ui/current_tab_close.h"
 #include "app/ui/document_switch_keys.h"
 #include "app/ui/hint_switch.h"
 #include "app/ui/history_items.h"
@@ -17,7 +18,6 @@
 #include "document/ui/recovery_keeper.h"
 #include "imagebar/ui/image_panel.h"
 #include "shared/core/file_filters.h"
-#include "shared/core/file_identity.h"
 #include "shared/ui/dropped_files.h"
 
 #include <QAction>
@@ -34,9 +34,12 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QTimer>
 #include <Qsci/qsciprinter.h>
 #include <cstdio>
+#include <filesystem>
+#include <vector>
 
 namespace {
 
@@ -54,11 +57,30 @@ std::string recoveryQuestion(const std::string &path, const kivet::FoundRecovery
     if (!found.copy)
         return "The recovery copy " + path +
                " is damaged: nothing of it can be recovered.\r\nRemove it?";
-    if (found.missing > 0)
+    if (found.missing > 0) {
+        const std::string lost = found.missing == 1
+                                     ? "byte of its text is"
+                                     : kivet::describeSize(found.missing) + " of its text are";
         return "The recovery copy " + path + " of " + found.copy->fileName +
-               " is damaged: the last " + kivet::describeSize(found.missing) +
-               " of its text are missing.\r\nRecover the part that could be read?";
+               " is damaged: the last " + lost +
+               " missing.\r\nRecover the part that could be read?";
+    }
     return "Recover the unsaved changes of " + found.copy->fileName + "?";
+}
+
+// One box for all the files of a command line or a drop that do not exist, however many.
+std::string missingFilesMessage(const std::vector<std::string> &missing)
+{
+    constexpr std::size_t kListed = 20;
+    if (missing.size() == 1)
+        return "Cannot open file " + missing.front() + "\r\nNo such file or directory";
+    std::string message =
+        "Cannot open " + std::to_string(missing.size()) + " files: they do not exist.";
+    for (std::size_t i = 0; i < missing.size() && i < kListed; ++i)
+        message += "\r\n" + missing[i];
+    if (missing.size() > kListed)
+        message += "\r\n... and " + std::to_string(missing.size() - kListed) + " more";
+    return message;
 }
 
 } // namespace
@@ -93,7 +115,7 @@ TkMain::TkMain(const kivet::ProgramFiles &files, UserDialogs *dialogs, QWidget *
     m_mdi->setObjectName("kMdiArea");
     m_mdi->setAccessibleName("Documents");
     m_mdi->setViewMode(QMdiArea::TabbedView);
-    m_mdi->setTabsClosable(true);
+    m_mdi->setTabsClosable(false); // one close button, on the active tab
     m_mdi->setTabsMovable(true);
     m_mdi->setDocumentMode(true);
     m_mdi->setBackground(Qt::white);
@@ -127,6 +149,7 @@ TkMain::TkMain(const kivet::ProgramFiles &files, UserDialogs *dialogs, QWidget *
     });
     setStatusBar(status);
     installDocumentSwitchKeys(this, m_mdi);
+    m_tabClose = new CurrentTabClose(m_mdi);
     // F10 opens the menu bar's first menu, from where the arrows reach the others.
     connect(new QShortcut(QKeySequence(Qt::Key_F10), this), &QShortcut::activated, this, [this] {
         if (const QList<QAction *> entries = menuBar()->actions(); !entries.isEmpty())
@@ -144,14 +167,15 @@ TkMain::TkMain(const kivet::ProgramFiles &files, UserDialogs *dialogs, QWidget *
     connect(m.kPrefsMenu, &QAction::triggered, this, &TkMain::kPrefsMenuClick);
     connect(m.Exit1, &QAction::triggered, this, &TkMain::Exit1Click);
     connect(m.kImageBar, &QAction::triggered, this, &TkMain::kImageBarClick);
-    for (const char *code : {"T", "L", "R", "B", "TR", "TB", "H"}) {
-        const kivet::ToolbarCommand command = *kivet::toolbarCommandOf(code);
+    for (const auto &[command, code] : kivet::kToolbarCodes) {
         connect(m.placement(code), &QAction::triggered, this,
-                [this, command] { runToolbarCommand(command); });
+                [this, command = command] { runToolbarCommand(command); });
     }
     connect(m.Window1, &QMenu::aboutToShow, this, &TkMain::fillGoMenu);
     connect(m_mdi, &QMdiArea::subWindowActivated, this,
             [this, encoding, wrapNote](QMdiSubWindow *window) {
+                m_front.follow(window);
+                m_tabClose->follow(window);
                 auto *document = window ? qobject_cast<TkEdit *>(window->widget()) : nullptr;
                 showMenusOf(document);
                 encoding->follow(document);
@@ -257,27 +281,60 @@ void TkMain::Open1Click()
     request.defaultExtension =
         QString::fromUtf8(kivet::documentExtension(m_shared.DocExtension).data());
     const auto chosen = m_dialogs->chooseFileToOpen(request);
-    if (chosen)
-        openFiles({*chosen});
+    if (chosen && !alreadyOpen(*chosen))
+        openDocument(*chosen);
 }
 
 void TkMain::openFiles(const std::vector<std::string> &paths)
 {
+    // A shown tab bar lays all its tabs out again for each tab added or renamed.
+    auto *tabs = m_mdi->findChild<QTabBar *>();
+    const bool tabsShown = tabs && !tabs->isHidden();
+    if (tabsShown)
+        tabs->hide();
+    kivet::FileSet open = openFileSet();
+    std::vector<std::string> missing;
     for (const std::string &path : paths) {
-        if (!alreadyOpen(path))
-            openDocument(path);
+        std::error_code error;
+        if (!std::filesystem::exists(path, error) && !error) {
+            missing.push_back(path);
+            continue;
+        }
+        if (open.contains(path)) {
+            tellAlreadyOpen();
+            continue;
+        }
+        openDocument(path);
+        open.insert(path);
+        // Each new window posts its layouts and repaints; delivered now, they do not pile up
+        // into a queue that every further post searches.
+        QCoreApplication::sendPostedEvents();
     }
+    if (tabsShown)
+        tabs->show();
+    if (!missing.empty())
+        m_dialogs->reportError(missingFilesMessage(missing));
+}
+
+kivet::FileSet TkMain::openFileSet() const
+{
+    kivet::FileSet open;
+    for (const TkEdit *document : documents())
+        open.insert(document->OpenedPath());
+    return open;
+}
+
+void TkMain::tellAlreadyOpen()
+{
+    m_dialogs->inform("Unable to process request.\r\nThis file is currently open.");
 }
 
 bool TkMain::alreadyOpen(const std::string &path)
 {
-    for (const TkEdit *document : documents()) {
-        if (kivet::sameFile(document->OpenedPath(), path)) {
-            m_dialogs->inform("Unable to process request.\r\nThis file is currently open.");
-            return true;
-        }
-    }
-    return false;
+    if (!openFileSet().contains(path))
+        return false;
+    tellAlreadyOpen();
+    return true;
 }
 
 TkEdit *TkMain::openDocument(const std::string &path, ImportMode mode)

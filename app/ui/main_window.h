@@ -5,9 +5,11 @@
 
 #include "app/core/history.h"
 #include "app/core/toolbar_layout.h"
+#include "app/ui/front_document.h"
 #include "app/ui/main_menus.h"
 #include "customtags/core/custom_tag_list.h"
 #include "document/ui/document_window.h"
+#include "shared/core/file_identity.h"
 #include "shared/core/program_files.h"
 #include "shared/core/shared_state.h"
 
@@ -18,6 +20,7 @@
 #include <string>
 #include <vector>
 
+class CurrentTabClose;
 class DocumentField;
 class HintSwitch;
 class ImagePanel;
@@ -78,7 +81,8 @@ public:
     // Opens path in a new document window; the window stays a new document if it cannot load.
     TkEdit *openDocument(const std::string &path, ImportMode mode = ImportMode::None);
     // Opens each file as Open does: the already-open test, then a new document window. For
-    // the command line and files dropped on the window.
+    // the command line and files dropped on the window: the files that do not exist are named
+    // in one message at the end and leave no window behind.
     void openFiles(const std::vector<std::string> &paths);
     void rebuildHistory(const std::string &file) override;
     // Opens file in a new document window, unless it is missing or open already.
@@ -122,6 +126,8 @@ private:
     void offerRecovery();
     void FormClose();
     void FixEditor();
+    kivet::FileSet openFileSet() const;
+    void tellAlreadyOpen();
     void showMenusOf(TkEdit *document);
     void fillGoMenu();
     void runImport(ImportMode mode);
@@ -133,6 +139,8 @@ private:
     QMdiArea *m_mdi;
     MainToolbar *m_toolbar;
     ImagePanel *m_imagePanel = nullptr;
+    FrontDocument m_front;
+    CurrentTabClose *m_tabClose;
     MainMenus m_menus;
     kivet::History m_history;
     kivet::SharedState m_settingsAtStart;

@@ -7,8 +7,10 @@
 #include <QSessionManager>
 #include <QSocketNotifier>
 #include <cerrno>
+#include <stdexcept>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -17,6 +19,7 @@ constexpr int kSignals[] = {SIGTERM, SIGHUP, SIGINT};
 // The handler may only do what is safe inside a signal: it tells the event loop through a
 // socket, and the loop does the work.
 int g_wakeUp[2] = {-1, -1};
+bool g_owned = false;
 
 extern "C" void onSignal(int)
 {
@@ -30,6 +33,8 @@ extern "C" void onSignal(int)
 
 SessionEnd::SessionEnd(TkMain &main, QObject *parent) : QObject(parent), m_main(main)
 {
+    if (std::exchange(g_owned, true))
+        throw std::logic_error("SessionEnd: the signal handlers have an owner already");
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, g_wakeUp) == 0) {
         m_notifier = new QSocketNotifier(g_wakeUp[0], QSocketNotifier::Read, this);
         connect(m_notifier, &QSocketNotifier::activated, this, &SessionEnd::signalArrived);
@@ -48,6 +53,7 @@ SessionEnd::SessionEnd(TkMain &main, QObject *parent) : QObject(parent), m_main(
 
 SessionEnd::~SessionEnd()
 {
+    g_owned = false;
     if (!m_notifier)
         return;
     for (std::size_t i = 0; i < std::size(kSignals); ++i)

@@ -15,7 +15,8 @@ class SessionEnd : public QObject
     Q_OBJECT
 
 public:
-    // One per process: it owns the signal handlers while it lives.
+    // It owns the signal handlers while it lives: a second one while another lives throws
+    // std::logic_error.
     explicit SessionEnd(TkMain &main, QObject *parent = nullptr);
     ~SessionEnd() override;
 

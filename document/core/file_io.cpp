@@ -300,7 +300,7 @@ bool writeFileAtomically(const std::string &path, std::string_view bytes, std::s
     };
     const bool replacing = stat(target.c_str(), &old) == 0;
     if (replacing && !S_ISREG(old.st_mode))
-        return fail(EINVAL);
+        return fail(S_ISDIR(old.st_mode) ? EISDIR : EINVAL);
     // A rename replaces even a file that may not be written: refuse one that this process may
     // not write or that has no write bit at all (read-only also for root).
     if (replacing && (access(target.c_str(), W_OK) != 0 || (old.st_mode & 0222) == 0))

@@ -1,14 +1,11 @@
 #include "document/core/markup_walk.h"
 
+#include "document/core/html_vocabulary.h"
+
 #include <algorithm>
-#include <array>
 
 namespace kivet {
 namespace {
-
-constexpr std::array<std::string_view, 20> kVoidElements = {
-    "area",  "base",    "basefont", "bgsound", "br",   "col",   "embed",  "frame",  "hr",    "img",
-    "input", "isindex", "keygen",   "link",    "meta", "param", "source", "spacer", "track", "wbr"};
 
 bool isAsciiLetter(char c)
 {
@@ -60,8 +57,8 @@ bool sameName(std::string_view a, std::string_view b)
 
 bool isVoidElement(std::string_view name)
 {
-    return std::any_of(kVoidElements.begin(), kVoidElements.end(),
-                       [name](std::string_view v) { return sameName(v, name); });
+    const ElementWords *element = findElement(name);
+    return element && element->isVoid;
 }
 
 bool isRawTextElement(std::string_view name)

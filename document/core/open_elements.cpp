@@ -130,6 +130,7 @@ OpenElements openElementsAt(std::string_view text)
     for (const OpenElement &element : open)
         result.names.emplace_back(element.name);
     result.inText = end.place == MarkupPlace::Text;
+    result.inAttributeValue = end.place == MarkupPlace::AttributeValue;
     if (end.place == MarkupPlace::StartTag)
         result.startTag = std::string(end.tagName);
     return result;

@@ -19,6 +19,7 @@ struct OpenElements
     std::vector<std::string> names;
     // Where the text ends inside a start tag (not in a quoted value): its name.
     std::optional<std::string> startTag;
+    bool inAttributeValue = false; // a quoted one
 };
 
 // The end tags and the start tags that close an element without an end tag (a second <li>,

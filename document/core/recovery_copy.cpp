@@ -89,7 +89,9 @@ bool keptByAnother(const CopyWriter &writer, const struct stat &copy)
     // An older kivet named only its id: a process that started after the copy was last written
     // (a second's rounding aside) is not its writer.
     const std::optional<std::int64_t> started = processStartTime(writer.pid);
-    return started && *started <= static_cast<std::int64_t>(copy.st_mtim.tv_sec) + 1;
+    if (!started)
+        return processIsRunning(writer.pid); // ended, or /proc cannot say when it started
+    return *started <= static_cast<std::int64_t>(copy.st_mtim.tv_sec) + 1;
 }
 
 // Takes a decimal number and the byte after it from the front of bytes.
@@ -201,8 +203,11 @@ int msUntilCopy(int delayMs, int longestMs, std::int64_t sinceFirstUncopiedEditM
 
 std::string recoveryCopyName(const ProcessIdentity &writer, unsigned serial)
 {
-    return std::to_string(writer.pid) + "-" + std::to_string(serial) + "-" + writer.bootId + "-" +
-           std::to_string(writer.startTicks) + std::string(kSuffix);
+    std::string name = std::to_string(writer.pid) + "-" + std::to_string(serial);
+    // Without /proc the boot is not known: the id alone is all there is to name.
+    if (writer.bootId.size() == kBootIdLength)
+        name += "-" + writer.bootId + "-" + std::to_string(writer.startTicks);
+    return name + std::string(kSuffix);
 }
 
 std::vector<std::string> orphanedRecoveryCopies(const std::string &folder)

@@ -88,6 +88,9 @@ DocumentMenus buildDocumentMenus(QWidget *owner)
     m.kLineNumbers->setCheckable(true);
     m.kCloseTags = addMenuItem(m.options, "kCloseTags", "Close tags as you type");
     m.kCloseTags->setCheckable(true);
+    m.kFolding = addMenuItem(m.options, "kFolding", "Fol&ding");
+    m.kFolding->setCheckable(true);
+    m.kCheckPage = addMenuItem(m.options, "kCheckPage", "Check page", QKeySequence("Shift+F7"));
     m.kWordWrap = addMenuItem(m.options, "kWordWrap", "&Word wrap");
     m.kWordWrap->setCheckable(true);
     m.kEncoding = m.options->addMenu("&Encoding");
@@ -108,6 +111,8 @@ DocumentMenus buildDocumentMenus(QWidget *owner)
     m.kMatchingTag = new QAction("&Matching tag", owner);
     m.kMatchingTag->setObjectName("kMatchingTag");
     m.kMatchingTag->setShortcut(QKeySequence("Ctrl+M"));
+    m.kHeadings = new QAction("Headings\u2026", owner);
+    m.kHeadings->setObjectName("kHeadings");
     // The Go menu is filled as it opens; the keys work in the document window all the same.
     for (QAction *go : m.goEntries()) {
         go->setShortcutContext(Qt::WidgetWithChildrenShortcut);
@@ -145,5 +150,5 @@ QList<QAction *> DocumentMenus::trailingEntries() const
 
 QList<QAction *> DocumentMenus::goEntries() const
 {
-    return {kGoToLine, kMatchingTag};
+    return {kGoToLine, kMatchingTag, kHeadings};
 }

@@ -58,10 +58,13 @@ struct DocumentMenus
     QAction *kSyntaxColors = nullptr;
     QAction *kLineNumbers = nullptr;
     QAction *kCloseTags = nullptr;
+    QAction *kFolding = nullptr;
+    QAction *kCheckPage = nullptr;
 
     // The document's own items at the top of the main window's Go menu.
     QAction *kGoToLine = nullptr;
     QAction *kMatchingTag = nullptr;
+    QAction *kHeadings = nullptr;
     // The active document's own wrap; the other switches hold for every document.
     QAction *kWordWrap = nullptr;
     // The document's encoding; choosing the other one converts the text.

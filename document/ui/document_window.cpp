@@ -4,6 +4,7 @@
 #include "document/core/file_io.h"
 #include "document/core/load_cost.h"
 #include "document/ui/editor.h"
+#include "document/ui/markup_tools.h"
 #include "shared/core/file_filters.h"
 #include "shared/ui/user_dialogs.h"
 
@@ -24,6 +25,7 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <array>
 #include <new>
 
 using kivet::TextRange;
@@ -54,6 +56,21 @@ std::string referencesMessage(std::size_t count)
            "(&#N;).";
 }
 
+// The Options items that switch the editor's options, with the option each one keeps.
+struct EditorSwitch
+{
+    QAction *action;
+    bool kivet::EditorOptions::*option;
+};
+
+std::array<EditorSwitch, 4> editorSwitches(const DocumentMenus &m)
+{
+    return {{{m.kSyntaxColors, &kivet::EditorOptions::syntaxColors},
+             {m.kLineNumbers, &kivet::EditorOptions::lineNumbers},
+             {m.kCloseTags, &kivet::EditorOptions::closeTags},
+             {m.kFolding, &kivet::EditorOptions::folding}}};
+}
+
 } // namespace
 
 TkEdit::TkEdit(DocumentHost &host)
@@ -67,6 +84,7 @@ TkEdit::TkEdit(DocumentHost &host)
     layout->setSpacing(0);
     layout->addWidget(m_bars);
     layout->addWidget(m_editor, 1);
+    m_markupTools = new MarkupTools(*this, *layout);
     setFocusProxy(m_editor);
 
     m_editor->loadBytes(kivet::kNewDocumentTemplate);
@@ -98,20 +116,16 @@ TkEdit::TkEdit(DocumentHost &host)
     connect(m.Selectall1, &QAction::triggered, m_editor, &KEditor::selectAll);
 
     // The switches hold for every document; each takes them when it becomes active.
-    connect(m.kSyntaxColors, &QAction::triggered, this, [this](bool on) {
-        m_host.shared().editor.syntaxColors = on;
-        applyLook();
-    });
-    connect(m.kLineNumbers, &QAction::triggered, this, [this](bool on) {
-        m_host.shared().editor.lineNumbers = on;
-        applyLook();
-    });
-    connect(m.kCloseTags, &QAction::triggered, this, [this](bool on) {
-        m_host.shared().editor.closeTags = on;
-        applyLook();
-    });
+    for (const EditorSwitch &item : editorSwitches(m)) {
+        connect(item.action, &QAction::triggered, this, [this, option = item.option](bool on) {
+            m_host.shared().editor.*option = on;
+            applyLook();
+        });
+    }
     connect(m.kWordWrap, &QAction::triggered, this, &TkEdit::kWordWrapClick);
     connect(m.kMatchingTag, &QAction::triggered, m_editor, &KEditor::goToMatchingTag);
+    connect(m.kHeadings, &QAction::triggered, m_markupTools, &MarkupTools::showHeadings);
+    connect(m.kCheckPage, &QAction::triggered, m_markupTools, &MarkupTools::checkPage);
     m.kWordWrap->setChecked(m_editor->wordWrap());
     connect(m.kUpdateStamp, &QAction::triggered, this, &TkEdit::kUpdateStampClick);
     connect(m.kUpdateComment, &QAction::triggered, this, &TkEdit::kUpdateCommentClick);
@@ -377,8 +391,10 @@ bool TkEdit::save()
         return false;
     }
     const std::string bytes = kivet::fileBytes(text(), fileFormat());
-    if (!kivet::writeFileAtomically(m_docFileName, bytes)) {
-        dialogs().reportError("Cannot create file " + m_docFileName);
+    std::string reason;
+    if (!kivet::writeFileAtomically(m_docFileName, bytes, &reason)) {
+        dialogs().reportError("Cannot create file " + m_docFileName +
+                              (reason.empty() ? "" : "\r\n" + reason));
         return false;
     }
     m_disk.holds(kivet::fileStamp(m_docFileName), bytes);
@@ -493,9 +509,8 @@ void TkEdit::applyLook()
 {
     const kivet::SharedState &shared = m_host.shared();
     m_editor->applyLook(shared.screenFont, shared.editor);
-    m_menus.kSyntaxColors->setChecked(shared.editor.syntaxColors);
-    m_menus.kLineNumbers->setChecked(shared.editor.lineNumbers);
-    m_menus.kCloseTags->setChecked(shared.editor.closeTags);
+    for (const EditorSwitch &item : editorSwitches(m_menus))
+        item.action->setChecked(shared.editor.*item.option);
 }
 
 void TkEdit::checkDiskCopy()
@@ -628,8 +643,9 @@ void TkEdit::convertTo(kivet::Encoding target)
         if (!m_editor->replaceRangeRaw(0, m_editor->length(), converted.text)) {
             m_editor->setEncoding(from);
             updateEncodingItems();
-            dialogs().inform("As Windows-1252 the document would be longer than 500000 "
-                             "characters; it stays UTF-8.");
+            dialogs().inform("As Windows-1252 the document would be longer than " +
+                             std::to_string(kivet::kMaxDocumentLength) +
+                             " characters; it stays UTF-8.");
             return;
         }
         setSelStart(static_cast<int>(caret));

@@ -19,6 +19,7 @@
 #include <string_view>
 
 class KEditor;
+class MarkupTools;
 
 enum class ImportMode { None, TabDelimited, RichText };
 
@@ -33,6 +34,7 @@ public:
 
     DocumentHost &host() const { return m_host; }
     KEditor *editor() const { return m_editor; }
+    MarkupTools *markupTools() const { return m_markupTools; }
     BarHost *bars() const { return m_bars; }
     const DocumentMenus &menus() const { return m_menus; }
     // Every question of the window holds its text while it is asked.
@@ -157,6 +159,7 @@ private:
     DocumentHost &m_host;
     KEditor *m_editor;
     BarHost *m_bars;
+    MarkupTools *m_markupTools;
     DocumentMenus m_menus;
     std::string m_docFileName = kUntitled;
     std::string m_openedPath;

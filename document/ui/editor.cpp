@@ -52,6 +52,8 @@ KEditor::KEditor(QWidget *parent) : QsciScintillaBase(parent)
     SendScintilla(SCI_INDICSETUNDER, kMatchIndicator, 1L);
     SendScintilla(SCI_INDICSETALPHA, kMatchIndicator, 90L);
     SendScintilla(SCI_INDICSETOUTLINEALPHA, kMatchIndicator, 200L);
+    for (int part = 0; part < kStyleSheetIndicators; ++part)
+        SendScintilla(SCI_INDICSETSTYLE, kStyleSheetIndicator + part, INDIC_TEXTFORE);
     for (const int key : kRemovedKeys) {
         for (const int modifiers : {int(SCMOD_CTRL), SCMOD_CTRL | SCMOD_SHIFT})
             SendScintilla(SCI_CLEARCMDKEY, static_cast<unsigned long>(key | (modifiers << 16)));
@@ -73,6 +75,14 @@ KEditor::KEditor(QWidget *parent) : QsciScintillaBase(parent)
                     onModified(position, type, text, length);
             });
     connect(this, &QsciScintillaBase::SCN_UPDATEUI, this, &KEditor::onUpdateUi);
+    // The control changes no text for a word chosen in the list; it goes in once the key or
+    // click that chose it is over, as an edit of the editor's own.
+    connect(this, qOverload<const char *, int, int, int>(&QsciScintillaBase::SCN_USERLISTSELECTION),
+            this, [this](const char *selection, int, int, int) {
+                QMetaObject::invokeMethod(
+                    this, [this, item = QString::fromUtf8(selection)] { acceptCompletion(item); },
+                    Qt::QueuedConnection);
+            });
     // Undoing back to the text as it was loaded or saved makes the document unmodified again.
     connect(this, &QsciScintillaBase::SCN_SAVEPOINTREACHED, this, [this] {
         if (m_savePointKnown && m_modified)
@@ -236,6 +246,13 @@ void KEditor::select(int start, int length)
     endTypingRun();
     changeSelectionQuietly(
         [&] { SendScintilla(SCI_SETSEL, static_cast<unsigned long>(anchor), caret); });
+    // A selection in folded lines unfolds them.
+    if (m_folding) {
+        for (const BytePosition end : {anchor, caret})
+            SendScintilla(SCI_ENSUREVISIBLE,
+                          static_cast<unsigned long>(SendScintilla(
+                              SCI_LINEFROMPOSITION, static_cast<unsigned long>(end))));
+    }
     // Unwrapped, the whole selection in view where it fits, not only the caret's end of it: a
     // match far along a long line would otherwise show cut off at the window's edge.
     if (!wordWrap())
@@ -475,6 +492,8 @@ void KEditor::onUpdateUi(int updated)
         reportSelectionIfChanged();
     if (updated & (SC_UPDATE_SELECTION | SC_UPDATE_CONTENT))
         markMatchingTag();
+    if (updated & (SC_UPDATE_CONTENT | SC_UPDATE_V_SCROLL))
+        colourStyleSheets();
 }
 
 void KEditor::reportSelectionIfChanged()

@@ -162,6 +162,10 @@ private:
 
     static constexpr int kStrikeIndicator = 8; // the first indicator that belongs to the container
     static constexpr int kMatchIndicator = 9;  // a tag name and its partner's
+    // The colours of style sheets, one indicator for each part: selector, property, value,
+    // comment.
+    static constexpr int kStyleSheetIndicator = 10;
+    static constexpr int kStyleSheetIndicators = 4;
 
     // The tag name at the caret and its partner, in bytes from `from`.
     struct TagAtCaret
@@ -170,6 +174,14 @@ private:
         kivet::TagPartners partners;
     };
     std::optional<TagAtCaret> tagAtCaret() const;
+    // The text before the caret, at most as far back as markup help reads.
+    std::string_view textBeforeCaret() const;
+    // The list of words that the typing before the caret may complete, or none.
+    void offerCompletion();
+    // The word chosen in the list takes the place of what is typed of it.
+    void acceptCompletion(const QString &item);
+    // Colours the style sheets on the lines in view.
+    void colourStyleSheets();
     // Marks the tag name at the caret and its partner's, as matching braces are marked.
     void markMatchingTag();
 
@@ -224,6 +236,7 @@ private:
     void endTypingRun();
     void cutUndoHistory();
     void updateLineNumberWidth();
+    void showFoldMargin();
     BytePosition toBytePosition(int character) const;
     int toCharacter(BytePosition bytePosition) const;
     // The line's start, with its byte and character offsets.
@@ -273,6 +286,7 @@ private:
     bool m_strikeOut = false;
     bool m_closeStartTags = false; // the ">" of a start tag brings its end tag
     bool m_tagMarked = false;
+    bool m_folding = false;
     BytePosition m_reportedStart = -1;
     BytePosition m_reportedEnd = -1;
     bool m_modifiedSinceReport = false;

@@ -50,21 +50,20 @@ bool KEditor::insertUserText(const QString &text)
 
 bool KEditor::typeText(const QString &text)
 {
-    // The tags around the caret are read from a bounded stretch before it, so a key costs the
-    // same in any page.
-    constexpr BytePosition kLookBack = 128 * 1024;
     const bool mayComplete = text == u"/" || (text == u">" && m_closeStartTags);
-    if (!mayComplete || selLength() > 0)
-        return insertUserText(text);
-    const BytePosition caret = SendScintilla(SCI_GETCURRENTPOS);
-    const BytePosition from = std::max<BytePosition>(0, caret - kLookBack);
-    const std::string_view before(rangePointer(from, caret), static_cast<size_t>(caret - from));
-    const auto completion = kivet::completeTyped(before, text.toStdString(), m_closeStartTags);
-    if (!completion)
-        return insertUserText(text);
-    Piece piece = userPiece(selStart(), 0, QString::fromStdString(completion->text));
-    piece.caretBack = static_cast<int>(completion->caretBack);
-    return edit({piece}, Origin::Typing);
+    std::optional<kivet::TypedCompletion> completion;
+    if (mayComplete && selLength() == 0)
+        completion = kivet::completeTyped(textBeforeCaret(), text.toStdString(), m_closeStartTags);
+    bool typed = false;
+    if (completion) {
+        Piece piece = userPiece(selStart(), 0, QString::fromStdString(completion->text));
+        piece.caretBack = static_cast<int>(completion->caretBack);
+        typed = edit({piece}, Origin::Typing);
+    } else {
+        typed = insertUserText(text);
+    }
+    offerCompletion();
+    return typed;
 }
 
 KEditor::Piece KEditor::userPiece(int start, int length, const QString &text) const

@@ -83,6 +83,7 @@ const std::string &htmlKeywords(int set)
 kivet::EditorOptions drawnOptions(kivet::EditorOptions options)
 {
     options.closeTags = false;
+    options.folding = false;
     return options;
 }
 
@@ -91,6 +92,8 @@ kivet::EditorOptions drawnOptions(kivet::EditorOptions options)
 void KEditor::applyLook(const kivet::ScreenFont &font, const kivet::EditorOptions &options)
 {
     m_closeStartTags = options.closeTags;
+    const bool foldingChanged = m_folding != options.folding;
+    m_folding = options.folding;
     const QPalette palette = QApplication::palette();
     const QColor text = toQColor(font.color);
     const bool systemColour = static_cast<uint32_t>(font.color) & 0x80000000u;
@@ -103,8 +106,11 @@ void KEditor::applyLook(const kivet::ScreenFont &font, const kivet::EditorOption
                     paper.rgb(),
                     palette.color(QPalette::Highlight).rgb(),
                     palette.color(QPalette::HighlightedText).rgb()};
-    if (m_look == look)
+    if (m_look == look) {
+        if (foldingChanged)
+            showFoldMargin();
         return;
+    }
     m_look = look;
 
     const QByteArray name = QString::fromStdString(font.name).toUtf8();
@@ -140,6 +146,7 @@ void KEditor::applyLook(const kivet::ScreenFont &font, const kivet::EditorOption
     };
     SendScintilla(SCI_STYLESETFORE, STYLE_LINENUMBER, mix(paper, text, 0.55));
     SendScintilla(SCI_STYLESETBACK, STYLE_LINENUMBER, mix(paper, text, 0.06));
+    showFoldMargin();
     SendScintilla(SCI_SETCARETFORE, text);
     SendScintilla(SCI_SETSELBACK, 1UL, palette.color(QPalette::Highlight));
     SendScintilla(SCI_SETSELFORE, 1UL, palette.color(QPalette::HighlightedText));
@@ -148,6 +155,13 @@ void KEditor::applyLook(const kivet::ScreenFont &font, const kivet::EditorOption
 
     SendScintilla(SCI_INDICSETFORE, kStrikeIndicator, text);
     SendScintilla(SCI_INDICSETFORE, kMatchIndicator, palette.color(QPalette::Highlight));
+    constexpr Role kStyleSheetRoles[kStyleSheetIndicators] = {Role::Tag, Role::Attribute,
+                                                              Role::Value, Role::Comment};
+    for (int part = 0; part < kStyleSheetIndicators; ++part) {
+        SendScintilla(SCI_INDICSETFORE, kStyleSheetIndicator + part,
+                      toQColor(kivet::syntaxColour(kStyleSheetRoles[part], dark)));
+    }
+    colourStyleSheets();
     m_strikeOut = font.strikeOut;
     const BytePosition length = SendScintilla(SCI_GETLENGTH);
     SendScintilla(SCI_SETINDICATORCURRENT, kStrikeIndicator);
@@ -172,4 +186,49 @@ void KEditor::updateLineNumberWidth()
     const long width = SendScintilla(SCI_TEXTWIDTH, STYLE_LINENUMBER, nines.c_str());
     SendScintilla(SCI_SETMARGINTYPEN, 0UL, static_cast<long>(SC_MARGIN_NUMBER));
     SendScintilla(SCI_SETMARGINWIDTHN, 0UL, width + 12);
+}
+
+// The HTML lexer's own folding of elements and comments, in a margin of boxed plus and minus
+// signs in the margin's colours. Switched off, every folded line is shown again.
+void KEditor::showFoldMargin()
+{
+    constexpr unsigned long kFoldMargin = 2;
+    SendScintilla(SCI_SETPROPERTY, "fold", m_folding ? "1" : "0");
+    SendScintilla(SCI_SETPROPERTY, "fold.html", "1");
+    SendScintilla(SCI_SETPROPERTY, "fold.compact", "0");
+    if (!m_folding)
+        SendScintilla(SCI_FOLDALL, static_cast<unsigned long>(SC_FOLDACTION_EXPAND));
+    SendScintilla(SCI_SETMARGINTYPEN, kFoldMargin, static_cast<long>(SC_MARGIN_SYMBOL));
+    SendScintilla(SCI_SETMARGINMASKN, kFoldMargin, static_cast<long>(SC_MASK_FOLDERS));
+    SendScintilla(SCI_SETMARGINSENSITIVEN, kFoldMargin, m_folding ? 1L : 0L);
+    SendScintilla(SCI_SETMARGINWIDTHN, kFoldMargin, m_folding ? 14L : 0L);
+    SendScintilla(SCI_SETAUTOMATICFOLD,
+                  static_cast<unsigned long>(SC_AUTOMATICFOLD_SHOW | SC_AUTOMATICFOLD_CLICK |
+                                             SC_AUTOMATICFOLD_CHANGE));
+    if (!m_folding || !m_look)
+        return;
+    struct Marker
+    {
+        int number;
+        int symbol;
+    };
+    constexpr Marker kMarkers[] = {
+        {SC_MARKNUM_FOLDEROPEN, SC_MARK_BOXMINUS},
+        {SC_MARKNUM_FOLDER, SC_MARK_BOXPLUS},
+        {SC_MARKNUM_FOLDERSUB, SC_MARK_VLINE},
+        {SC_MARKNUM_FOLDERTAIL, SC_MARK_LCORNER},
+        {SC_MARKNUM_FOLDEREND, SC_MARK_BOXPLUSCONNECTED},
+        {SC_MARKNUM_FOLDEROPENMID, SC_MARK_BOXMINUSCONNECTED},
+        {SC_MARKNUM_FOLDERMIDTAIL, SC_MARK_TCORNER},
+    };
+    const QColor paper = QColor::fromRgb(m_look->paper);
+    const QColor lines = QColor::fromRgb(SendScintilla(SCI_STYLEGETFORE, STYLE_LINENUMBER));
+    for (const Marker &marker : kMarkers) {
+        const auto number = static_cast<unsigned long>(marker.number);
+        SendScintilla(SCI_MARKERDEFINE, number, static_cast<long>(marker.symbol));
+        SendScintilla(SCI_MARKERSETFORE, number, paper);
+        SendScintilla(SCI_MARKERSETBACK, number, lines);
+    }
+    SendScintilla(SCI_SETFOLDMARGINCOLOUR, 1UL, paper);
+    SendScintilla(SCI_SETFOLDMARGINHICOLOUR, 1UL, paper);
 }

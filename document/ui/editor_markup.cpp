@@ -1,16 +1,43 @@
-// The editor's help with markup: the partner of the tag at the caret, marked and reached.
+// The editor's help with markup: the partner of the tag at the caret, marked and reached, and
+// the list of words that typing may complete, the colours of style sheets.
 
+#include "document/core/completion.h"
+#include "document/core/style_sheet_colours.h"
 #include "document/core/tag_match.h"
 #include "document/ui/editor.h"
 #include "document/ui/editor_control.h"
 
+#include <QByteArray>
 #include <algorithm>
 
 namespace {
 
-// A partner is looked for this far on either side of the caret, so that a move of the caret
+// Markup is read this far on either side of the caret, so that a key or a move of the caret
 // costs the same in any page.
 constexpr BytePosition kTagReach = 128 * 1024;
+
+constexpr int kWordList = 1; // the control's number for the list of words
+
+// The words as the list shows them, a line each; a character reference with what it stands
+// for where that can be seen.
+QByteArray listOf(const std::vector<kivet::CompletionWord> &words)
+{
+    QByteArray list;
+    for (const kivet::CompletionWord &word : words) {
+        if (!list.isEmpty())
+            list += '\n';
+        list.append(word.word.data(), static_cast<qsizetype>(word.word.size()));
+        const bool visible = !word.character.empty() &&
+                             std::all_of(word.character.begin(), word.character.end(), [](char c) {
+                                 return static_cast<unsigned char>(c) > ' ';
+                             });
+        if (visible) {
+            list += ' ';
+            list.append(word.character.data(), static_cast<qsizetype>(word.character.size()));
+        }
+    }
+    return list;
+}
 
 } // namespace
 
@@ -56,4 +83,77 @@ bool KEditor::goToMatchingTag()
     select(toCharacter(partner), 0);
     SendScintilla(SCI_SCROLLCARET);
     return true;
+}
+
+std::string_view KEditor::textBeforeCaret() const
+{
+    const BytePosition caret = SendScintilla(SCI_GETCURRENTPOS);
+    const BytePosition from = std::max<BytePosition>(0, caret - kTagReach);
+    const char *text = rangePointer(from, caret);
+    return text ? std::string_view(text, static_cast<size_t>(caret - from)) : std::string_view();
+}
+
+void KEditor::offerCompletion()
+{
+    // In a page too large to wrap the list never opens by itself.
+    std::vector<kivet::CompletionWord> words;
+    if (static_cast<size_t>(length()) <= kivet::kLongestWrappedPage &&
+        SendScintilla(SCI_GETSELECTIONEMPTY) != 0) {
+        if (const auto place = kivet::completionPlace(textBeforeCaret()))
+            words = kivet::completionWords(*place);
+    }
+    if (words.empty()) {
+        if (SendScintilla(SCI_AUTOCACTIVE) != 0)
+            SendScintilla(SCI_AUTOCCANCEL);
+        return;
+    }
+    SendScintilla(SCI_AUTOCSETSEPARATOR, static_cast<unsigned long>('\n'));
+    SendScintilla(SCI_AUTOCSETMAXHEIGHT, 10UL);
+    SendScintilla(SCI_USERLISTSHOW, static_cast<unsigned long>(kWordList),
+                  listOf(words).constData());
+}
+
+void KEditor::acceptCompletion(const QString &item)
+{
+    const auto place = kivet::completionPlace(textBeforeCaret());
+    if (!place)
+        return;
+    const QString word = item.section(' ', 0, 0);
+    const bool attribute = place->kind == kivet::CompletionKind::Attribute;
+    // The prefix is ASCII: as many characters as bytes.
+    const int prefix = static_cast<int>(place->prefix.size());
+    Piece piece = userPiece(caretPosition() - prefix, prefix, attribute ? word + "=\"\"" : word);
+    piece.caretBack = attribute ? 1 : 0;
+    edit({piece}, Origin::User);
+}
+
+void KEditor::colourStyleSheets()
+{
+    const long top = SendScintilla(
+        SCI_DOCLINEFROMVISIBLE, static_cast<unsigned long>(SendScintilla(SCI_GETFIRSTVISIBLELINE)));
+    const long bottom = SendScintilla(
+        SCI_DOCLINEFROMVISIBLE, static_cast<unsigned long>(SendScintilla(SCI_GETFIRSTVISIBLELINE) +
+                                                           SendScintilla(SCI_LINESONSCREEN) + 1));
+    const BytePosition from = SendScintilla(SCI_POSITIONFROMLINE, static_cast<unsigned long>(top));
+    // A long unwrapped line is coloured as far as it is read.
+    const BytePosition to = std::min<BytePosition>(
+        SendScintilla(SCI_GETLINEENDPOSITION, static_cast<unsigned long>(bottom)),
+        from + kTagReach);
+    for (int part = 0; part < kStyleSheetIndicators; ++part) {
+        SendScintilla(SCI_SETINDICATORCURRENT, kStyleSheetIndicator + part);
+        SendScintilla(SCI_INDICATORCLEARRANGE, static_cast<unsigned long>(from), to - from);
+    }
+    if (!m_look || !m_look->options.syntaxColors || to <= from)
+        return;
+    const BytePosition start = std::max<BytePosition>(0, from - kTagReach);
+    const char *text = rangePointer(start, to);
+    const auto parts =
+        kivet::styleSheetParts(std::string_view(text, static_cast<size_t>(to - start)),
+                               static_cast<size_t>(from - start), static_cast<size_t>(to - start));
+    for (const kivet::StyleSheetPart &part : parts) {
+        SendScintilla(SCI_SETINDICATORCURRENT, kStyleSheetIndicator + static_cast<int>(part.role));
+        SendScintilla(SCI_INDICATORFILLRANGE,
+                      static_cast<unsigned long>(start + static_cast<BytePosition>(part.start)),
+                      static_cast<long>(part.length));
+    }
 }

@@ -1,12 +1,16 @@
 #include "document/ui/printing.h"
 
+#include "document/core/print_file.h"
 #include "document/ui/document_window.h"
 #include "document/ui/editor.h"
 #include "shared/ui/busy_cursor.h"
 #include "shared/ui/user_dialogs.h"
 
 #include <QAction>
+#include <QFile>
 #include <Qsci/qsciprinter.h>
+#include <optional>
+#include <string>
 
 DocumentPrinting::DocumentPrinting(TkEdit *window) : QObject(window), m_window(window)
 {
@@ -23,9 +27,21 @@ void DocumentPrinting::Print1Click()
     printer.setDocName(QString::fromStdString(m_window->DocFileName()));
     if (!m_window->dialogs().choosePrinter(printer))
         return;
-    const BusyCursor busy;
-    if (!m_window->editor()->print(printer))
-        m_window->dialogs().reportError("Unable to print " + m_window->DocFileName());
+    std::optional<kivet::PrintFile> file;
+    if (!printer.outputFileName().isEmpty())
+        file.emplace(QFile::encodeName(printer.outputFileName()).toStdString());
+    std::string reason;
+    {
+        const BusyCursor busy;
+        if (m_window->editor()->print(printer) && (!file || file->written()))
+            return;
+        if (file)
+            reason = file->discard();
+    }
+    if (m_window->editor()->length() == 0)
+        reason = "There is no text to print.";
+    m_window->dialogs().reportError("Unable to print " + m_window->DocFileName() +
+                                    (reason.empty() ? "" : "\r\n" + reason));
 }
 
 void DocumentPrinting::Printsetup1Click()

@@ -1,5 +1,7 @@
 #include "generators/core/frames_bar_layout.h"
 
+#include <algorithm>
+
 namespace kivet {
 
 namespace {
@@ -8,7 +10,7 @@ constexpr int kCloseSize = 16;
 
 } // namespace
 
-FramesBarLayout framesBarLayout(int barWidth, int barHeight)
+FramesBarLayout framesBarLayout(int barWidth, int barHeight, int commentsWidth)
 {
     FramesBarLayout l;
     const int unit = barWidth / 12;
@@ -19,7 +21,8 @@ FramesBarLayout framesBarLayout(int barWidth, int barHeight)
     }
     const int right = 12 + 9 * unit + 12;
     const int wide = 2 * unit + 20;
-    l.comments = {right, l.rowBox[0].top, wide, rowHeight};
+    l.comments = {right, l.rowBox[0].top, std::max(wide, std::min(commentsWidth, barWidth - right)),
+                  rowHeight};
     l.testDocument = {right, l.rowBox[1].top + rowHeight / 2, wide, rowHeight};
     l.insertFrames = {right, l.rowBox[3].top, wide, 2 * rowHeight + 2};
     l.close = {l.insertFrames.right() - kCloseSize, l.rowBox[5].top - 2, kCloseSize, kCloseSize};

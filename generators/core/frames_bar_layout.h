@@ -17,7 +17,9 @@ struct FramesBarLayout
     Rect comments, testDocument, insertFrames, close;
 };
 
-FramesBarLayout framesBarLayout(int barWidth, int barHeight);
+// commentsWidth: what the comments box's caption needs; the box is never narrower than the
+// test field, and wider only as far as the bar's right edge.
+FramesBarLayout framesBarLayout(int barWidth, int barHeight, int commentsWidth = 0);
 
 struct FrameCellPlace
 {

@@ -115,7 +115,7 @@ FramesPanel::FramesPanel(TkEdit *document) : QWidget(document), m_document(docum
 
 void FramesPanel::layOut()
 {
-    m_layout = kivet::framesBarLayout(width(), height());
+    m_layout = kivet::framesBarLayout(width(), height(), m_comments->sizeHint().width());
     for (int i = 1; i <= kivet::kFrameRows; ++i) {
         placeWidget(m_rows[i - 1].box, m_layout.rowBox[i - 1]);
         placeWidget(m_rows[i - 1].upDown, m_layout.rowUpDown[i - 1]);

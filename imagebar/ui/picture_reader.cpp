@@ -19,6 +19,35 @@ namespace {
 
 void pngWarned(png_structp, png_const_charp) {}
 
+// Reads the top rows of picture's size into *picture. libpng leaves through longjmp on a damaged
+// file: what the jump may skip is reached only through pointers made before setjmp, so no value
+// it needs afterwards was kept in a register.
+void readTopRows(png_structp png, png_infop info, QSize box, QImage *picture,
+                 std::vector<unsigned char> *row)
+{
+    if (setjmp(png_jmpbuf(png)) != 0)
+        return;
+    png_read_info(png, info);
+    if (png_get_interlace_type(png, info) != PNG_INTERLACE_NONE)
+        return;
+    png_set_expand(png);
+    png_set_strip_16(png);
+    png_set_gray_to_rgb(png);
+    png_set_add_alpha(png, 0xFF, PNG_FILLER_AFTER);
+    png_read_update_info(png, info);
+    const QSize shown = QSize(static_cast<int>(png_get_image_width(png, info)),
+                              static_cast<int>(png_get_image_height(png, info)))
+                            .boundedTo(box);
+    row->resize(png_get_rowbytes(png, info));
+    *picture = QImage(shown, QImage::Format_RGBA8888);
+    picture->fill(Qt::white);
+    for (int y = 0; y < picture->height(); ++y) {
+        png_read_row(png, row->data(), nullptr);
+        std::memcpy(picture->scanLine(y), row->data(),
+                    static_cast<std::size_t>(picture->width()) * 4);
+    }
+}
+
 // Qt's PNG reader decodes a whole picture before it clips it, and a large one passes its memory
 // limit. At its own size the box shows only the top rows, so only those are read. A null image
 // for an interlaced file, whose top rows come last; rows a damaged file lacks stay white.
@@ -29,30 +58,11 @@ QImage pngTopLeft(const std::string &path, QSize box)
         return {};
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, pngFailed, pngWarned);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
-    // Everything that lives across the jump is made before it.
     QImage picture;
     std::vector<unsigned char> row;
-    if (info && setjmp(png_jmpbuf(png)) == 0) {
+    if (info) {
         png_init_io(png, file);
-        png_read_info(png, info);
-        if (png_get_interlace_type(png, info) == PNG_INTERLACE_NONE) {
-            png_set_expand(png);
-            png_set_strip_16(png);
-            png_set_gray_to_rgb(png);
-            png_set_add_alpha(png, 0xFF, PNG_FILLER_AFTER);
-            png_read_update_info(png, info);
-            const QSize shown = QSize(static_cast<int>(png_get_image_width(png, info)),
-                                      static_cast<int>(png_get_image_height(png, info)))
-                                    .boundedTo(box);
-            row.resize(png_get_rowbytes(png, info));
-            picture = QImage(shown, QImage::Format_RGBA8888);
-            picture.fill(Qt::white);
-            for (int y = 0; y < shown.height(); ++y) {
-                png_read_row(png, row.data(), nullptr);
-                std::memcpy(picture.scanLine(y), row.data(),
-                            static_cast<std::size_t>(shown.width()) * 4);
-            }
-        }
+        readTopRows(png, info, box, &picture, &row);
     }
     png_destroy_read_struct(&png, &info, nullptr);
     std::fclose(file);

@@ -30,6 +30,7 @@ struct EditorOptions
     bool syntaxColors = true;
     bool lineNumbers = false;
     bool closeTags = false; // the ">" of a start tag inserts its end tag
+    bool folding = false;   // a fold margin for elements and comments
 
     bool operator==(const EditorOptions &) const = default;
 };

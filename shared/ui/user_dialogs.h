@@ -3,7 +3,7 @@
 // The one seam through which the program asks the user anything: message boxes, questions,
 // file and font dialogs. The real implementation shows Qt dialogs; tests answer from a script.
 // Message texts are UTF-8 with the program's "\r\n" line breaks (shown as "\n"); text taken
-// from a document is converted from Windows-1252 before it goes into a message.
+// from a document is converted from the document's encoding before it goes into a message.
 
 #include "shared/core/shared_state.h"
 

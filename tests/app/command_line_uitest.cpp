@@ -136,16 +136,34 @@ TEST_F(CommandLineFiles, EachFileOpensAsOpenWouldOpenIt)
     std::filesystem::create_directory(path("folder"));
     startWith({"one.htm", "missing.htm", "./one.htm", "folder", "two.html"});
 
+    // A file that does not exist is named at the end and leaves no window; one that cannot be
+    // read leaves a new document, as after a failed Open.
     EXPECT_EQ(dialogs.takeMessages(),
               (std::vector<std::string>{
-                  "Cannot open file " + path("missing.htm") + "\r\nNo such file or directory",
                   "Unable to process request.\r\nThis file is currently open.",
-                  "Cannot open file " + path("folder") + "\r\nIt is not a regular file."}));
-    // As after a failed Open, a file that cannot be read leaves a new document behind.
-    EXPECT_EQ(captions(), (std::vector<std::string>{path("one.htm"), "Untitled", "Untitled",
-                                                    path("two.html")}));
+                  "Cannot open file " + path("folder") + "\r\nIt is not a regular file.",
+                  "Cannot open file " + path("missing.htm") + "\r\nNo such file or directory"}));
+    EXPECT_EQ(captions(),
+              (std::vector<std::string>{path("one.htm"), "Untitled", path("two.html")}));
     EXPECT_EQ(main->activeDocument()->text(), "two");
     EXPECT_EQ(main->documents().front()->text(), "<p>one</p>\n");
+}
+
+TEST_F(CommandLineFiles, MissingFilesAreNamedInOneMessage)
+{
+    writeFile("here.htm", "here");
+    std::vector<std::string> arguments{"here.htm"};
+    std::string listed;
+    for (int i = 1; i <= 25; ++i) {
+        arguments.push_back("gone" + std::to_string(i) + ".htm");
+        if (i <= 20)
+            listed += "\r\n" + path("gone" + std::to_string(i) + ".htm");
+    }
+    startWith(arguments);
+    EXPECT_EQ(dialogs.takeMessages(),
+              std::vector<std::string>{"Cannot open 25 files: they do not exist." + listed +
+                                       "\r\n... and 5 more"});
+    EXPECT_EQ(captions(), std::vector<std::string>{path("here.htm")});
 }
 
 TEST_F(CommandLineFiles, AFileNamedLikeAnOptionOpensAfterTheDoubleDash)

@@ -4,12 +4,14 @@
 #include "document/ui/editor.h"
 #include "support/program_fixture.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QAction>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QStyle>
 #include <QTabBar>
 #include <QTest>
 
@@ -171,4 +173,58 @@ TEST_F(DocumentStatus, ControlTabAndControlPageKeysGoRoundTheTabs)
         EXPECT_EQ(main->activeDocument(), docs[step.then]) << step.key;
     }
     EXPECT_EQ(docs[1]->text(), docs[0]->text()) << "no key reached the text";
+}
+
+TEST_F(DocumentStatus, TheActiveTabAloneHasACloseButtonAndItClosesThatDocument)
+{
+    start();
+    TkEdit *docs[] = {main->New1Click(), main->New1Click(), main->New1Click()};
+    settle();
+    auto *tabs = main->mdiArea()->findChild<QTabBar *>();
+    const auto side = static_cast<QTabBar::ButtonPosition>(
+        tabs->style()->styleHint(QStyle::SH_TabBar_CloseButtonPosition, nullptr, tabs));
+    const auto buttons = [&] {
+        std::vector<bool> shown;
+        for (int i = 0; i < tabs->count(); ++i)
+            shown.push_back(tabs->tabButton(i, side) != nullptr);
+        return shown;
+    };
+    EXPECT_EQ(buttons(), (std::vector<bool>{false, false, true}));
+    main->mdiArea()->setActiveSubWindow(main->mdiArea()->subWindowList().at(0));
+    settle();
+    EXPECT_EQ(buttons(), (std::vector<bool>{true, false, false}));
+    auto *close = qobject_cast<QAbstractButton *>(tabs->tabButton(0, side));
+    ASSERT_NE(close, nullptr);
+    EXPECT_EQ(close->accessibleName(), "Close Tab");
+    close->click();
+    settle();
+    EXPECT_EQ(main->documents(), (QList<TkEdit *>{docs[1], docs[2]}));
+    const bool firstActive = main->activeDocument() == docs[1];
+    EXPECT_EQ(buttons(), (std::vector<bool>{firstActive, !firstActive}));
+}
+
+TEST_F(DocumentStatus, ShortcutsActOnTheActiveDocumentAfterEachSwitch)
+{
+    writeFile("a.htm", "a");
+    writeFile("b.htm", "b");
+    start().openFiles({path("a.htm"), path("b.htm")});
+    settle();
+    const QList<TkEdit *> docs = main->documents();
+    ASSERT_EQ(docs.size(), 2);
+    for (TkEdit *doc : docs)
+        doc->ReplaceSelection("x");
+    for (int round = 0; round < 2; ++round) {
+        main->mdiArea()->setActiveSubWindow(main->mdiArea()->subWindowList().at(0));
+        settle();
+        main->mdiArea()->setActiveSubWindow(main->mdiArea()->subWindowList().at(1));
+        settle();
+    }
+    main->mdiArea()->setActiveSubWindow(main->mdiArea()->subWindowList().at(0));
+    settle();
+    QTest::keyClick(docs[0]->editor(), Qt::Key_S, Qt::ControlModifier);
+    settle();
+    EXPECT_EQ(readFile("a.htm"), "xa");
+    EXPECT_EQ(readFile("b.htm"), "b");
+    EXPECT_FALSE(docs[0]->isModified());
+    EXPECT_TRUE(docs[1]->isModified());
 }

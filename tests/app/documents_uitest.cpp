@@ -172,7 +172,8 @@ TEST_F(Documents, AFailedSaveReportsAndKeepsTheDocumentModified)
     dialogs.files.push_back(path("gone/page.htm"));
     doc->Saveas1Click();
     EXPECT_EQ(dialogs.takeMessages(),
-              std::vector<std::string>{"Cannot create file " + path("gone/page.htm")});
+              std::vector<std::string>{"Cannot create file " + path("gone/page.htm") +
+                                       "\r\nNo such file or directory"});
     EXPECT_TRUE(doc->isModified());
     EXPECT_EQ(doc->DocFileName(), path("gone/page.htm"));
     EXPECT_EQ(doc->OpenedPath(), path("page.htm"));
@@ -188,7 +189,8 @@ TEST_F(Documents, AReadOnlyFileIsNotReplacedBySave)
     doc->ReplaceSelection("new ");
     doc->Save1Click();
     EXPECT_EQ(dialogs.takeMessages(),
-              std::vector<std::string>{"Cannot create file " + path("locked.htm")});
+              std::vector<std::string>{"Cannot create file " + path("locked.htm") +
+                                       "\r\nPermission denied"});
     EXPECT_TRUE(doc->isModified());
     EXPECT_EQ(readFile("locked.htm"), "old");
 }
@@ -298,7 +300,8 @@ TEST_F(Documents, ASaveThatFailsInsideTheCloseQueryKeepsTheWindow)
     settle();
     EXPECT_EQ(main->documents().size(), 1);
     EXPECT_TRUE(doc->isModified());
-    EXPECT_EQ(dialogs.takeMessages().back(), "Cannot create file " + path("page.htm"));
+    EXPECT_EQ(dialogs.takeMessages().back(),
+              "Cannot create file " + path("page.htm") + "\r\nIs a directory");
 }
 
 TEST_F(Documents, ExitAsksEveryWindowAndStopsAtARefusal)

@@ -15,6 +15,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 
 using NothingLost = ProgramTest;
 
@@ -97,6 +98,8 @@ TEST_F(NothingLost, SigtermKeepsTheUnsavedDocumentsForTheNextStart)
     main->menus().placement("L")->trigger();
     {
         const SessionEnd sessionEnd(*main);
+        // The signal handlers have one owner at a time.
+        EXPECT_THROW(SessionEnd{*main}, std::logic_error);
         std::raise(SIGTERM);
         EXPECT_EQ(runEventLoop(), 0);
     }

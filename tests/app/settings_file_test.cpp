@@ -229,3 +229,26 @@ TEST(SettingsFile, ALoneCarriageReturnEndsALine)
     EXPECT_EQ(file.readString("Toolbar", "Toolbar", ""), "L");
     EXPECT_EQ(file.readString("Display", "Font", ""), "X");
 }
+
+TEST(SettingsFile, WritingKeepsEveryLineBreakOfTheLinesItDoesNotRewrite)
+{
+    const struct
+    {
+        std::string file;
+        std::string written; // after "Toolbar"/"Toolbar" := "T"
+    } cases[] = {
+        // A damaged file's lone carriage returns stay lone, around the key and elsewhere.
+        {"[Toolbar]\rToolbar=L\r[Other]\rx=1\r", "[Toolbar]\rToolbar=T\r[Other]\rx=1\r"},
+        {"[a]\r\nb=1\r[Toolbar]\r\nToolbar=L\n", "[a]\r\nb=1\r[Toolbar]\r\nToolbar=T\n"},
+        {"; note\r\r\n[Toolbar]\nToolbar=L", "; note\r\r\n[Toolbar]\nToolbar=T"},
+        // Added lines take the file's break; an unended last line gets one before them.
+        {"[Other]\rx=1\r", "[Other]\rx=1\r[Toolbar]\r\nToolbar=T\r\n"},
+        {"[Toolbar]\r\nOther=1", "[Toolbar]\r\nOther=1\r\nToolbar=T\r\n"},
+    };
+    for (const auto &c : cases) {
+        SettingsFile file(c.file);
+        EXPECT_EQ(file.bytes(), c.file) << "unchanged";
+        file.writeString("Toolbar", "Toolbar", "T");
+        EXPECT_EQ(file.bytes(), c.written) << c.file;
+    }
+}

@@ -13,6 +13,7 @@
 #include <QAccessibleEditableTextInterface>
 #include <QApplication>
 #include <QClipboard>
+#include <QInputMethodEvent>
 #include <QMimeData>
 #include <QTest>
 #include <random>
@@ -282,3 +283,26 @@ TEST_F(EditPaths, AChangeThatBypassesTheEditorIsMended)
     EXPECT_TRUE(doc.isModified());
 }
 #endif
+
+// An input method shows the text being composed in the page and then commits it: the page holds
+// the committed text once, as typed text, and a Windows-1252 page writes what it cannot hold as
+// a reference.
+TEST_F(EditPaths, AComposedTextGoesInOnceWhenCommitted)
+{
+    TkEdit &doc = documentWith("<p></p>");
+    KEditor &editor = editorOf(doc);
+    editor.setFocus();
+    doc.setSelStart(3);
+    for (const char *composing : {"\xe3\x81\x8b", "\xe3\x81\x8b\xe3\x82\x93"}) {
+        QInputMethodEvent preedit(QString::fromUtf8(composing), {});
+        QApplication::sendEvent(&editor, &preedit);
+    }
+    QInputMethodEvent commit;
+    commit.setCommitString(QString::fromUtf8("\xe6\xbc\xa2"));
+    QApplication::sendEvent(&editor, &commit);
+    EXPECT_EQ(doc.text(), "<p>&#28450;</p>");
+    ASSERT_NO_FATAL_FAILURE(
+        expectAgrees(doc, {"<p>&#28450;</p>", Encoding::Windows1252, kivet::LineBreak::CrLf}));
+    editor.undo();
+    EXPECT_EQ(doc.text(), "<p></p>");
+}

@@ -96,6 +96,34 @@ TEST_F(EditorLook, PaperAndTextFollowTheLightAndTheDarkPalette)
     EXPECT_EQ(back(editorOf(doc), QsciScintillaBase::STYLE_DEFAULT), (kivet::Rgb{42, 46, 50}));
 }
 
+TEST_F(EditorLook, ScriptKeywordsNumbersAndCommentsHaveColoursOfTheirOwn)
+{
+    const std::string page = "<p>x</p><script>\nif (n > 42) // line\n{ /* block */ }\n</script>";
+    for (const bool dark : {false, true}) {
+        SCOPED_TRACE(dark ? "dark" : "light");
+        if (dark)
+            useDarkPalette();
+        TkEdit &doc = documentWith(page);
+        doc.FormActivate();
+        KEditor &e = editorOf(doc);
+        const kivet::Rgb text = fore(e, QsciScintillaBase::STYLE_DEFAULT);
+        const std::pair<const char *, int> words[] = {
+            {"if", QsciLexerHTML::JavaScriptKeyword},
+            {"42", QsciLexerHTML::JavaScriptNumber},
+            {"// line", QsciLexerHTML::JavaScriptCommentLine},
+            {"block", QsciLexerHTML::JavaScriptComment},
+        };
+        for (const auto &[word, style] : words) {
+            EXPECT_EQ(styleAt(e, int(page.find(word))), style) << word;
+            EXPECT_NE(fore(e, style), text) << word;
+            EXPECT_GE(kivet::contrast(fore(e, style), back(e, style)), kivet::kReadableContrast)
+                << word;
+        }
+        doc.close();
+        settle();
+    }
+}
+
 TEST_F(EditorLook, AFontColourGetsAPaperItReadsOn)
 {
     start();

@@ -119,3 +119,29 @@ TEST_F(PrintingToPdf, PrintSetupChoosesThePaperOfEveryLaterPrint)
     EXPECT_EQ(pdfInfo(path("second.pdf"), "Page size").left(13).toStdString(), "595 x 420 pts");
     EXPECT_EQ(pdfInfo(path("second.pdf"), "Title").toStdString(), "Untitled");
 }
+
+TEST_F(PrintingToPdf, AFailedPrintRemovesOnlyTheFileItMadeAndSaysWhy)
+{
+    TkEdit &empty = documentWith("");
+    printTo(path("new.pdf"));
+    empty.menus().Print1->trigger();
+    EXPECT_FALSE(kivet::fileExists(path("new.pdf")));
+
+    writeFile("old.pdf", "an older file");
+    printTo(path("old.pdf"));
+    empty.menus().Print1->trigger();
+    EXPECT_TRUE(kivet::fileExists(path("old.pdf")));
+
+    TkEdit &text = documentWith("<p>x</p>");
+    printTo(path("no folder/out.pdf"));
+    text.menus().Print1->trigger();
+    EXPECT_FALSE(kivet::fileExists(path("no folder/out.pdf")));
+
+    const std::string doc = path("doc.htm");
+    EXPECT_EQ(
+        dialogs.takeMessages(),
+        (std::vector<std::string>{"Unable to print " + doc + "\r\nThere is no text to print.",
+                                  "Unable to print " + doc + "\r\nThere is no text to print.",
+                                  "Unable to print " + doc + "\r\nThe folder " + path("no folder") +
+                                      " cannot be written: No such file or directory."}));
+}

@@ -127,6 +127,9 @@ TEST(RecoveryCopy, AProcessIsToldByItsBootAndStartWhateverItsName)
     EXPECT_EQ(thisProcess().bootId.size(), 32u);
     EXPECT_EQ(runningProcess(getpid()), thisProcess());
     EXPECT_NE(thisProcess().startTicks, 0u);
+    EXPECT_EQ(recoveryCopyName({12, std::string(32, 'a'), 345}, 6),
+              "12-6-" + std::string(32, 'a') + "-345.recovery");
+    EXPECT_EQ(recoveryCopyName({12, "", 0}, 6), "12-6.recovery") << "no /proc: the id alone";
     std::string fields;
     for (int field = 3; field <= 52; ++field)
         fields += " " + std::string(field == 3 ? "S" : field == 22 ? "98765" : "7");

@@ -76,6 +76,20 @@ TEST(FramesBarLayout, FollowsTheBarsProportions)
     EXPECT_EQ(odd.comments.left, 12 + 9 * 106 + 12);
 }
 
+TEST(FramesBarLayout, TheCommentsBoxIsAsWideAsItsCaptionNeedsUpToTheBarsEdge)
+{
+    // 800 by 180: unit 66, the box starts at 618 and the test field is 152 wide.
+    const struct
+    {
+        int needed, width;
+    } cases[] = {{0, 152}, {100, 152}, {170, 170}, {182, 182}, {400, 182}};
+    for (const auto &c : cases) {
+        const auto l = framesBarLayout(800, 180, c.needed);
+        EXPECT_EQ(l.comments, (Rect{618, 6, c.width, 27})) << c.needed;
+        EXPECT_EQ(l.testDocument.width, 152);
+    }
+}
+
 TEST(FramesBarLayout, CellsFollowRowOnesControlsOnTheClickedRowsLine)
 {
     const auto l = framesBarLayout(1200, 180);

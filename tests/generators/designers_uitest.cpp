@@ -213,12 +213,15 @@ TEST_F(Designers, FramesWorkedExampleThroughTheGrid)
 TEST_F(Designers, FramesRowsRevealTheirCellsOnTheRowsLine)
 {
     TkEdit &doc = newDocument();
+    setClientSize(800, 560); // narrow enough that the test field is narrower than the caption
     QWidget *panel = showBar(doc, doc.menus().Frames1, "kFramesPanel");
     const auto layout = kivet::framesBarLayout(panel->width(), panel->height());
     EXPECT_EQ(find<QCheckBox>(panel, "kRow4")->geometry(), toQRect(layout.rowBox[3]));
     EXPECT_EQ(find<QWidget>(panel, "UpDownR4")->geometry(), toQRect(layout.rowUpDown[3]));
     EXPECT_EQ(find<QPushButton>(panel, "kinsertFrames")->geometry(), toQRect(layout.insertFrames));
     EXPECT_FALSE(find<QCheckBox>(panel, "kR4C3")->isVisible());
+    auto *comments = find<QCheckBox>(panel, "kframescomments");
+    EXPECT_GE(comments->width(), comments->sizeHint().width()) << "the caption shows whole";
 
     auto *row = find<QCheckBox>(panel, "kRow4");
     click(row);

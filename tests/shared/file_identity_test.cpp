@@ -63,3 +63,24 @@ TEST_F(FileIdentity, ARelativePathIsTheFileBelowTheWorkingFolder)
     EXPECT_FALSE(sameFile("page.htm", at("page.htm")));
     fs::current_path(before);
 }
+
+TEST_F(FileIdentity, AFileSetHoldsWhatSameFileWouldMatch)
+{
+    fs::create_symlink(at("page.htm"), at("link.htm"));
+    fs::create_hard_link(at("page.htm"), at("hard.htm"));
+    kivet::FileSet set;
+    set.insert(at("page.htm"));
+    set.insert(at("gone.htm"));
+    set.insert("");
+    const struct
+    {
+        std::string path;
+        bool held;
+    } cases[] = {
+        {at("page.htm"), true},        {at("link.htm"), true},      {at("hard.htm"), true},
+        {at("sub/../page.htm"), true}, {at("./gone.htm"), true},    {at("other.htm"), false},
+        {at("Page.htm"), false},       {at("sub/gone.htm"), false}, {"", false},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(set.contains(c.path), c.held) << c.path;
+}

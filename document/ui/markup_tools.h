@@ -1,0 +1,32 @@
+#pragma once
+
+// The document window's views of its markup: Go, Headings... lists the title and headings,
+// Options, Check page lists what HTML Tidy finds in a panel under the text. Choosing an entry
+// of either moves the caret there.
+
+#include <QObject>
+
+class QListWidget;
+class QListWidgetItem;
+class QVBoxLayout;
+class TkEdit;
+
+class MarkupTools : public QObject
+{
+    Q_OBJECT
+
+public:
+    // The check panel goes at the end of layout, under the text.
+    MarkupTools(TkEdit &document, QVBoxLayout &layout);
+
+    void showHeadings();
+    void checkPage();
+    QListWidget *checkList() const { return m_checkList; }
+
+private:
+    void goToCharacter(int character);
+    void goToMessage(const QListWidgetItem *item);
+
+    TkEdit &m_document;
+    QListWidget *m_checkList;
+};

@@ -1,0 +1,86 @@
+#include "document/ui/page_check.h"
+
+#include <tidy/tidy.h>
+#include <tidy/tidybuffio.h>
+
+namespace {
+
+const char *kindOf(TidyReportLevel level)
+{
+    switch (level) {
+    case TidyWarning:
+        return "Warning";
+    case TidyAccess:
+        return "Access";
+    case TidyError:
+    case TidyBadDocument:
+    case TidyFatal:
+        return "Error";
+    default:
+        return nullptr;
+    }
+}
+
+Bool TIDY_CALL keepMessage(TidyMessage message)
+{
+    const char *kind = kindOf(tidyGetMessageLevel(message));
+    const char *text = tidyGetMessage(message);
+    if (kind && text) {
+        auto *messages =
+            static_cast<std::vector<PageMessage> *>(tidyGetAppData(tidyGetMessageDoc(message)));
+        messages->push_back({tidyGetMessageLine(message), tidyGetMessageColumn(message),
+                             std::string(kind) + ": " + text});
+    }
+    return no; // nothing is written anywhere else
+}
+
+// One Tidy document for the life of a check.
+class TidyCheck
+{
+public:
+    TidyCheck() : m_doc(tidyCreate()) { tidyBufInit(&m_report); }
+    ~TidyCheck()
+    {
+        tidyBufFree(&m_report);
+        tidyRelease(m_doc);
+    }
+    TidyCheck(const TidyCheck &) = delete;
+    TidyCheck &operator=(const TidyCheck &) = delete;
+
+    bool run(std::string_view text, kivet::Encoding encoding, std::vector<PageMessage> &messages)
+    {
+        tidySetAppData(m_doc, &messages);
+        tidySetMessageCallback(m_doc, keepMessage);
+        tidySetErrorBuffer(m_doc, &m_report);
+        // Every error is listed, not only the first few.
+        tidyOptSetInt(m_doc, TidyShowErrors, 100000);
+        tidyOptSetBool(m_doc, TidyShowWarnings, yes);
+        tidyOptSetBool(m_doc, TidyQuiet, yes);
+        if (tidySetInCharEncoding(m_doc, encoding == kivet::Encoding::Utf8 ? "utf8" : "win1252") <
+            0)
+            return false;
+        TidyBuffer input;
+        tidyBufInit(&input);
+        // Tidy only reads the buffer it is lent.
+        tidyBufAttach(&input, reinterpret_cast<byte *>(const_cast<char *>(text.data())),
+                      static_cast<uint>(text.size()));
+        const int status = tidyParseBuffer(m_doc, &input);
+        tidyBufDetach(&input);
+        return status >= 0;
+    }
+
+private:
+    TidyDoc m_doc;
+    TidyBuffer m_report;
+};
+
+} // namespace
+
+std::vector<PageMessage> checkPage(std::string_view text, kivet::Encoding encoding)
+{
+    std::vector<PageMessage> messages;
+    TidyCheck check;
+    if (text.size() > 0xFFFFFFFFu || !check.run(text, encoding, messages))
+        return {{0, 0, "Error: HTML Tidy could not read the page."}};
+    return messages;
+}
