@@ -194,6 +194,10 @@ private:
         std::string utf8;
         int characters;
         int caretBack = 0; // the caret stays that many characters before the end of utf8
+        // Where [start, start + length) lies in the control's text, when it is known already
+        // (the selection); -1 otherwise.
+        BytePosition from = -1;
+        BytePosition to = -1;
     };
     enum class Origin {
         Program, // one undoable step of its own, restoring the selection around it
