@@ -67,6 +67,9 @@ public:
     // they are out of sight.
     QRect characterArea(int start, int length) const;
     int caretPosition() const;
+    // The caret to a line and column (from 1, counted as caretColumn counts them), each kept
+    // within the text, in view.
+    void goToLine(int line, int column);
     // Characters [start, end) as drawn on screen.
     QString characters(int start, int end) const;
     // The character under a point in global coordinates, or -1.
