@@ -28,13 +28,7 @@ for editor in ${EDITORS:-kivet geany kate}; do
 done
 
 . "$(dirname "$0")/write_page.sh"
-work=$(mktemp -d)
-display=:$((100 + RANDOM % 100))
-Xvfb "$display" -screen 0 1280x800x24 -nolisten tcp -noreset >/dev/null 2>&1 &
-xvfb=$!
-pid=
-trap '[ -z "$pid" ] || kill "$pid" 2>/dev/null; kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
-sleep 0.5
+. "$(dirname "$0")/virtual_display.sh"
 export DISPLAY=$display
 
 sizes=(200000 1900000 5000000)

@@ -23,15 +23,7 @@ if [ -x "$program" ]; then editors+=(kivet); else echo "large_pages: no kivet at
 command -v geany >/dev/null && editors+=(geany)
 command -v kate >/dev/null && editors+=(kate)
 
-work=$(mktemp -d)
-display=:$((100 + RANDOM % 100))
-# -noreset: else the server restarts when its last client leaves, and an editor started in that
-# moment cannot connect.
-Xvfb "$display" -screen 0 1280x800x24 -nolisten tcp -noreset >/dev/null 2>&1 &
-xvfb=$!
-pid=
-trap '[ -z "$pid" ] || kill "$pid" 2>/dev/null; kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
-sleep 0.5
+. "$(dirname "$0")/virtual_display.sh"
 
 . "$(dirname "$0")/write_page.sh"
 
