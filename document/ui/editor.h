@@ -181,6 +181,11 @@ private:
         kivet::TagPartners partners;
     };
     std::optional<TagAtCaret> tagAtCaret() const;
+    // Markup help reads the text on either side of the control's gap where it can: a read
+    // across the gap moves it, a copy of the text as far as the read goes.
+    char characterByte(BytePosition position) const;
+    bool caretInTagName() const;
+    bool mayHoldStyleSheet(BytePosition from, BytePosition to) const;
     // The text before the caret, at most as far back as markup help reads.
     std::string_view textBeforeCaret() const;
     // The list of words that the typing before the caret may complete, or none.
