@@ -71,10 +71,10 @@ public:
     void Open1Click() override;
     void kImportTableClick() override;
     void kimportRTFClick() override;
-    void Browser1Click();
-    void FontsetupClick();
-    void kCustomTagsClick();
-    void kPrefsMenuClick();
+    void Browser1Click() override;
+    void FontsetupClick() override;
+    void kCustomTagsClick() override;
+    void kPrefsMenuClick() override;
     void Exit1Click() override;
 
     // Whether a document window was opened from path (by any name of that file); says so.

@@ -45,6 +45,12 @@ public:
     // A passing note in the status line (UTF-8), where no box is called for.
     virtual void showNote(const std::string &text) = 0;
 
+    // The main window's settings commands, which a document's Options, Settings also offers.
+    virtual void Browser1Click() = 0;
+    virtual void FontsetupClick() = 0;
+    virtual void kCustomTagsClick() = 0;
+    virtual void kPrefsMenuClick() = 0;
+
     virtual TkEdit *New1Click() = 0;
     virtual void Open1Click() = 0;
     virtual void kImportTableClick() = 0;

@@ -110,6 +110,14 @@ DocumentMenus buildDocumentMenus(QWidget *owner)
                             << QKeySequence("Ctrl+Shift++") << QKeySequence("Ctrl+="));
     m.kZoomOut = addMenuItem(m.kZoom, "kZoomOut", "Zoom &out", QKeySequence::ZoomOut);
     m.kZoomNormal = addMenuItem(m.kZoom, "kZoomNormal", "&Normal size", QKeySequence("Ctrl+0"));
+    m.kSettings = m.options->addMenu("Settings");
+    m.kSettings->setObjectName("kSettings");
+    m.Browser1 = addMenuItem(m.kSettings, "Browser1", "&Browser");
+    m.Fontsetup = addMenuItem(m.kSettings, "Fontsetup", "Screen &Font");
+    m.kSettings->addSeparator();
+    m.kCustomTags = addMenuItem(m.kSettings, "kCustomTags", "Custom T&ags");
+    m.kSettings->addSeparator();
+    m.kPrefsMenu = addMenuItem(m.kSettings, "kPrefsMenu", "S&ettings");
 
     m.Test1 = later(title(owner, "Test1", "&Test"));
 

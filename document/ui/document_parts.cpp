@@ -9,6 +9,7 @@
 #include "document/ui/find_replace.h"
 #include "document/ui/go_to_line.h"
 #include "document/ui/printing.h"
+#include "document/ui/settings_menu.h"
 #include "document/ui/spell_check.h"
 #include "generators/ui/generator_bars.h"
 
@@ -68,6 +69,7 @@ void TkEdit::buildBarsAndCommands()
     new FindReplace(this);
     new GoToLine(this);
     new DocumentZoom(this);
+    new SettingsMenu(this);
     new BrowserTest(this);
     new DocumentPrinting(this);
     new SpellCheck(this);
