@@ -143,6 +143,10 @@ TkMain::TkMain(const kivet::ProgramFiles &files, UserDialogs *dialogs, QWidget *
     status->addWidget(wrapNote);
     m_caretField = new DocumentField(DocumentField::kCaret);
     status->addPermanentWidget(m_caretField);
+    connect(m_caretField, &DocumentField::doubleClicked, this, [this] {
+        if (TkEdit *document = activeDocument())
+            document->menus().kGoToLine->trigger();
+    });
     setStatusBar(status);
     installDocumentSwitchKeys(this, m_mdi);
     m_tabClose = new CurrentTabClose(m_mdi);

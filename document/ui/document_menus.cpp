@@ -105,6 +105,9 @@ DocumentMenus buildDocumentMenus(QWidget *owner)
 
     m.Test1 = later(title(owner, "Test1", "&Test"));
 
+    m.kGoToLine = new QAction("Go to &line ...", owner);
+    m.kGoToLine->setObjectName("kGoToLine");
+    m.kGoToLine->setShortcuts({QKeySequence("Ctrl+G"), QKeySequence("Ctrl+L")});
     m.kMatchingTag = new QAction("&Matching tag", owner);
     m.kMatchingTag->setObjectName("kMatchingTag");
     m.kMatchingTag->setShortcut(QKeySequence("Ctrl+M"));
@@ -147,5 +150,5 @@ QList<QAction *> DocumentMenus::trailingEntries() const
 
 QList<QAction *> DocumentMenus::goEntries() const
 {
-    return {kMatchingTag, kHeadings};
+    return {kGoToLine, kMatchingTag, kHeadings};
 }

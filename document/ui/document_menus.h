@@ -62,6 +62,7 @@ struct DocumentMenus
     QAction *kCheckPage = nullptr;
 
     // The document's own items at the top of the main window's Go menu.
+    QAction *kGoToLine = nullptr;
     QAction *kMatchingTag = nullptr;
     QAction *kHeadings = nullptr;
     // The active document's own wrap; the other switches hold for every document.

@@ -6,6 +6,7 @@
 #include "document/ui/browser_test.h"
 #include "document/ui/document_window.h"
 #include "document/ui/find_replace.h"
+#include "document/ui/go_to_line.h"
 #include "document/ui/printing.h"
 #include "document/ui/spell_check.h"
 #include "generators/ui/generator_bars.h"
@@ -64,6 +65,7 @@ static_assert(inKindOrder());
 void TkEdit::buildBarsAndCommands()
 {
     new FindReplace(this);
+    new GoToLine(this);
     new BrowserTest(this);
     new DocumentPrinting(this);
     new SpellCheck(this);

@@ -376,6 +376,15 @@ void KEditor::selectAll()
     reportSelectionIfChanged();
 }
 
+void KEditor::goToLine(int line, int column)
+{
+    const auto lines = static_cast<int>(SendScintilla(SCI_GETLINECOUNT));
+    const BytePosition position =
+        SendScintilla(SCI_FINDCOLUMN, static_cast<unsigned long>(std::clamp(line, 1, lines) - 1),
+                      static_cast<long>(std::max(column, 1) - 1));
+    select(toCharacter(position), 0);
+}
+
 int KEditor::caretLine() const
 {
     const BytePosition caret = SendScintilla(SCI_GETCURRENTPOS);

@@ -67,6 +67,9 @@ public:
     // they are out of sight.
     QRect characterArea(int start, int length) const;
     int caretPosition() const;
+    // The caret to a line and column (from 1, counted as caretColumn counts them), each kept
+    // within the text, in view.
+    void goToLine(int line, int column);
     // Characters [start, end) as drawn on screen.
     QString characters(int start, int end) const;
     // The character under a point in global coordinates, or -1.
@@ -171,6 +174,11 @@ private:
         kivet::TagPartners partners;
     };
     std::optional<TagAtCaret> tagAtCaret() const;
+    // Markup help reads the text on either side of the control's gap where it can: a read
+    // across the gap moves it, a copy of the text as far as the read goes.
+    char characterByte(BytePosition position) const;
+    bool caretInTagName() const;
+    bool mayHoldStyleSheet(BytePosition from, BytePosition to) const;
     // The text before the caret, at most as far back as markup help reads.
     std::string_view textBeforeCaret() const;
     // The list of words that the typing before the caret may complete, or none.
@@ -191,6 +199,10 @@ private:
         std::string utf8;
         int characters;
         int caretBack = 0; // the caret stays that many characters before the end of utf8
+        // Where [start, start + length) lies in the control's text, when it is known already
+        // (the selection); -1 otherwise.
+        BytePosition from = -1;
+        BytePosition to = -1;
     };
     enum class Origin {
         Program, // one undoable step of its own, restoring the selection around it

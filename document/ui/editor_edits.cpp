@@ -45,7 +45,10 @@ bool KEditor::replaceAsUser(int start, int length, const QString &text)
 bool KEditor::insertUserText(const QString &text)
 {
     const int start = selStart();
-    return edit({userPiece(start, selLength(), text)}, Origin::Typing);
+    Piece piece = userPiece(start, selLength(), text);
+    piece.from = SendScintilla(SCI_GETSELECTIONSTART);
+    piece.to = SendScintilla(SCI_GETSELECTIONEND);
+    return edit({piece}, Origin::Typing);
 }
 
 bool KEditor::typeText(const QString &text)
@@ -82,8 +85,12 @@ bool KEditor::edit(const std::vector<Piece> &pieces, Origin origin)
     std::size_t inserted = 0;
     int total = length();
     for (Piece &piece : clamped) {
-        piece.start = std::clamp(piece.start, 0, total);
-        piece.length = std::clamp(piece.length, 0, total - piece.start);
+        const int start = std::clamp(piece.start, 0, total);
+        const int length = std::clamp(piece.length, 0, total - start);
+        if (start != piece.start || length != piece.length)
+            piece.from = piece.to = -1;
+        piece.start = start;
+        piece.length = length;
         removed += static_cast<std::size_t>(piece.length);
         inserted += static_cast<std::size_t>(piece.characters);
         total += piece.characters - piece.length;
@@ -126,8 +133,8 @@ bool KEditor::edit(const std::vector<Piece> &pieces, Origin origin)
 
 BytePosition KEditor::makePiece(const Piece &piece, bool atCaret)
 {
-    const BytePosition from = toBytePosition(piece.start);
-    const BytePosition to = toBytePosition(piece.start + piece.length);
+    const BytePosition from = piece.from >= 0 ? piece.from : toBytePosition(piece.start);
+    const BytePosition to = piece.to >= 0 ? piece.to : toBytePosition(piece.start + piece.length);
     const bool splitsBreak = splitsLineBreak(from) || splitsLineBreak(to);
     const auto bytes = static_cast<BytePosition>(piece.utf8.size());
     // The control's own change reports are off meanwhile: this edit is known in full.
