@@ -2,6 +2,7 @@
 
 #include "app/core/settings_file.h"
 
+#include <algorithm>
 #include <type_traits>
 
 namespace kivet {
@@ -35,6 +36,7 @@ template <typename State, typename Visit> void forEachSetting(State &state, cons
     visit(kEditorSection, "LineNumbers", state.editor.lineNumbers);
     visit(kEditorSection, "CloseTags", state.editor.closeTags);
     visit(kEditorSection, "Folding", state.editor.folding);
+    visit(kEditorSection, "Zoom", state.zoom);
 }
 
 } // namespace
@@ -59,6 +61,7 @@ void readSettings(const SettingsFile &file, SharedState &state)
     int &size = state.screenFont.size;
     if (size < kMinFontSize || size > kMaxFontSize)
         size = shownSize;
+    state.zoom = std::clamp(state.zoom, kMinZoom, kMaxZoom);
 }
 
 void writeSettings(SettingsFile &file, const SharedState &state)

@@ -13,6 +13,9 @@ class SettingsFile;
 
 inline constexpr int kMinFontSize = 2;
 inline constexpr int kMaxFontSize = 200;
+// The text control's own bounds of its zoom.
+inline constexpr int kMinZoom = -10;
+inline constexpr int kMaxZoom = 20;
 
 // The line written as "kivet"/"Version".
 std::string versionLine();

@@ -15,6 +15,7 @@
 #include "document/core/file_io.h"
 #include "document/core/recovery_copy.h"
 #include "document/ui/document_field.h"
+#include "document/ui/editor.h"
 #include "document/ui/recovery_keeper.h"
 #include "imagebar/ui/image_panel.h"
 #include "shared/core/file_filters.h"
@@ -37,6 +38,7 @@
 #include <QTabBar>
 #include <QTimer>
 #include <Qsci/qsciprinter.h>
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <vector>
@@ -251,6 +253,15 @@ int TkMain::clientHeight() const
 void TkMain::showNote(const std::string &text)
 {
     statusBar()->showMessage(QString::fromStdString(text), kNoteMilliseconds);
+}
+
+void TkMain::setZoom(int zoom)
+{
+    m_shared.zoom = std::clamp(zoom, kivet::kMinZoom, kivet::kMaxZoom);
+    for (TkEdit *document : documents()) {
+        if (document->editor()->zoom() != m_shared.zoom)
+            document->editor()->setZoom(m_shared.zoom);
+    }
 }
 
 TkEdit *TkMain::New1Click()

@@ -66,6 +66,7 @@ public:
     int clientHeight() const override;
 
     void showNote(const std::string &text) override;
+    void setZoom(int zoom) override;
     TkEdit *New1Click() override;
     void Open1Click() override;
     void kImportTableClick() override;

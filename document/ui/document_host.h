@@ -40,6 +40,8 @@ public:
     virtual void mirrorHistory(QMenu *fileMenu, const std::array<QAction *, 8> &items,
                                QAction *separator) = 0;
 
+    // The text's zoom in every document (kept within the control's bounds), and in the settings.
+    virtual void setZoom(int zoom) = 0;
     // A passing note in the status line (UTF-8), where no box is called for.
     virtual void showNote(const std::string &text) = 0;
 

@@ -71,6 +71,11 @@ struct DocumentMenus
     QMenu *kEncoding = nullptr;
     QAction *kEncoding1252 = nullptr;
     QAction *kEncodingUtf8 = nullptr;
+    // The text's size on screen in every document.
+    QMenu *kZoom = nullptr;
+    QAction *kZoomIn = nullptr;
+    QAction *kZoomOut = nullptr;
+    QAction *kZoomNormal = nullptr;
 
     QAction *Test1 = nullptr;
 

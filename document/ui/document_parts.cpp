@@ -5,6 +5,7 @@
 #include "customtags/ui/code_bar.h"
 #include "document/ui/browser_test.h"
 #include "document/ui/document_window.h"
+#include "document/ui/document_zoom.h"
 #include "document/ui/find_replace.h"
 #include "document/ui/go_to_line.h"
 #include "document/ui/printing.h"
@@ -66,6 +67,7 @@ void TkEdit::buildBarsAndCommands()
 {
     new FindReplace(this);
     new GoToLine(this);
+    new DocumentZoom(this);
     new BrowserTest(this);
     new DocumentPrinting(this);
     new SpellCheck(this);

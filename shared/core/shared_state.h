@@ -43,6 +43,8 @@ struct SharedState
     bool ShowHints = true;
     ScreenFont screenFont;
     EditorOptions editor;
+    // Points added to the screen font's size in every document, not kept in the font itself.
+    int zoom = 0;
 };
 
 } // namespace kivet
