@@ -303,7 +303,7 @@ void TkMain::openFiles(const std::vector<std::string> &paths)
     const bool tabsShown = tabs && !tabs->isHidden();
     if (tabsShown)
         tabs->hide();
-    kivet::FileSet open = openFileSet();
+    kivet::FileSet known = openFileSet();
     std::vector<std::string> missing;
     for (const std::string &path : paths) {
         std::error_code error;
@@ -311,12 +311,12 @@ void TkMain::openFiles(const std::vector<std::string> &paths)
             missing.push_back(path);
             continue;
         }
-        if (open.contains(path)) {
+        if (known.contains(path)) {
             tellAlreadyOpen();
             continue;
         }
         openDocument(path);
-        open.insert(path);
+        known.insert(path);
         // Each new window posts its layouts and repaints; delivered now, they do not pile up
         // into a queue that every further post searches.
         QCoreApplication::sendPostedEvents();
@@ -329,10 +329,10 @@ void TkMain::openFiles(const std::vector<std::string> &paths)
 
 kivet::FileSet TkMain::openFileSet() const
 {
-    kivet::FileSet open;
+    kivet::FileSet files;
     for (const TkEdit *document : documents())
-        open.insert(document->OpenedPath());
-    return open;
+        files.insert(document->OpenedPath());
+    return files;
 }
 
 void TkMain::tellAlreadyOpen()
