@@ -37,6 +37,7 @@ template <typename State, typename Visit> void forEachSetting(State &state, cons
     visit(kEditorSection, "CloseTags", state.editor.closeTags);
     visit(kEditorSection, "Folding", state.editor.folding);
     visit(kEditorSection, "Zoom", state.zoom);
+    visit(kEditorSection, "RestoreSession", state.restoreSession);
 }
 
 } // namespace

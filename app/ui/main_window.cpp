@@ -10,6 +10,7 @@
 #include "app/ui/prefs_dialog.h"
 #include "app/ui/program_identity.h"
 #include "app/ui/qt_user_dialogs.h"
+#include "app/ui/session_restore.h"
 #include "converters/ui/import_conversion.h"
 #include "customtags/ui/setup_dialog.h"
 #include "document/core/file_io.h"
@@ -106,6 +107,7 @@ TkMain::TkMain(const kivet::ProgramFiles &files, UserDialogs *dialogs, QWidget *
     if (settings) {
         kivet::readSettings(*settings, m_shared);
         m_history.fill(*settings);
+        m_lastSession = kivet::readSession(*settings);
     } else {
         m_settingsUnreadable = unreadable;
     }
@@ -294,6 +296,14 @@ void TkMain::Open1Click()
     const auto chosen = m_dialogs->chooseFileToOpen(request);
     if (chosen && !alreadyOpen(*chosen))
         openDocument(*chosen);
+}
+
+void TkMain::openAtStart(const std::vector<std::string> &paths)
+{
+    if (!paths.empty())
+        openFiles(paths);
+    else if (m_shared.restoreSession)
+        reopenSession(*this, m_lastSession);
 }
 
 void TkMain::openFiles(const std::vector<std::string> &paths)
@@ -574,6 +584,7 @@ void TkMain::offerRecovery()
 void TkMain::saveForSessionEnd(bool ending)
 {
     m_recovery->writeDueCopies();
+    m_closingSession = sessionOf(documents());
     writeSettingsFile(false);
     // Questions open at this moment return without an answer; nothing they do may drop a copy.
     if (ending) {
@@ -584,8 +595,10 @@ void TkMain::saveForSessionEnd(bool ending)
 
 void TkMain::closeEvent(QCloseEvent *event)
 {
+    m_closingSession = sessionOf(documents());
     for (QMdiSubWindow *window : m_mdi->subWindowList(QMdiArea::CreationOrder)) {
         if (!window->close()) {
+            m_closingSession.reset();
             event->ignore();
             return;
         }
@@ -613,6 +626,8 @@ bool TkMain::writeSettingsFile(bool report)
     }
     kivet::mergeSettings(*file, m_settingsAtStart, m_shared);
     m_history.mergeInto(*file);
+    if (m_closingSession)
+        kivet::writeSession(*file, *m_closingSession);
     if (!file->save(path)) {
         if (report)
             m_dialogs->reportError("Unable to write to " + path);

@@ -4,6 +4,7 @@
 // active, the main tool bar, and the state that every document window shares.
 
 #include "app/core/history.h"
+#include "app/core/session.h"
 #include "app/core/toolbar_layout.h"
 #include "app/ui/front_document.h"
 #include "app/ui/main_menus.h"
@@ -85,6 +86,9 @@ public:
     // the command line and files dropped on the window: the files that do not exist are named
     // in one message at the end and leave no window behind.
     void openFiles(const std::vector<std::string> &paths);
+    // At start: the files of the command line, or without any the documents of the last exit
+    // when the settings say so.
+    void openAtStart(const std::vector<std::string> &paths);
     void rebuildHistory(const std::string &file) override;
     // Opens file in a new document window, unless it is missing or open already.
     void OpenHistory(const std::string &file);
@@ -146,6 +150,9 @@ private:
     kivet::History m_history;
     kivet::SharedState m_settingsAtStart;
     std::optional<std::string> m_settingsUnreadable; // why kivet.ini could not be read whole
+    kivet::Session m_lastSession;
+    // The documents open when the program was last told to end, written with the settings.
+    std::optional<kivet::Session> m_closingSession;
     RecoveryKeeper *m_recovery;
     HintSwitch *m_hints;
     DocumentField *m_caretField;

@@ -45,6 +45,8 @@ struct SharedState
     EditorOptions editor;
     // Points added to the screen font's size in every document, not kept in the font itself.
     int zoom = 0;
+    // At a start without files, the documents of the last exit open again.
+    bool restoreSession = true;
 };
 
 } // namespace kivet
