@@ -3,6 +3,7 @@
 #include "app/core/settings.h"
 #include "app/core/settings_file.h"
 #include "app/ui/current_tab_close.h"
+#include "app/ui/document_furnishing.h"
 #include "app/ui/document_switch_keys.h"
 #include "app/ui/hint_switch.h"
 #include "app/ui/history_items.h"
@@ -512,13 +513,22 @@ void TkMain::kImageBarClick()
     }
     if (documents().isEmpty())
         return;
-    if (TkEdit *document = activeDocument()) {
-        document->bars()->hideAll();
-        document->SetMargins();
-    }
+    if (TkEdit *document = activeDocument())
+        document->showBar(BarKind::Image);
+    else
+        openImageBar();
+}
+
+void TkMain::openImageBar()
+{
     m_toolbar->hide();
     const QSize client = clientSize();
     m_imagePanel->open(client.width(), client.height());
+}
+
+void TkMain::furnish(TkEdit &document)
+{
+    furnishDocument(document, m_customTags);
 }
 
 void TkMain::hideImageBar()

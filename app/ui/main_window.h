@@ -55,7 +55,9 @@ public:
     const MainMenus &menus() const { return m_menus; }
     MainToolbar *toolbar() const { return m_toolbar; }
     QMdiArea *mdiArea() const { return m_mdi; }
-    const kivet::CustomTagList &customTags() const override { return m_customTags; }
+    // The user's own tags as last saved; each code bar takes a copy when it opens.
+    const kivet::CustomTagList &customTags() const { return m_customTags; }
+    void furnish(TkEdit &document) override;
     TkSetUpDialog *setUpDialog() const { return m_setUpDialog; }
 
     // The document windows in the order of the window list.
@@ -113,6 +115,7 @@ public:
 
     // Opens the image bar in the tool bar's place, or closes it and places the tool bar again.
     void kImageBarClick() override;
+    void openImageBar() override;
     void hideImageBar() override;
     // While the image bar is visible the tool bar stays hidden and is not placed.
     bool imageBarVisible() const;
