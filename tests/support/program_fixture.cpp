@@ -10,6 +10,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QTest>
 #include <filesystem>
 
 void ProgramTest::SetUp()
@@ -108,6 +109,15 @@ TkEdit &ProgramTest::documentWith(const std::string &bytes)
 KEditor &ProgramTest::editorOf(TkEdit &document) const
 {
     return *document.editor();
+}
+
+KEditor &ProgramTest::focusedEditor(TkEdit &document)
+{
+    main->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(main.get()));
+    KEditor &editor = editorOf(document);
+    editor.setFocus();
+    return editor;
 }
 
 void ProgramTest::activateAgain(TkEdit &document)
