@@ -100,6 +100,10 @@ TkMain::TkMain(const kivet::ProgramFiles &files, UserDialogs *dialogs, QWidget *
     m_dialogs = dialogs;
     setObjectName("kMain");
     std::string unreadable;
+    // A file that cannot even be looked at may well exist: its user keeps classic pages.
+    std::error_code unknown;
+    const bool settingsExist = std::filesystem::exists(m_files.settingsFile(), unknown);
+    m_shared = kivet::startingState(settingsExist || unknown);
     const auto settings = kivet::SettingsFile::read(m_files.settingsFile(), &unreadable);
     if (settings) {
         kivet::readSettings(*settings, m_shared);
@@ -210,7 +214,8 @@ TkMain::TkMain(const kivet::ProgramFiles &files, UserDialogs *dialogs, QWidget *
     m_historyItems = new HistoryItems(*this, m.history, m.N2);
     m_files.makeUserFolder();
     m_setUpDialog = new TkSetUpDialog(m_customTags, m_files.customTagsFile(), *m_dialogs, this);
-    m_prefsDialog = new TkPrefsDialog(m_shared.DocExtension, m_shared.ShowHints, *m_hints, this);
+    m_prefsDialog = new TkPrefsDialog(m_shared.DocExtension, m_shared.ShowHints, m_shared.newPages,
+                                      *m_hints, this);
 }
 
 TkMain::~TkMain()

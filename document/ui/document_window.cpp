@@ -87,7 +87,7 @@ TkEdit::TkEdit(DocumentHost &host)
     m_markupTools = new MarkupTools(*this, *layout);
     setFocusProxy(m_editor);
 
-    m_editor->loadBytes(kivet::kNewDocumentTemplate);
+    startNewPage();
     updateCaption();
 
     const DocumentMenus &m = m_menus;
@@ -274,8 +274,8 @@ bool TkEdit::LoadDocument(const std::string &path, ImportMode mode)
                            : kivet::loadRefusal(kivet::leastLoadCost(size), available);
         const auto bytes = refusal ? std::nullopt : kivet::readFileBytes(path, &reason, largest);
         if (bytes) {
-            // Imports read their source as it is; the conversion makes a Windows-1252 document.
-            const kivet::RecognisedFile file = mode == ImportMode::None
+            // Text is read as Open reads it; RTF names its own code page inside.
+            const kivet::RecognisedFile file = mode != ImportMode::RichText
                                                    ? kivet::recogniseFile(*bytes)
                                                    : kivet::RecognisedFile{{}, *bytes};
             format = file.format;
@@ -294,8 +294,7 @@ bool TkEdit::LoadDocument(const std::string &path, ImportMode mode)
         reason = "There is not enough memory to open it.";
     }
     if (!loaded) {
-        loadText(kivet::kNewDocumentTemplate, kivet::Encoding::Windows1252, false);
-        setFileFormat({});
+        startNewPage();
         dialogs().reportError(mode == ImportMode::RichText
                                   ? "Failed to Load Stream"
                                   : "Cannot open file " + path + "\r\n" + reason);
@@ -309,6 +308,20 @@ bool TkEdit::LoadDocument(const std::string &path, ImportMode mode)
     updateCaption();
     SetMargins();
     return true;
+}
+
+void TkEdit::takePageFormat(const kivet::PageFormat &format)
+{
+    setFileFormat({format.encoding});
+    m_editor->setLineBreak(format.lineBreak);
+}
+
+void TkEdit::startNewPage()
+{
+    const kivet::NewPage page =
+        kivet::newPage(m_host.shared().newPages, QLocale::system().name().toStdString());
+    loadText(page.text, page.format.encoding, false);
+    setFileFormat({page.format.encoding});
 }
 
 bool TkEdit::loadText(std::string_view text, kivet::Encoding encoding, bool import)

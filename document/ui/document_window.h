@@ -5,6 +5,7 @@
 
 #include "document/core/disk_copy.h"
 #include "document/core/encoding.h"
+#include "document/core/new_page.h"
 #include "document/core/recovery_copy.h"
 #include "document/core/remembered_selection.h"
 #include "document/core/text_rules.h"
@@ -67,6 +68,8 @@ public:
     kivet::FileFormat fileFormat() const;
     // The Encoding menu: the whole text in the other encoding, modified, saved that way.
     void convertTo(kivet::Encoding encoding);
+    // The encoding and line break that the next whole-text change is made in (an import).
+    void takePageFormat(const kivet::PageFormat &format);
     // A computed change of the whole text (Replace All, an import): one edit, caret at caret.
     bool replaceWholeText(const std::string &documentText, int caret);
 
@@ -148,6 +151,8 @@ private:
     void reload();
     // Every text loaded into the window comes here. A page too long to wrap in a moment opens
     // unwrapped unless the user chose for this window; an import's source says nothing of that.
+    // The text of a new document, of the kind the user chose for new pages.
+    void startNewPage();
     bool loadText(std::string_view text, kivet::Encoding encoding, bool import);
     void showWrapped(bool on);
     void applyLook();
