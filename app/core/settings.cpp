@@ -64,6 +64,8 @@ template <typename State, typename Visit> void forEachSetting(State &state, cons
     visit(kEditorSection, "LineNumbers", state.editor.lineNumbers);
     visit(kEditorSection, "CloseTags", state.editor.closeTags);
     visit(kEditorSection, "Folding", state.editor.folding);
+    visit(kEditorSection, "Zoom", state.zoom);
+    visit(kEditorSection, "RestoreSession", state.restoreSession);
     visit(kEditorSection, "NewPages", state.newPages);
 }
 
@@ -100,6 +102,7 @@ void readSettings(const SettingsFile &file, SharedState &state)
     int &size = state.screenFont.size;
     if (size < kMinFontSize || size > kMaxFontSize)
         size = shownSize;
+    state.zoom = std::clamp(state.zoom, kMinZoom, kMaxZoom);
 }
 
 void writeSettings(SettingsFile &file, const SharedState &state)

@@ -14,6 +14,9 @@ class SettingsFile;
 
 inline constexpr int kMinFontSize = 2;
 inline constexpr int kMaxFontSize = 200;
+// The text control's own bounds of its zoom.
+inline constexpr int kMinZoom = -10;
+inline constexpr int kMaxZoom = 20;
 
 // The state before the settings are read: a first run (no settings file) makes HTML5 pages,
 // an existing file without the key keeps the classic pages.

@@ -15,6 +15,7 @@
 #include "document/ui/document_menus.h"
 
 #include <QWidget>
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -99,7 +100,14 @@ public:
     void Saveas1Click();
     void Close1Click();
     void Edit1Click();
+    // A tag bar's menu command and close button: shows the bar, or hides it when it shows.
     void toggleBar(BarKind kind);
+    // One bar shows at a time: showing one puts every other bar of kBarRules away first, the
+    // main window's image bar too.
+    void showBar(BarKind kind);
+    // Without a bar's closing steps: another takes its place, a spell check starts, the window
+    // closes.
+    void putAwayBar(BarKind kind);
     void kresetToolbar();
     void kUpdateStampClick();
     void kUpdateCommentClick();
@@ -119,7 +127,9 @@ public:
 
     // Puts panel in the place of the kind's tag bar, which its menu command toggles.
     // heightDivisor: the bar is the main window's client height divided by it.
-    void registerBar(BarKind kind, const BarPanel &bar, int heightDivisor);
+    // The main window furnishes each document window with the subsystems' tag bars: each bar
+    // with its menu command.
+    void registerBar(BarKind kind, const BarPanel &bar, int heightDivisor, QAction *command);
     QAction *barCommand(BarKind kind) const;
 
 signals:
@@ -136,8 +146,8 @@ protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
-    // Creates the window's tag bars and plugs their commands into its menus.
-    void buildBarsAndCommands();
+    // Plugs the window's own services (find, print, spell check ...) into its menus.
+    void buildServices();
     bool FormCloseQuery();
     void FormClose();
     void EditorSelectionChange();
@@ -161,6 +171,7 @@ private:
     void setFileFormat(const kivet::FileFormat &format);
     void updateEncodingItems();
 
+    std::array<QAction *, kBarKinds> m_barCommands{};
     DocumentHost &m_host;
     KEditor *m_editor;
     BarHost *m_bars;

@@ -47,6 +47,10 @@ struct SharedState
     bool ShowHints = true;
     ScreenFont screenFont;
     EditorOptions editor;
+    // Points added to the screen font's size in every document, not kept in the font itself.
+    int zoom = 0;
+    // At a start without files, the documents of the last exit open again.
+    bool restoreSession = true;
     NewPageKind newPages = NewPageKind::Html5;
 };
 

@@ -56,7 +56,9 @@ const std::string kLaterSections = "[BrowserPath]\r\n"
                                    "SyntaxColors=1\r\n"
                                    "LineNumbers=0\r\n"
                                    "CloseTags=0\r\n"
-                                   "Folding=0\r\n";
+                                   "Folding=0\r\n"
+                                   "Zoom=0\r\n"
+                                   "RestoreSession=1\r\n";
 const std::string kFirstRunFile = kVersionPart + "[Display]\r\nFont=MS Sans Serif\r\n" + kFontKeys +
                                   kLaterSections + "NewPages=HTML5\r\n";
 

@@ -94,7 +94,8 @@ TEST_F(NewPages, ImportsReadTheirSourcesEncodingAndMakeAPageOfTheChosenKind)
         const std::string saved = saveAs(*main->activeDocument(), "rtf.html");
         EXPECT_NE(saved.find("caf" + page.eAcute), std::string::npos) << saved;
         EXPECT_NE(saved.find(page.br), std::string::npos);
-        if (page.br == "\n")
+        if (page.br == "\n") {
             EXPECT_EQ(saved.find('\r'), std::string::npos) << saved;
+        }
     }
 }
