@@ -104,6 +104,10 @@ TkMain::TkMain(const kivet::ProgramFiles &files, UserDialogs *dialogs, QWidget *
     m_dialogs = dialogs;
     setObjectName("kMain");
     std::string unreadable;
+    // A file that cannot even be looked at may well exist: its user keeps classic pages.
+    std::error_code unknown;
+    const bool settingsExist = std::filesystem::exists(m_files.settingsFile(), unknown);
+    m_shared = kivet::startingState(settingsExist || unknown);
     const auto settings = kivet::SettingsFile::read(m_files.settingsFile(), &unreadable);
     if (settings) {
         kivet::readSettings(*settings, m_shared);
@@ -144,6 +148,8 @@ TkMain::TkMain(const kivet::ProgramFiles &files, UserDialogs *dialogs, QWidget *
     status->addWidget(line);
     auto *encoding = new DocumentField(DocumentField::kEncoding);
     status->addWidget(encoding);
+    auto *lineBreak = new DocumentField(DocumentField::kLineBreak);
+    status->addWidget(lineBreak);
     auto *wrapNote = new DocumentField(DocumentField::kWrapNote);
     status->addWidget(wrapNote);
     m_caretField = new DocumentField(DocumentField::kCaret);
@@ -178,12 +184,13 @@ TkMain::TkMain(const kivet::ProgramFiles &files, UserDialogs *dialogs, QWidget *
     }
     connect(m.Window1, &QMenu::aboutToShow, this, &TkMain::fillGoMenu);
     connect(m_mdi, &QMdiArea::subWindowActivated, this,
-            [this, encoding, wrapNote](QMdiSubWindow *window) {
+            [this, encoding, lineBreak, wrapNote](QMdiSubWindow *window) {
                 m_front.follow(window);
                 m_tabClose->follow(window);
                 auto *document = window ? qobject_cast<TkEdit *>(window->widget()) : nullptr;
                 showMenusOf(document);
                 encoding->follow(document);
+                lineBreak->follow(document);
                 wrapNote->follow(document);
                 m_caretField->follow(document);
                 if (document)
@@ -215,7 +222,8 @@ TkMain::TkMain(const kivet::ProgramFiles &files, UserDialogs *dialogs, QWidget *
     m_historyItems = new HistoryItems(*this, m.history, m.N2);
     m_files.makeUserFolder();
     m_setUpDialog = new TkSetUpDialog(m_customTags, m_files.customTagsFile(), *m_dialogs, this);
-    m_prefsDialog = new TkPrefsDialog(m_shared.DocExtension, m_shared.ShowHints, *m_hints, this);
+    m_prefsDialog = new TkPrefsDialog(m_shared.DocExtension, m_shared.ShowHints, m_shared.newPages,
+                                      *m_hints, this);
 }
 
 TkMain::~TkMain()
