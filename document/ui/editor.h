@@ -123,6 +123,10 @@ public:
     // Line and column of the caret, from 1; the column counts tabs to their stop.
     int caretLine() const;
     int caretColumn() const;
+    // Points added to every style's size on screen (Scintilla's zoom); Ctrl+wheel changes it
+    // too, and zoomChanged tells of every change.
+    void setZoom(int zoom);
+    int zoom() const;
     // Lays the text out between 10 pixels from the left and 12 from the right edge.
     void setTextMargins();
     // Prints the whole text on white paper, in the screen font's text colour.
@@ -137,6 +141,7 @@ signals:
     // Characters inserted at position (count > 0) or removed from it (count < 0).
     void textEdited(int position, int count);
     void contextMenuRequested(const QPoint &globalPos);
+    void zoomChanged(int zoom);
 
 protected:
     // A new desktop palette (light to dark) takes effect at once.
@@ -147,6 +152,8 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    // Ctrl+wheel zooms a step per notch of the wheel.
+    void wheelEvent(QWheelEvent *event) override;
     // Files dragged from a file manager are left to the main window, which opens them.
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dragMoveEvent(QDragMoveEvent *event) override;
@@ -311,6 +318,7 @@ private:
     };
     std::optional<Look> m_look;
     int m_lineNumberDigits = 0;
+    int m_zoomWheel = 0; // the wheel's turn towards the next zoom step
     // Positions, length and the control's pending changes; mutable because reading a position
     // remembers it.
     mutable kivet::EditLedger m_ledger;

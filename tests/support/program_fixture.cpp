@@ -10,6 +10,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QTest>
 #include <filesystem>
 
 void ProgramTest::SetUp()
@@ -34,6 +35,8 @@ void ProgramTest::TearDown()
 TkMain &ProgramTest::start()
 {
     main = std::make_unique<TkMain>(folder->path() + "/", &dialogs);
+    if (classicPages)
+        main->shared().newPages = kivet::NewPageKind::Classic;
     main->resize(900, 700);
     main->show();
     settle();
@@ -108,6 +111,15 @@ TkEdit &ProgramTest::documentWith(const std::string &bytes)
 KEditor &ProgramTest::editorOf(TkEdit &document) const
 {
     return *document.editor();
+}
+
+KEditor &ProgramTest::focusedEditor(TkEdit &document)
+{
+    main->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(main.get()));
+    KEditor &editor = editorOf(document);
+    editor.setFocus();
+    return editor;
 }
 
 void ProgramTest::activateAgain(TkEdit &document)

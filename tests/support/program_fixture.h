@@ -40,6 +40,8 @@ protected:
     // A document window opened from the file doc.htm that holds bytes.
     TkEdit &documentWith(const std::string &bytes);
     KEditor &editorOf(TkEdit &document) const;
+    // The main window active and the document's text focused, as for keys the user presses.
+    KEditor &focusedEditor(TkEdit &document);
     // The document's window loses the activation and gets it back (a dialog came and went, or
     // the user was in another program), as the window system tells it.
     void activateAgain(TkEdit &document);
@@ -55,6 +57,9 @@ protected:
     // The names of the entries in folder; none when it cannot be read.
     static std::vector<std::string> namesIn(const std::string &folder);
 
+    // The worked examples are classic pages; a test of the first run's HTML5 pages clears
+    // this before start().
+    bool classicPages = true;
     ScriptedDialogs dialogs;
     std::unique_ptr<QTemporaryDir> folder;
     std::unique_ptr<TkMain> main;
