@@ -40,6 +40,7 @@ DocumentMenus buildDocumentMenus(QWidget *owner)
     m.kimportRTF = import.kimportRTF;
     m.file->addSeparator();
     m.Print1 = later(addMenuItem(m.file, "Print1", "&Print", QKeySequence::Print));
+    m.kPrintPreview = later(addMenuItem(m.file, "kPrintPreview", "Print pre&view ..."));
     m.Printsetup1 = later(addMenuItem(m.file, "Printsetup1", "P&rint setup ..."));
     m.file->addSeparator();
     m.N2 = addHistoryItems(m.file, m.history);
