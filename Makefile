@@ -38,6 +38,7 @@ bench: deps $(BUILD)/Makefile
 	$(BUILD)/bench/kivet_bench
 	bench/startup.sh $(BUILD)/kivet
 	bench/large_pages.sh $(BUILD)/kivet
+	bench/many_documents.sh $(BUILD)/kivet
 	bench/keys.sh $(BUILD)/kivet $(BUILD)/bench/key_echo
 
 fuzz:

@@ -40,6 +40,6 @@ int main(int argc, char **argv)
     if (sessionEnd.ended())
         return 0;
     // Opened once the window is up, so that a message about a file stands over it.
-    QTimer::singleShot(0, &main, [&main, files] { main.openFiles(files); });
+    QTimer::singleShot(0, &main, [&main, files] { main.openAtStart(files); });
     return QApplication::exec();
 }

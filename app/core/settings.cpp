@@ -2,7 +2,11 @@
 
 #include "app/core/settings_file.h"
 
+#include <algorithm>
+#include <array>
+#include <cctype>
 #include <type_traits>
+#include <utility>
 
 namespace kivet {
 namespace {
@@ -14,6 +18,31 @@ constexpr const char *kToolbarSection = "Toolbar";
 constexpr const char *kExtensionSection = "Doc Extension";
 constexpr const char *kHintsSection = "Show Hints";
 constexpr const char *kEditorSection = "Editor";
+
+constexpr std::array<std::pair<NewPageKind, std::string_view>, 2> kNewPageNames{
+    {{NewPageKind::Html5, "HTML5"}, {NewPageKind::Classic, "Classic"}}};
+
+std::string_view nameOf(NewPageKind kind)
+{
+    return std::ranges::find(kNewPageNames, kind, &std::pair<NewPageKind, std::string_view>::first)
+        ->second;
+}
+
+bool sameLetters(std::string_view a, std::string_view b)
+{
+    return std::ranges::equal(
+        a, b, [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
+}
+
+// A name the program does not know keeps what was there.
+NewPageKind newPageKind(std::string_view name, NewPageKind fallback)
+{
+    for (const auto &[kind, known] : kNewPageNames) {
+        if (sameLetters(name, known))
+            return kind;
+    }
+    return fallback;
+}
 
 // Every setting with its section and key, in the order a first run lists them in the file;
 // reading and writing both walk this list. State is SharedState, const or not.
@@ -35,9 +64,21 @@ template <typename State, typename Visit> void forEachSetting(State &state, cons
     visit(kEditorSection, "LineNumbers", state.editor.lineNumbers);
     visit(kEditorSection, "CloseTags", state.editor.closeTags);
     visit(kEditorSection, "Folding", state.editor.folding);
+    visit(kEditorSection, "Zoom", state.zoom);
+    visit(kEditorSection, "RestoreSession", state.restoreSession);
+    visit(kEditorSection, "NewPages", state.newPages);
 }
 
 } // namespace
+
+SharedState startingState(bool settingsFileExists)
+{
+    SharedState state;
+    // Whoever has a settings file made classic pages so far, and keeps making them.
+    if (settingsFileExists)
+        state.newPages = NewPageKind::Classic;
+    return state;
+}
 
 std::string versionLine()
 {
@@ -53,12 +94,15 @@ void readSettings(const SettingsFile &file, SharedState &state)
             value = file.readBool(section, key, value);
         else if constexpr (std::is_same_v<Value, std::string>)
             value = file.readString(section, key, value);
+        else if constexpr (std::is_same_v<Value, NewPageKind>)
+            value = newPageKind(file.readString(section, key, ""), value);
         else
             value = file.readInteger(section, key, value);
     });
     int &size = state.screenFont.size;
     if (size < kMinFontSize || size > kMaxFontSize)
         size = shownSize;
+    state.zoom = std::clamp(state.zoom, kMinZoom, kMaxZoom);
 }
 
 void writeSettings(SettingsFile &file, const SharedState &state)
@@ -70,6 +114,8 @@ void writeSettings(SettingsFile &file, const SharedState &state)
             file.writeBool(section, key, value);
         else if constexpr (std::is_same_v<Value, std::string>)
             file.writeString(section, key, value);
+        else if constexpr (std::is_same_v<Value, NewPageKind>)
+            file.writeString(section, key, nameOf(value));
         else
             file.writeInteger(section, key, value);
     });

@@ -1,7 +1,8 @@
 #pragma once
 
 // What kivet.ini keeps of the main window's shared state between runs: the screen font, the
-// test browser, the tool bar place, the default extension and the tool tip switch.
+// test browser, the tool bar place, the default extension, the tool tip switch,
+// the editor's switches and the kind of new pages.
 
 #include "shared/core/shared_state.h"
 
@@ -13,6 +14,13 @@ class SettingsFile;
 
 inline constexpr int kMinFontSize = 2;
 inline constexpr int kMaxFontSize = 200;
+// The text control's own bounds of its zoom.
+inline constexpr int kMinZoom = -10;
+inline constexpr int kMaxZoom = 20;
+
+// The state before the settings are read: a first run (no settings file) makes HTML5 pages,
+// an existing file without the key keeps the classic pages.
+SharedState startingState(bool settingsFileExists);
 
 // The line written as "kivet"/"Version".
 std::string versionLine();

@@ -3,6 +3,7 @@
 #include "app/core/settings.h"
 #include "app/core/settings_file.h"
 #include "app/ui/current_tab_close.h"
+#include "app/ui/document_furnishing.h"
 #include "app/ui/document_switch_keys.h"
 #include "app/ui/hint_switch.h"
 #include "app/ui/history_items.h"
@@ -10,11 +11,13 @@
 #include "app/ui/prefs_dialog.h"
 #include "app/ui/program_identity.h"
 #include "app/ui/qt_user_dialogs.h"
+#include "app/ui/session_restore.h"
 #include "converters/ui/import_conversion.h"
 #include "customtags/ui/setup_dialog.h"
 #include "document/core/file_io.h"
 #include "document/core/recovery_copy.h"
 #include "document/ui/document_field.h"
+#include "document/ui/editor.h"
 #include "document/ui/recovery_keeper.h"
 #include "imagebar/ui/image_panel.h"
 #include "shared/core/file_filters.h"
@@ -37,6 +40,7 @@
 #include <QTabBar>
 #include <QTimer>
 #include <Qsci/qsciprinter.h>
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <vector>
@@ -100,10 +104,15 @@ TkMain::TkMain(const kivet::ProgramFiles &files, UserDialogs *dialogs, QWidget *
     m_dialogs = dialogs;
     setObjectName("kMain");
     std::string unreadable;
+    // A file that cannot even be looked at may well exist: its user keeps classic pages.
+    std::error_code unknown;
+    const bool settingsExist = std::filesystem::exists(m_files.settingsFile(), unknown);
+    m_shared = kivet::startingState(settingsExist || unknown);
     const auto settings = kivet::SettingsFile::read(m_files.settingsFile(), &unreadable);
     if (settings) {
         kivet::readSettings(*settings, m_shared);
         m_history.fill(*settings);
+        m_lastSession = kivet::readSession(*settings);
     } else {
         m_settingsUnreadable = unreadable;
     }
@@ -143,6 +152,10 @@ TkMain::TkMain(const kivet::ProgramFiles &files, UserDialogs *dialogs, QWidget *
     status->addWidget(wrapNote);
     m_caretField = new DocumentField(DocumentField::kCaret);
     status->addPermanentWidget(m_caretField);
+    connect(m_caretField, &DocumentField::doubleClicked, this, [this] {
+        if (TkEdit *document = activeDocument())
+            document->menus().kGoToLine->trigger();
+    });
     setStatusBar(status);
     installDocumentSwitchKeys(this, m_mdi);
     m_tabClose = new CurrentTabClose(m_mdi);
@@ -206,7 +219,8 @@ TkMain::TkMain(const kivet::ProgramFiles &files, UserDialogs *dialogs, QWidget *
     m_historyItems = new HistoryItems(*this, m.history, m.N2);
     m_files.makeUserFolder();
     m_setUpDialog = new TkSetUpDialog(m_customTags, m_files.customTagsFile(), *m_dialogs, this);
-    m_prefsDialog = new TkPrefsDialog(m_shared.DocExtension, m_shared.ShowHints, *m_hints, this);
+    m_prefsDialog = new TkPrefsDialog(m_shared.DocExtension, m_shared.ShowHints, m_shared.newPages,
+                                      *m_hints, this);
 }
 
 TkMain::~TkMain()
@@ -249,6 +263,15 @@ void TkMain::showNote(const std::string &text)
     statusBar()->showMessage(QString::fromStdString(text), kNoteMilliseconds);
 }
 
+void TkMain::setZoom(int zoom)
+{
+    m_shared.zoom = std::clamp(zoom, kivet::kMinZoom, kivet::kMaxZoom);
+    for (TkEdit *document : documents()) {
+        if (document->editor()->zoom() != m_shared.zoom)
+            document->editor()->setZoom(m_shared.zoom);
+    }
+}
+
 TkEdit *TkMain::New1Click()
 {
     auto *document = new TkEdit(*this);
@@ -281,6 +304,14 @@ void TkMain::Open1Click()
         openDocument(*chosen);
 }
 
+void TkMain::openAtStart(const std::vector<std::string> &paths)
+{
+    if (!paths.empty())
+        openFiles(paths);
+    else if (m_shared.restoreSession)
+        reopenSession(*this, m_lastSession);
+}
+
 void TkMain::openFiles(const std::vector<std::string> &paths)
 {
     // A shown tab bar lays all its tabs out again for each tab added or renamed.
@@ -288,7 +319,7 @@ void TkMain::openFiles(const std::vector<std::string> &paths)
     const bool tabsShown = tabs && !tabs->isHidden();
     if (tabsShown)
         tabs->hide();
-    kivet::FileSet open = openFileSet();
+    kivet::FileSet known = openFileSet();
     std::vector<std::string> missing;
     for (const std::string &path : paths) {
         std::error_code error;
@@ -296,12 +327,12 @@ void TkMain::openFiles(const std::vector<std::string> &paths)
             missing.push_back(path);
             continue;
         }
-        if (open.contains(path)) {
+        if (known.contains(path)) {
             tellAlreadyOpen();
             continue;
         }
         openDocument(path);
-        open.insert(path);
+        known.insert(path);
         // Each new window posts its layouts and repaints; delivered now, they do not pile up
         // into a queue that every further post searches.
         QCoreApplication::sendPostedEvents();
@@ -314,10 +345,10 @@ void TkMain::openFiles(const std::vector<std::string> &paths)
 
 kivet::FileSet TkMain::openFileSet() const
 {
-    kivet::FileSet open;
+    kivet::FileSet files;
     for (const TkEdit *document : documents())
-        open.insert(document->OpenedPath());
-    return open;
+        files.insert(document->OpenedPath());
+    return files;
 }
 
 void TkMain::tellAlreadyOpen()
@@ -487,13 +518,22 @@ void TkMain::kImageBarClick()
     }
     if (documents().isEmpty())
         return;
-    if (TkEdit *document = activeDocument()) {
-        document->bars()->hideAll();
-        document->SetMargins();
-    }
+    if (TkEdit *document = activeDocument())
+        document->showBar(BarKind::Image);
+    else
+        openImageBar();
+}
+
+void TkMain::openImageBar()
+{
     m_toolbar->hide();
     const QSize client = clientSize();
     m_imagePanel->open(client.width(), client.height());
+}
+
+void TkMain::furnish(TkEdit &document)
+{
+    furnishDocument(document, m_customTags);
 }
 
 void TkMain::hideImageBar()
@@ -559,6 +599,7 @@ void TkMain::offerRecovery()
 void TkMain::saveForSessionEnd(bool ending)
 {
     m_recovery->writeDueCopies();
+    m_closingSession = sessionOf(documents());
     writeSettingsFile(false);
     // Questions open at this moment return without an answer; nothing they do may drop a copy.
     if (ending) {
@@ -569,8 +610,10 @@ void TkMain::saveForSessionEnd(bool ending)
 
 void TkMain::closeEvent(QCloseEvent *event)
 {
+    m_closingSession = sessionOf(documents());
     for (QMdiSubWindow *window : m_mdi->subWindowList(QMdiArea::CreationOrder)) {
         if (!window->close()) {
+            m_closingSession.reset();
             event->ignore();
             return;
         }
@@ -598,6 +641,8 @@ bool TkMain::writeSettingsFile(bool report)
     }
     kivet::mergeSettings(*file, m_settingsAtStart, m_shared);
     m_history.mergeInto(*file);
+    if (m_closingSession)
+        kivet::writeSession(*file, *m_closingSession);
     if (!file->save(path)) {
         if (report)
             m_dialogs->reportError("Unable to write to " + path);

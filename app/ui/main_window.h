@@ -4,6 +4,7 @@
 // active, the main tool bar, and the state that every document window shares.
 
 #include "app/core/history.h"
+#include "app/core/session.h"
 #include "app/core/toolbar_layout.h"
 #include "app/ui/front_document.h"
 #include "app/ui/main_menus.h"
@@ -54,7 +55,9 @@ public:
     const MainMenus &menus() const { return m_menus; }
     MainToolbar *toolbar() const { return m_toolbar; }
     QMdiArea *mdiArea() const { return m_mdi; }
-    const kivet::CustomTagList &customTags() const override { return m_customTags; }
+    // The user's own tags as last saved; each code bar takes a copy when it opens.
+    const kivet::CustomTagList &customTags() const { return m_customTags; }
+    void furnish(TkEdit &document) override;
     TkSetUpDialog *setUpDialog() const { return m_setUpDialog; }
 
     // The document windows in the order of the window list.
@@ -66,14 +69,15 @@ public:
     int clientHeight() const override;
 
     void showNote(const std::string &text) override;
+    void setZoom(int zoom) override;
     TkEdit *New1Click() override;
     void Open1Click() override;
     void kImportTableClick() override;
     void kimportRTFClick() override;
-    void Browser1Click();
-    void FontsetupClick();
-    void kCustomTagsClick();
-    void kPrefsMenuClick();
+    void Browser1Click() override;
+    void FontsetupClick() override;
+    void kCustomTagsClick() override;
+    void kPrefsMenuClick() override;
     void Exit1Click() override;
 
     // Whether a document window was opened from path (by any name of that file); says so.
@@ -84,6 +88,9 @@ public:
     // the command line and files dropped on the window: the files that do not exist are named
     // in one message at the end and leave no window behind.
     void openFiles(const std::vector<std::string> &paths);
+    // At start: the files of the command line, or without any the documents of the last exit
+    // when the settings say so.
+    void openAtStart(const std::vector<std::string> &paths);
     void rebuildHistory(const std::string &file) override;
     // Opens file in a new document window, unless it is missing or open already.
     void OpenHistory(const std::string &file);
@@ -108,6 +115,7 @@ public:
 
     // Opens the image bar in the tool bar's place, or closes it and places the tool bar again.
     void kImageBarClick() override;
+    void openImageBar() override;
     void hideImageBar() override;
     // While the image bar is visible the tool bar stays hidden and is not placed.
     bool imageBarVisible() const;
@@ -145,6 +153,9 @@ private:
     kivet::History m_history;
     kivet::SharedState m_settingsAtStart;
     std::optional<std::string> m_settingsUnreadable; // why kivet.ini could not be read whole
+    kivet::Session m_lastSession;
+    // The documents open when the program was last told to end, written with the settings.
+    std::optional<kivet::Session> m_closingSession;
     RecoveryKeeper *m_recovery;
     HintSwitch *m_hints;
     DocumentField *m_caretField;

@@ -5,9 +5,11 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -18,12 +20,23 @@ namespace {
 constexpr int kHtmIndex = 0;
 constexpr int kHtmlIndex = 1;
 
+struct NewPageChoice
+{
+    kivet::NewPageKind kind;
+    const char *caption;
+};
+
+constexpr NewPageChoice kNewPageChoices[] = {
+    {kivet::NewPageKind::Html5, "HTML5 (UTF-8, LF)"},
+    {kivet::NewPageKind::Classic, "Classic (Windows-1252, CR LF)"},
+};
+
 } // namespace
 
-TkPrefsDialog::TkPrefsDialog(bool &docExtension, bool &showHints, HintSwitch &hints,
-                             QWidget *parent)
-    : QDialog(parent), m_docExtension(docExtension), m_showHints(showHints), m_hints(hints),
-      m_extension(new QButtonGroup(this))
+TkPrefsDialog::TkPrefsDialog(bool &docExtension, bool &showHints, kivet::NewPageKind &newPages,
+                             HintSwitch &hints, QWidget *parent)
+    : QDialog(parent), m_docExtension(docExtension), m_showHints(showHints), m_newPages(newPages),
+      m_hints(hints), m_extension(new QButtonGroup(this))
 {
     setObjectName("kPrefsDialog");
     setWindowTitle("kivet ini");
@@ -49,9 +62,23 @@ TkPrefsDialog::TkPrefsDialog(bool &docExtension, bool &showHints, HintSwitch &hi
     m_displayHints->setObjectName("kDisplayHints");
     m_displayHints->setChecked(true);
 
-    auto *panelLayout = new QHBoxLayout(panel);
-    panelLayout->addWidget(fileExt);
-    panelLayout->addWidget(m_displayHints);
+    m_newPageKind = new QComboBox(panel);
+    m_newPageKind->setObjectName("kNewPages");
+    m_newPageKind->setAccessibleName("New pages");
+    for (const NewPageChoice &choice : kNewPageChoices)
+        m_newPageKind->addItem(choice.caption, static_cast<int>(choice.kind));
+    auto *newPagesLabel = new QLabel("New pages:", panel);
+    newPagesLabel->setBuddy(m_newPageKind);
+
+    auto *panelLayout = new QVBoxLayout(panel);
+    auto *firstRow = new QHBoxLayout;
+    firstRow->addWidget(fileExt);
+    firstRow->addWidget(m_displayHints);
+    auto *newPagesRow = new QHBoxLayout;
+    newPagesRow->addWidget(newPagesLabel);
+    newPagesRow->addWidget(m_newPageKind, 1);
+    panelLayout->addLayout(firstRow, 1);
+    panelLayout->addLayout(newPagesRow);
 
     auto *save = new QPushButton(style()->standardIcon(QStyle::SP_DialogSaveButton), "Save", this);
     save->setObjectName("kPrefsSave");
@@ -83,6 +110,7 @@ void TkPrefsDialog::FormShow()
 {
     m_extension->button(m_docExtension ? kHtmIndex : kHtmlIndex)->setChecked(true);
     m_displayHints->setChecked(m_showHints);
+    m_newPageKind->setCurrentIndex(m_newPageKind->findData(static_cast<int>(m_newPages)));
 }
 
 void TkPrefsDialog::kPrefsSaveClick()
@@ -91,6 +119,7 @@ void TkPrefsDialog::kPrefsSaveClick()
     m_docExtension = m_extension->checkedId() == kHtmIndex;
     accept();
     m_showHints = m_displayHints->isChecked();
+    m_newPages = static_cast<kivet::NewPageKind>(m_newPageKind->currentData().toInt());
     m_hints.setShown(m_showHints);
 }
 

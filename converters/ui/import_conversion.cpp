@@ -2,6 +2,7 @@
 
 #include "converters/core/rtf_to_html.h"
 #include "converters/core/tabs_to_table.h"
+#include "document/core/new_page.h"
 #include "document/core/text_rules.h"
 #include "document/ui/document_window.h"
 #include "document/ui/editor.h"
@@ -22,11 +23,11 @@ std::string tooLongMessage()
 constexpr const char *kNoMemoryMessage = "There is not enough memory to convert the file.\r\n"
                                          "The file stays as it was read.";
 
-// Converts the loaded text and puts the result in its place in one edit, or leaves the loaded
-// text and says why. The busy cursor goes when the guard does, also on failure, and before any
-// message is shown.
+// Converts the loaded text into a page of that format and puts the result in its place in one
+// edit, or leaves the loaded text and says why. The busy cursor goes when the
+// guard does, also on failure, and before any message is shown.
 template <typename Convert>
-void convertDocument(TkEdit &document, kivet::LineBreak resultBreak, const Convert &convert)
+void convertDocument(TkEdit &document, const kivet::PageFormat &page, const Convert &convert)
 {
     document.forgetFileName();
     std::string refusal;
@@ -35,10 +36,10 @@ void convertDocument(TkEdit &document, kivet::LineBreak resultBreak, const Conve
         try {
             const std::string converted = convert(document.text());
             // The result is a new text, not an edit of the one read: it must fit by itself.
-            if (!kivet::fitsLengthLimit(converted.size())) {
+            if (!kivet::fitsLengthLimit(kivet::characterCount(converted, page.encoding))) {
                 refusal = tooLongMessage();
             } else {
-                document.editor()->setLineBreak(resultBreak);
+                document.takePageFormat(page);
                 document.replaceWholeText(converted, 0);
                 document.editor()->startHistoryHere();
                 document.SetMargins();
@@ -56,15 +57,27 @@ void convertDocument(TkEdit &document, kivet::LineBreak resultBreak, const Conve
 
 void TabsToTable(TkEdit &document)
 {
+    // Rows end where the source's lines end; the table then takes the page's encoding and, on
+    // an HTML5 page, its break (a classic page keeps the source's, as it always did).
+    const kivet::Encoding source = document.encoding();
     const kivet::LineBreak lineBreak = document.lineBreak();
-    convertDocument(document, lineBreak, [lineBreak](const std::string &text) {
-        return kivet::TabsToTable(text, lineBreak);
+    const kivet::NewPageKind kind = document.host().shared().newPages;
+    kivet::PageFormat page = kivet::newPageFormat(kind);
+    if (kind == kivet::NewPageKind::Classic)
+        page.lineBreak = lineBreak;
+    convertDocument(document, page, [=](const std::string &text) {
+        const std::string table = kivet::TabsToTable(text, lineBreak);
+        return kivet::convertLineBreaks(kivet::convertText(table, source, page.encoding).text,
+                                        page.lineBreak);
     });
 }
 
 void RTFtoHTML(TkEdit &document)
 {
     // The fragment is the program's own text, with "\r\n" whatever the file used.
-    convertDocument(document, kivet::LineBreak::CrLf,
-                    [](const std::string &text) { return kivet::RTFtoHTML(text); });
+    const kivet::PageFormat page = kivet::newPageFormat(document.host().shared().newPages);
+    convertDocument(document, page, [page](const std::string &text) {
+        return kivet::toDocumentBreaks(
+            kivet::fromProgramText(kivet::RTFtoHTML(text), page.encoding), page.lineBreak);
+    });
 }

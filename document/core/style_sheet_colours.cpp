@@ -6,7 +6,6 @@
 #include <cctype>
 
 namespace kivet {
-namespace {
 
 bool mayHoldStyleSheet(std::string_view text)
 {
@@ -17,8 +16,6 @@ bool mayHoldStyleSheet(std::string_view text)
     }
     return false;
 }
-
-} // namespace
 
 std::vector<StyleSheetPart> styleSheetPartsOf(std::string_view css)
 {

@@ -24,6 +24,9 @@ struct StyleSheetPart
 std::vector<StyleSheetPart> styleSheetParts(std::string_view text, std::size_t from,
                                             std::size_t to);
 
+// Whether text has a "<style" in it, whatever its case: a quick look before the walk.
+bool mayHoldStyleSheet(std::string_view text);
+
 // The parts of one style sheet, offsets from its start.
 std::vector<StyleSheetPart> styleSheetPartsOf(std::string_view css);
 

@@ -29,6 +29,20 @@ std::string toDocumentBreaks(std::string_view programText, LineBreak lineBreak)
     return out;
 }
 
+std::string convertLineBreaks(std::string_view text, LineBreak lineBreak)
+{
+    if (lineBreak == LineBreak::Lf)
+        return toDocumentBreaks(text, lineBreak);
+    std::string out;
+    out.reserve(text.size() + text.size() / 16);
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\n' && (i == 0 || text[i - 1] != '\r'))
+            out += '\r';
+        out += text[i];
+    }
+    return out;
+}
+
 std::string withLineBreak(std::string_view text, LineBreak lineBreak)
 {
     const std::string_view eol = lineBreakText(lineBreak);

@@ -24,6 +24,10 @@ std::string toDocumentBreaks(std::string_view programText, LineBreak lineBreak);
 // pasted text arrives with the clipboard's breaks.
 std::string withLineBreak(std::string_view text, LineBreak lineBreak);
 
+// A document's own breaks, "\r\n" and lone "\n", become the given one; a lone "\r" is no
+// break on Linux and stays as it is.
+std::string convertLineBreaks(std::string_view text, LineBreak lineBreak);
+
 // The length limit of the text the program makes; a longer file still opens whole.
 inline constexpr std::size_t kMaxDocumentLength = 500000;
 

@@ -24,7 +24,7 @@ void BarHost::show(BarKind kind, int mainClientHeight)
     QWidget *p = panel(kind);
     if (!p)
         return;
-    for (int i = 0; i < kBarKinds; ++i) {
+    for (std::size_t i = 0; i < kBarKinds; ++i) {
         if (i != index(kind) && m_bars[i].panel)
             m_bars[i].panel->hide();
     }

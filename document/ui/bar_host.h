@@ -1,15 +1,14 @@
 #pragma once
 
-// The strip above the text that shows at most one of the document window's tag bars.
+// The strip above the text that shows at most one of the document window's own tag bars.
+
+#include "document/core/bar_kinds.h"
 
 #include <QWidget>
 #include <array>
 #include <functional>
 
 class QAbstractButton;
-
-enum class BarKind { Type, Color, Char, Code, Table, Frames, Forms };
-inline constexpr int kBarKinds = 7;
 
 // A tag bar as its subsystem builds it: the panel, the small button that closes it, and what
 // the bar does each time its command shows it: lay its controls out for the panel's size at
@@ -53,7 +52,7 @@ private:
         std::function<void()> opened;
         int heightDivisor = 4;
     };
-    static int index(BarKind kind) { return static_cast<int>(kind); }
+    static std::size_t index(BarKind kind) { return static_cast<std::size_t>(kind); }
 
     std::array<Bar, kBarKinds> m_bars{};
 };

@@ -66,3 +66,9 @@ void DocumentField::refresh()
     // The value is what matters; the label says which one it is.
     setAccessibleName(text ? QString(m_kind.label) + ": " + *text : QString(m_kind.label));
 }
+
+void DocumentField::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    QLabel::mouseDoubleClickEvent(event);
+    emit doubleClicked();
+}

@@ -34,6 +34,12 @@ public:
     void follow(TkEdit *document);
     void refresh();
 
+signals:
+    void doubleClicked();
+
+protected:
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+
 private:
     const Kind &m_kind;
     QPointer<TkEdit> m_document;

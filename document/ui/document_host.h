@@ -3,7 +3,6 @@
 // What a document window asks of the window that holds it: the shared state and dialogs, the
 // recent-files list, the tool bar, and the File commands that open other documents.
 
-#include "customtags/core/custom_tag_list.h"
 #include "shared/core/program_files.h"
 #include "shared/core/shared_state.h"
 
@@ -23,16 +22,18 @@ public:
     virtual kivet::SharedState &shared() = 0;
     // Where the settings, the dictionaries, the user's words and recovery copies live.
     virtual const kivet::ProgramFiles &files() const = 0;
-    // The user's own tags as last saved; each code bar takes a copy when it opens.
-    virtual const kivet::CustomTagList &customTags() const = 0;
+    // Gives a new document window the subsystems' tag bars and commands.
+    virtual void furnish(TkEdit &document) = 0;
     // The height of the area that holds the documents; tag bars take a share of it.
     virtual int clientHeight() const = 0;
     virtual void reapplyToolbarPosition() = 0;
     // The one printer of the run: Print and Print setup of every document share its settings.
     virtual QsciPrinter &printer() = 0;
-    // The main window's image bar: its open-or-close command, and hiding it without the
-    // closing steps when a tag bar takes its place or a document closes.
+    // The main window's image bar: its open-or-close command; showing it once the document has
+    // put its own bars away; hiding it without the closing steps when a tag bar takes its
+    // place or a document closes.
     virtual void kImageBarClick() = 0;
+    virtual void openImageBar() = 0;
     virtual void hideImageBar() = 0;
     // Puts file at the top of the recent-files list.
     virtual void rebuildHistory(const std::string &file) = 0;
@@ -40,8 +41,16 @@ public:
     virtual void mirrorHistory(QMenu *fileMenu, const std::array<QAction *, 8> &items,
                                QAction *separator) = 0;
 
+    // The text's zoom in every document (kept within the control's bounds), and in the settings.
+    virtual void setZoom(int zoom) = 0;
     // A passing note in the status line (UTF-8), where no box is called for.
     virtual void showNote(const std::string &text) = 0;
+
+    // The main window's settings commands, which a document's Options, Settings also offers.
+    virtual void Browser1Click() = 0;
+    virtual void FontsetupClick() = 0;
+    virtual void kCustomTagsClick() = 0;
+    virtual void kPrefsMenuClick() = 0;
 
     virtual TkEdit *New1Click() = 0;
     virtual void Open1Click() = 0;

@@ -102,9 +102,28 @@ DocumentMenus buildDocumentMenus(QWidget *owner)
         choice->setCheckable(true);
         encodings->addAction(choice);
     }
+    m.kZoom = m.options->addMenu("&Zoom");
+    m.kZoom->setObjectName("kZoom");
+    m.kZoomIn = addMenuItem(m.kZoom, "kZoomIn", "Zoom &in", QKeySequence::ZoomIn);
+    // On many keyboards "+" is Shift and "=": the key comes with the Shift or without it.
+    m.kZoomIn->setShortcuts(m.kZoomIn->shortcuts()
+                            << QKeySequence("Ctrl+Shift++") << QKeySequence("Ctrl+="));
+    m.kZoomOut = addMenuItem(m.kZoom, "kZoomOut", "Zoom &out", QKeySequence::ZoomOut);
+    m.kZoomNormal = addMenuItem(m.kZoom, "kZoomNormal", "&Normal size", QKeySequence("Ctrl+0"));
+    m.kSettings = m.options->addMenu("Settings");
+    m.kSettings->setObjectName("kSettings");
+    m.Browser1 = addMenuItem(m.kSettings, "Browser1", "&Browser");
+    m.Fontsetup = addMenuItem(m.kSettings, "Fontsetup", "Screen &Font");
+    m.kSettings->addSeparator();
+    m.kCustomTags = addMenuItem(m.kSettings, "kCustomTags", "Custom T&ags");
+    m.kSettings->addSeparator();
+    m.kPrefsMenu = addMenuItem(m.kSettings, "kPrefsMenu", "S&ettings");
 
     m.Test1 = later(title(owner, "Test1", "&Test"));
 
+    m.kGoToLine = new QAction("Go to &line ...", owner);
+    m.kGoToLine->setObjectName("kGoToLine");
+    m.kGoToLine->setShortcuts({QKeySequence("Ctrl+G"), QKeySequence("Ctrl+L")});
     m.kMatchingTag = new QAction("&Matching tag", owner);
     m.kMatchingTag->setObjectName("kMatchingTag");
     m.kMatchingTag->setShortcut(QKeySequence("Ctrl+M"));
@@ -147,5 +166,5 @@ QList<QAction *> DocumentMenus::trailingEntries() const
 
 QList<QAction *> DocumentMenus::goEntries() const
 {
-    return {kMatchingTag, kHeadings};
+    return {kGoToLine, kMatchingTag, kHeadings};
 }

@@ -62,6 +62,7 @@ struct DocumentMenus
     QAction *kCheckPage = nullptr;
 
     // The document's own items at the top of the main window's Go menu.
+    QAction *kGoToLine = nullptr;
     QAction *kMatchingTag = nullptr;
     QAction *kHeadings = nullptr;
     // The active document's own wrap; the other switches hold for every document.
@@ -70,6 +71,17 @@ struct DocumentMenus
     QMenu *kEncoding = nullptr;
     QAction *kEncoding1252 = nullptr;
     QAction *kEncodingUtf8 = nullptr;
+    // The text's size on screen in every document.
+    QMenu *kZoom = nullptr;
+    QAction *kZoomIn = nullptr;
+    QAction *kZoomOut = nullptr;
+    QAction *kZoomNormal = nullptr;
+    // The main window's settings commands, as its File menu has them.
+    QMenu *kSettings = nullptr;
+    QAction *Browser1 = nullptr;
+    QAction *Fontsetup = nullptr;
+    QAction *kCustomTags = nullptr;
+    QAction *kPrefsMenu = nullptr;
 
     QAction *Test1 = nullptr;
 

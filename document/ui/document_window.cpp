@@ -8,6 +8,7 @@
 #include "shared/core/file_filters.h"
 #include "shared/ui/user_dialogs.h"
 
+#include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QAction>
 #include <QClipboard>
@@ -87,7 +88,7 @@ TkEdit::TkEdit(DocumentHost &host)
     m_markupTools = new MarkupTools(*this, *layout);
     setFocusProxy(m_editor);
 
-    m_editor->loadBytes(kivet::kNewDocumentTemplate);
+    startNewPage();
     updateCaption();
 
     const DocumentMenus &m = m_menus;
@@ -135,7 +136,8 @@ TkEdit::TkEdit(DocumentHost &host)
             [this] { convertTo(kivet::Encoding::Utf8); });
     updateEncodingItems();
 
-    buildBarsAndCommands();
+    buildServices();
+    m_host.furnish(*this);
 
     connect(m_editor, &KEditor::selectionChanged, this, &TkEdit::EditorSelectionChange);
     connect(m_editor, &KEditor::textEdited, this, &TkEdit::followEdit);
@@ -274,8 +276,8 @@ bool TkEdit::LoadDocument(const std::string &path, ImportMode mode)
                            : kivet::loadRefusal(kivet::leastLoadCost(size), available);
         const auto bytes = refusal ? std::nullopt : kivet::readFileBytes(path, &reason, largest);
         if (bytes) {
-            // Imports read their source as it is; the conversion makes a Windows-1252 document.
-            const kivet::RecognisedFile file = mode == ImportMode::None
+            // Text is read as Open reads it; RTF names its own code page inside.
+            const kivet::RecognisedFile file = mode != ImportMode::RichText
                                                    ? kivet::recogniseFile(*bytes)
                                                    : kivet::RecognisedFile{{}, *bytes};
             format = file.format;
@@ -294,8 +296,7 @@ bool TkEdit::LoadDocument(const std::string &path, ImportMode mode)
         reason = "There is not enough memory to open it.";
     }
     if (!loaded) {
-        loadText(kivet::kNewDocumentTemplate, kivet::Encoding::Windows1252, false);
-        setFileFormat({});
+        startNewPage();
         dialogs().reportError(mode == ImportMode::RichText
                                   ? "Failed to Load Stream"
                                   : "Cannot open file " + path + "\r\n" + reason);
@@ -309,6 +310,20 @@ bool TkEdit::LoadDocument(const std::string &path, ImportMode mode)
     updateCaption();
     SetMargins();
     return true;
+}
+
+void TkEdit::takePageFormat(const kivet::PageFormat &format)
+{
+    setFileFormat({format.encoding});
+    m_editor->setLineBreak(format.lineBreak);
+}
+
+void TkEdit::startNewPage()
+{
+    const kivet::NewPage page =
+        kivet::newPage(m_host.shared().newPages, QLocale::system().name().toStdString());
+    loadText(page.text, page.format.encoding, false);
+    setFileFormat({page.format.encoding});
 }
 
 bool TkEdit::loadText(std::string_view text, kivet::Encoding encoding, bool import)
@@ -430,8 +445,8 @@ void TkEdit::Saveas1Click()
 
 void TkEdit::Close1Click()
 {
-    m_bars->hideAll();
-    m_host.hideImageBar();
+    for (const BarRule &rule : kBarRules)
+        putAwayBar(rule.kind);
     SetMargins();
     if (auto *frame = qobject_cast<QMdiSubWindow *>(parentWidget()))
         frame->close();
@@ -492,7 +507,7 @@ bool TkEdit::FormCloseQuery()
 void TkEdit::FormClose()
 {
     emit closedOnPurpose();
-    m_host.hideImageBar();
+    putAwayBar(BarKind::Image);
     kresetToolbar();
 }
 
@@ -590,22 +605,57 @@ void TkEdit::updateSelectionItems()
 
 void TkEdit::toggleBar(BarKind kind)
 {
-    if (m_bars->isShown(kind)) {
-        m_bars->hide(kind);
-        SetMargins();
+    if (!m_bars->isShown(kind)) {
+        showBar(kind);
         return;
     }
-    // The image bar gives way and the tool bar comes back first, so that the bar is laid out
-    // for the width the document keeps beside the tool bar.
-    m_host.hideImageBar();
+    m_bars->hide(kind);
+    SetMargins();
+}
+
+void TkEdit::showBar(BarKind kind)
+{
+    for (const BarRule &rule : kBarRules) {
+        if (rule.kind != kind)
+            putAwayBar(rule.kind);
+    }
+    if (barRule(kind).ownedByHost) {
+        SetMargins();
+        m_host.openImageBar();
+        return;
+    }
+    // The tool bar comes back first, so that the bar is laid out for the width the document
+    // keeps beside it.
     kresetToolbar();
     m_bars->show(kind, m_host.clientHeight());
     SetMargins();
 }
 
-void TkEdit::registerBar(BarKind kind, const BarPanel &bar, int heightDivisor)
+void TkEdit::putAwayBar(BarKind kind)
+{
+    if (barRule(kind).ownedByHost)
+        m_host.hideImageBar();
+    else
+        m_bars->hide(kind);
+}
+
+void TkEdit::registerBar(BarKind kind, const BarPanel &bar, int heightDivisor, QAction *command)
 {
     m_bars->registerBar(kind, bar, heightDivisor);
+    const auto toggle = [this, kind] {
+        toggleBar(kind);
+    };
+    QAction *&known = m_barCommands[static_cast<std::size_t>(kind)];
+    if (known != command)
+        connect(command, &QAction::triggered, this, toggle);
+    known = command;
+    if (bar.close)
+        connect(bar.close, &QAbstractButton::clicked, this, toggle);
+}
+
+QAction *TkEdit::barCommand(BarKind kind) const
+{
+    return m_barCommands[static_cast<std::size_t>(kind)];
 }
 
 void TkEdit::kresetToolbar()

@@ -5,6 +5,7 @@
 
 #include "document/core/disk_copy.h"
 #include "document/core/encoding.h"
+#include "document/core/new_page.h"
 #include "document/core/recovery_copy.h"
 #include "document/core/remembered_selection.h"
 #include "document/core/text_rules.h"
@@ -14,6 +15,7 @@
 #include "document/ui/document_menus.h"
 
 #include <QWidget>
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -67,6 +69,8 @@ public:
     kivet::FileFormat fileFormat() const;
     // The Encoding menu: the whole text in the other encoding, modified, saved that way.
     void convertTo(kivet::Encoding encoding);
+    // The encoding and line break that the next whole-text change is made in (an import).
+    void takePageFormat(const kivet::PageFormat &format);
     // A computed change of the whole text (Replace All, an import): one edit, caret at caret.
     bool replaceWholeText(const std::string &documentText, int caret);
 
@@ -96,7 +100,14 @@ public:
     void Saveas1Click();
     void Close1Click();
     void Edit1Click();
+    // A tag bar's menu command and close button: shows the bar, or hides it when it shows.
     void toggleBar(BarKind kind);
+    // One bar shows at a time: showing one puts every other bar of kBarRules away first, the
+    // main window's image bar too.
+    void showBar(BarKind kind);
+    // Without a bar's closing steps: another takes its place, a spell check starts, the window
+    // closes.
+    void putAwayBar(BarKind kind);
     void kresetToolbar();
     void kUpdateStampClick();
     void kUpdateCommentClick();
@@ -116,7 +127,9 @@ public:
 
     // Puts panel in the place of the kind's tag bar, which its menu command toggles.
     // heightDivisor: the bar is the main window's client height divided by it.
-    void registerBar(BarKind kind, const BarPanel &bar, int heightDivisor);
+    // The main window furnishes each document window with the subsystems' tag bars: each bar
+    // with its menu command.
+    void registerBar(BarKind kind, const BarPanel &bar, int heightDivisor, QAction *command);
     QAction *barCommand(BarKind kind) const;
 
 signals:
@@ -133,8 +146,8 @@ protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
-    // Creates the window's tag bars and plugs their commands into its menus.
-    void buildBarsAndCommands();
+    // Plugs the window's own services (find, print, spell check ...) into its menus.
+    void buildServices();
     bool FormCloseQuery();
     void FormClose();
     void EditorSelectionChange();
@@ -148,6 +161,8 @@ private:
     void reload();
     // Every text loaded into the window comes here. A page too long to wrap in a moment opens
     // unwrapped unless the user chose for this window; an import's source says nothing of that.
+    // The text of a new document, of the kind the user chose for new pages.
+    void startNewPage();
     bool loadText(std::string_view text, kivet::Encoding encoding, bool import);
     void showWrapped(bool on);
     void applyLook();
@@ -156,6 +171,7 @@ private:
     void setFileFormat(const kivet::FileFormat &format);
     void updateEncodingItems();
 
+    std::array<QAction *, kBarKinds> m_barCommands{};
     DocumentHost &m_host;
     KEditor *m_editor;
     BarHost *m_bars;

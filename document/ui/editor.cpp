@@ -12,6 +12,7 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QWheelEvent>
 #include <Qsci/qsciprinter.h>
 #include <algorithm>
 #include <limits>
@@ -75,6 +76,7 @@ KEditor::KEditor(QWidget *parent) : QsciScintillaBase(parent)
                     onModified(position, type, text, length);
             });
     connect(this, &QsciScintillaBase::SCN_UPDATEUI, this, &KEditor::onUpdateUi);
+    connect(this, &QsciScintillaBase::SCN_ZOOM, this, [this] { emit zoomChanged(zoom()); });
     // The control changes no text for a word chosen in the list; it goes in once the key or
     // click that chose it is over, as an edit of the editor's own.
     connect(this, qOverload<const char *, int, int, int>(&QsciScintillaBase::SCN_USERLISTSELECTION),
@@ -376,6 +378,15 @@ void KEditor::selectAll()
     reportSelectionIfChanged();
 }
 
+void KEditor::goToLine(int line, int column)
+{
+    const auto lines = static_cast<int>(SendScintilla(SCI_GETLINECOUNT));
+    const BytePosition position =
+        SendScintilla(SCI_FINDCOLUMN, static_cast<unsigned long>(std::clamp(line, 1, lines) - 1),
+                      static_cast<long>(std::max(column, 1) - 1));
+    select(toCharacter(position), 0);
+}
+
 int KEditor::caretLine() const
 {
     const BytePosition caret = SendScintilla(SCI_GETCURRENTPOS);
@@ -388,6 +399,32 @@ int KEditor::caretColumn() const
 {
     const BytePosition caret = SendScintilla(SCI_GETCURRENTPOS);
     return static_cast<int>(SendScintilla(SCI_GETCOLUMN, static_cast<unsigned long>(caret))) + 1;
+}
+
+void KEditor::setZoom(int zoom)
+{
+    SendScintilla(SCI_SETZOOM, static_cast<unsigned long>(zoom));
+}
+
+void KEditor::wheelEvent(QWheelEvent *event)
+{
+    if (!(event->modifiers() & Qt::ControlModifier)) {
+        m_zoomWheel = 0;
+        QsciScintillaBase::wheelEvent(event);
+        return;
+    }
+    constexpr int kNotch = 120;
+    m_zoomWheel += event->angleDelta().y();
+    const int steps = m_zoomWheel / kNotch;
+    m_zoomWheel %= kNotch;
+    if (steps != 0)
+        setZoom(zoom() + steps);
+    event->accept();
+}
+
+int KEditor::zoom() const
+{
+    return static_cast<int>(SendScintilla(SCI_GETZOOM));
 }
 
 void KEditor::setTextMargins()

@@ -67,6 +67,9 @@ public:
     // they are out of sight.
     QRect characterArea(int start, int length) const;
     int caretPosition() const;
+    // The caret to a line and column (from 1, counted as caretColumn counts them), each kept
+    // within the text, in view.
+    void goToLine(int line, int column);
     // Characters [start, end) as drawn on screen.
     QString characters(int start, int end) const;
     // The character under a point in global coordinates, or -1.
@@ -120,6 +123,10 @@ public:
     // Line and column of the caret, from 1; the column counts tabs to their stop.
     int caretLine() const;
     int caretColumn() const;
+    // Points added to every style's size on screen (Scintilla's zoom); Ctrl+wheel changes it
+    // too, and zoomChanged tells of every change.
+    void setZoom(int zoom);
+    int zoom() const;
     // Lays the text out between 10 pixels from the left and 12 from the right edge.
     void setTextMargins();
     // Prints the whole text on white paper, in the screen font's text colour.
@@ -134,6 +141,7 @@ signals:
     // Characters inserted at position (count > 0) or removed from it (count < 0).
     void textEdited(int position, int count);
     void contextMenuRequested(const QPoint &globalPos);
+    void zoomChanged(int zoom);
 
 protected:
     // A new desktop palette (light to dark) takes effect at once.
@@ -144,6 +152,8 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    // Ctrl+wheel zooms a step per notch of the wheel.
+    void wheelEvent(QWheelEvent *event) override;
     // Files dragged from a file manager are left to the main window, which opens them.
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dragMoveEvent(QDragMoveEvent *event) override;
@@ -171,6 +181,11 @@ private:
         kivet::TagPartners partners;
     };
     std::optional<TagAtCaret> tagAtCaret() const;
+    // Markup help reads the text on either side of the control's gap where it can: a read
+    // across the gap moves it, a copy of the text as far as the read goes.
+    char characterByte(BytePosition position) const;
+    bool caretInTagName() const;
+    bool mayHoldStyleSheet(BytePosition from, BytePosition to) const;
     // The text before the caret, at most as far back as markup help reads.
     std::string_view textBeforeCaret() const;
     // The list of words that the typing before the caret may complete, or none.
@@ -303,6 +318,7 @@ private:
     };
     std::optional<Look> m_look;
     int m_lineNumberDigits = 0;
+    int m_zoomWheel = 0; // the wheel's turn towards the next zoom step
     // Positions, length and the control's pending changes; mutable because reading a position
     // remembers it.
     mutable kivet::EditLedger m_ledger;

@@ -2,6 +2,7 @@
 // the list of words that typing may complete, the colours of style sheets.
 
 #include "document/core/completion.h"
+#include "document/core/markup_walk.h"
 #include "document/core/style_sheet_colours.h"
 #include "document/core/tag_match.h"
 #include "document/ui/editor.h"
@@ -9,6 +10,8 @@
 
 #include <QByteArray>
 #include <algorithm>
+#include <string>
+#include <utility>
 
 namespace {
 
@@ -41,8 +44,46 @@ QByteArray listOf(const std::vector<kivet::CompletionWord> &words)
 
 } // namespace
 
+char KEditor::characterByte(BytePosition position) const
+{
+    return static_cast<char>(SendScintilla(SCI_GETCHARAT, static_cast<unsigned long>(position)));
+}
+
+// As matchingTag() finds a tag name, a byte at a time.
+bool KEditor::caretInTagName() const
+{
+    constexpr BytePosition kLongestName = 64;
+    const BytePosition caret = SendScintilla(SCI_GETCURRENTPOS);
+    BytePosition start = caret;
+    while (start > 0 && caret - start < kLongestName &&
+           kivet::isNameCharacter(characterByte(start - 1)))
+        --start;
+    if (start == caret && !kivet::isNameCharacter(characterByte(caret)))
+        return false;
+    return start > 0 &&
+           (characterByte(start - 1) == '<' ||
+            (start > 1 && characterByte(start - 1) == '/' && characterByte(start - 2) == '<'));
+}
+
+bool KEditor::mayHoldStyleSheet(BytePosition from, BytePosition to) const
+{
+    const BytePosition gap = std::clamp<BytePosition>(SendScintilla(SCI_GETGAPPOSITION), from, to);
+    for (const auto &[start, end] : {std::pair{from, gap}, std::pair{gap, to}}) {
+        if (end > start && kivet::mayHoldStyleSheet(std::string_view(
+                               rangePointer(start, end), static_cast<size_t>(end - start))))
+            return true;
+    }
+    // A "<style" across the gap.
+    std::string around;
+    for (BytePosition at = std::max(from, gap - 6); at < std::min(to, gap + 6); ++at)
+        around += characterByte(at);
+    return kivet::mayHoldStyleSheet(around);
+}
+
 std::optional<KEditor::TagAtCaret> KEditor::tagAtCaret() const
 {
+    if (!caretInTagName())
+        return std::nullopt;
     const BytePosition caret = SendScintilla(SCI_GETCURRENTPOS);
     const BytePosition from = std::max<BytePosition>(0, caret - kTagReach);
     const BytePosition to = std::min<BytePosition>(SendScintilla(SCI_GETLENGTH), caret + kTagReach);
@@ -146,6 +187,8 @@ void KEditor::colourStyleSheets()
     if (!m_look || !m_look->options.syntaxColors || to <= from)
         return;
     const BytePosition start = std::max<BytePosition>(0, from - kTagReach);
+    if (!mayHoldStyleSheet(start, to))
+        return;
     const char *text = rangePointer(start, to);
     const auto parts =
         kivet::styleSheetParts(std::string_view(text, static_cast<size_t>(to - start)),

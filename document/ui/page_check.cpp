@@ -56,6 +56,8 @@ public:
         tidyOptSetInt(m_doc, TidyShowErrors, 100000);
         tidyOptSetBool(m_doc, TidyShowWarnings, yes);
         tidyOptSetBool(m_doc, TidyQuiet, yes);
+        // A tab is one column, as it is one character of the text.
+        tidyOptSetInt(m_doc, TidyTabSize, 1);
         if (tidySetInCharEncoding(m_doc, encoding == kivet::Encoding::Utf8 ? "utf8" : "win1252") <
             0)
             return false;

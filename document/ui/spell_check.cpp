@@ -13,10 +13,6 @@
 
 namespace {
 
-// The bars that Spell Check hides; the forms bar and the image bar stay as they are.
-constexpr BarKind kHiddenBars[] = {BarKind::Color, BarKind::Type,   BarKind::Char,
-                                   BarKind::Code,  BarKind::Frames, BarKind::Table};
-
 QString toField(const std::string &utf8)
 {
     return QString::fromStdString(utf8);
@@ -35,8 +31,10 @@ SpellCheck::~SpellCheck() = default;
 
 void SpellCheck::kspellCheckClick()
 {
-    for (const BarKind kind : kHiddenBars)
-        m_window->bars()->hide(kind);
+    for (const BarRule &rule : kBarRules) {
+        if (rule.spellCheckHides)
+            m_window->putAwayBar(rule.kind);
+    }
     check();
     m_window->SetMargins();
 }

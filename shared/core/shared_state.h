@@ -35,6 +35,10 @@ struct EditorOptions
     bool operator==(const EditorOptions &) const = default;
 };
 
+// What File, New starts: an HTML5 page in UTF-8 with "\n" breaks, or the classic page in
+// Windows-1252 with "\r\n" breaks. The settings file keeps it as "NewPages" in "Editor".
+enum class NewPageKind { Html5, Classic };
+
 struct SharedState
 {
     std::string BrowserPath;
@@ -43,6 +47,11 @@ struct SharedState
     bool ShowHints = true;
     ScreenFont screenFont;
     EditorOptions editor;
+    // Points added to the screen font's size in every document, not kept in the font itself.
+    int zoom = 0;
+    // At a start without files, the documents of the last exit open again.
+    bool restoreSession = true;
+    NewPageKind newPages = NewPageKind::Html5;
 };
 
 } // namespace kivet

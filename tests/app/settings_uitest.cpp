@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -18,6 +19,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QToolTip>
+#include <filesystem>
 #include <functional>
 
 namespace {
@@ -54,9 +56,11 @@ const std::string kLaterSections = "[BrowserPath]\r\n"
                                    "SyntaxColors=1\r\n"
                                    "LineNumbers=0\r\n"
                                    "CloseTags=0\r\n"
-                                   "Folding=0\r\n";
-const std::string kFirstRunFile =
-    kVersionPart + "[Display]\r\nFont=MS Sans Serif\r\n" + kFontKeys + kLaterSections;
+                                   "Folding=0\r\n"
+                                   "Zoom=0\r\n"
+                                   "RestoreSession=1\r\n";
+const std::string kFirstRunFile = kVersionPart + "[Display]\r\nFont=MS Sans Serif\r\n" + kFontKeys +
+                                  kLaterSections + "NewPages=HTML5\r\n";
 
 } // namespace
 
@@ -83,6 +87,7 @@ protected:
 
 TEST_F(SettingsFile, AFirstStartUsesTheDefaultsAndWritesThemAtExit)
 {
+    classicPages = false;
     start();
     const kivet::SharedState &shared = main->shared();
     EXPECT_EQ(shared.screenFont, kivet::ScreenFont{});
@@ -92,6 +97,7 @@ TEST_F(SettingsFile, AFirstStartUsesTheDefaultsAndWritesThemAtExit)
     EXPECT_FALSE(main->toolbar()->isVisible());
     EXPECT_TRUE(shared.DocExtension);
     EXPECT_TRUE(shared.ShowHints);
+    EXPECT_EQ(shared.newPages, kivet::NewPageKind::Html5);
     EXPECT_EQ(readFile("kivet.ini"), "<missing>");
 
     ASSERT_TRUE(exitProgram());
@@ -183,7 +189,46 @@ TEST_F(SettingsFile, UnknownSectionsKeysAndCommentsAreKept)
                                          "Spell=1\r\n"
                                          "[History]\r\n"
                                          "7=/kept/seven.htm\r\n" +
-                                         kVersionPart + kLaterSections);
+                                         kVersionPart + kLaterSections + "NewPages=Classic\r\n");
+}
+
+// New pages: HTML5 on a first run, classic for whoever has a kivet.ini, and the dialog's choice
+// kept across a restart.
+TEST_F(SettingsFile, NewPagesAreHtml5OnAFirstRunAndClassicForAnExistingFile)
+{
+    classicPages = false;
+    for (const auto &[file, kind] :
+         {std::pair{std::string("<none>"), kivet::NewPageKind::Html5},
+          {"", kivet::NewPageKind::Classic},
+          {"[Display]\r\nFont=Courier\r\n", kivet::NewPageKind::Classic},
+          {"[editor]\r\nnewpages=html5\r\n", kivet::NewPageKind::Html5},
+          {"[Editor]\r\nNewPages=Classic\r\n", kivet::NewPageKind::Classic},
+          {"[Editor]\r\nNewPages=XHTML\r\n", kivet::NewPageKind::Classic}}) {
+        std::filesystem::remove(path("kivet.ini"));
+        if (file != "<none>")
+            writeFile("kivet.ini", file);
+        start();
+        EXPECT_EQ(main->shared().newPages, kind) << file;
+        main.reset();
+    }
+
+    std::filesystem::remove(path("kivet.ini"));
+    start();
+    useSettingsDialog([&](QDialog &dialog) {
+        auto *pages = find<QComboBox>(&dialog, "kNewPages");
+        EXPECT_EQ(pages->currentText(), "HTML5 (UTF-8, LF)");
+        pages->setCurrentIndex(pages->findText("Classic (Windows-1252, CR LF)"));
+        find<QPushButton>(&dialog, "kPrefsSave")->click();
+    });
+    EXPECT_EQ(main->shared().newPages, kivet::NewPageKind::Classic);
+    ASSERT_TRUE(exitProgram());
+    EXPECT_NE(readFile("kivet.ini").find("NewPages=Classic\r\n"), std::string::npos);
+    start();
+    EXPECT_EQ(main->shared().newPages, kivet::NewPageKind::Classic);
+    useSettingsDialog([&](QDialog &dialog) {
+        EXPECT_EQ(find<QComboBox>(&dialog, "kNewPages")->currentText(),
+                  "Classic (Windows-1252, CR LF)");
+    });
 }
 
 TEST_F(SettingsFile, AFailedWriteIsReportedAndKeepsTheOldFile)

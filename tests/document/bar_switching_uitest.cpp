@@ -71,6 +71,8 @@ kivet::BarLayout expectedLayout(BarKind kind, int w, int h)
                 {"kinsertFrames", l.insertFrames},
                 {"kcloseFramesPanel", l.close}};
     }
+    case BarKind::Image: // laid out by the image bar's own tests
+        break;
     }
     return {};
 }

@@ -10,11 +10,13 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
 #include <QTest>
+#include <QTimer>
 #include <random>
 
 using kivet::kNewDocumentTemplate;
@@ -393,12 +395,18 @@ TEST_F(Editing, ControlKeysThatWouldRewriteLinesAreGone)
     TkEdit &doc = documentWith("line\r\n");
     KEditor &editor = editorOf(doc);
     editor.setFocus();
+    // Ctrl+L is Go to line now: it asks, and cancelled it leaves the line as it was.
+    QTimer::singleShot(0, [] {
+        if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
+            dialog->reject();
+    });
     for (const char key : {'L', 'T', 'U'})
         QTest::keyClick(&editor, key, Qt::ControlModifier);
     QTest::keyClick(&editor, Qt::Key_Tab);
     EXPECT_EQ(doc.text(), "\tline\r\n");
 
     main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
     doc.setSelStart(1);
     doc.setSelLength(2);
     QTest::keyClick(&editor, Qt::Key_D, Qt::ControlModifier); // the Edit menu's Delete
@@ -454,8 +462,8 @@ TEST_F(Editing, ABarCommandShowsOneBarAtATimeAndHidesItAgain)
     TkEdit &doc = newDocument();
     auto *type = new QWidget;
     auto *color = new QWidget;
-    doc.registerBar(BarKind::Type, {type, nullptr, {}}, 4);
-    doc.registerBar(BarKind::Color, {color, nullptr, {}}, 6);
+    doc.registerBar(BarKind::Type, {type, nullptr, {}}, 4, doc.barCommand(BarKind::Type));
+    doc.registerBar(BarKind::Color, {color, nullptr, {}}, 6, doc.barCommand(BarKind::Color));
     EXPECT_TRUE(doc.barCommand(BarKind::Type)->isEnabled());
 
     doc.barCommand(BarKind::Type)->trigger();

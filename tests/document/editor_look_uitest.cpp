@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QPalette>
 #include <Qsci/qscilexerhtml.h>
+#include <functional>
 
 namespace {
 
@@ -62,6 +63,21 @@ protected:
         QApplication::setPalette(dark);
     }
 
+    // Opens page in the light palette, then in the dark one, and checks the editor in each.
+    void inBothPalettes(const std::string &page, const std::function<void(KEditor &)> &check)
+    {
+        for (const bool dark : {false, true}) {
+            SCOPED_TRACE(dark ? "dark" : "light");
+            if (dark)
+                useDarkPalette();
+            TkEdit &doc = documentWith(page);
+            doc.FormActivate();
+            check(editorOf(doc));
+            doc.close();
+            settle();
+        }
+    }
+
     static constexpr const char *kPage =
         "<html><body bgcolor=\"#fff\"><!-- note --><p>caf&eacute;</p>"
         "<script>var x = 1;</script></body></html>";
@@ -69,13 +85,7 @@ protected:
 
 TEST_F(EditorLook, PaperAndTextFollowTheLightAndTheDarkPalette)
 {
-    for (const bool dark : {false, true}) {
-        SCOPED_TRACE(dark ? "dark" : "light");
-        if (dark)
-            useDarkPalette();
-        TkEdit &doc = documentWith(kPage);
-        doc.FormActivate();
-        KEditor &e = editorOf(doc);
+    inBothPalettes(kPage, [](KEditor &e) {
         const QPalette palette = QApplication::palette();
         EXPECT_EQ(back(e, QsciScintillaBase::STYLE_DEFAULT), rgb(palette.color(QPalette::Base)));
         EXPECT_EQ(fore(e, QsciScintillaBase::STYLE_DEFAULT), rgb(palette.color(QPalette::Text)));
@@ -85,9 +95,7 @@ TEST_F(EditorLook, PaperAndTextFollowTheLightAndTheDarkPalette)
             EXPECT_GE(kivet::contrast(fore(e, style), back(e, style)), kivet::kReadableContrast)
                 << style;
         }
-        doc.close();
-        settle();
-    }
+    });
     // A document open while the desktop turns dark follows at once.
     QApplication::setPalette(QPalette());
     TkEdit &doc = documentWith(kPage);
@@ -99,13 +107,7 @@ TEST_F(EditorLook, PaperAndTextFollowTheLightAndTheDarkPalette)
 TEST_F(EditorLook, ScriptKeywordsNumbersAndCommentsHaveColoursOfTheirOwn)
 {
     const std::string page = "<p>x</p><script>\nif (n > 42) // line\n{ /* block */ }\n</script>";
-    for (const bool dark : {false, true}) {
-        SCOPED_TRACE(dark ? "dark" : "light");
-        if (dark)
-            useDarkPalette();
-        TkEdit &doc = documentWith(page);
-        doc.FormActivate();
-        KEditor &e = editorOf(doc);
+    inBothPalettes(page, [&page](KEditor &e) {
         const kivet::Rgb text = fore(e, QsciScintillaBase::STYLE_DEFAULT);
         const std::pair<const char *, int> words[] = {
             {"if", QsciLexerHTML::JavaScriptKeyword},
@@ -119,9 +121,7 @@ TEST_F(EditorLook, ScriptKeywordsNumbersAndCommentsHaveColoursOfTheirOwn)
             EXPECT_GE(kivet::contrast(fore(e, style), back(e, style)), kivet::kReadableContrast)
                 << word;
         }
-        doc.close();
-        settle();
-    }
+    });
 }
 
 TEST_F(EditorLook, AFontColourGetsAPaperItReadsOn)

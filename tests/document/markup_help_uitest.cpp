@@ -196,7 +196,7 @@ TEST_F(MarkupHelp, HeadingsListsTheTitleAndHeadingsAndMovesTheCaretToTheChosenOn
 TEST_F(MarkupHelp, CheckPageListsTidysMessagesAndAClickMovesThere)
 {
     const std::string page = "<!DOCTYPE html>\r\n<html>\r\n<head><title>t</title></head>\r\n"
-                             "<body>\r\n<p>one</p>\r\n  <p>a <b>two</p>\r\n</body>\r\n</html>\r\n";
+                             "<body>\r\n<p>one</p>\r\n\t<p>a <b>two</p>\r\n</body>\r\n</html>\r\n";
     TkEdit &doc = documentWith(page);
     QListWidget *list = doc.markupTools()->checkList();
     EXPECT_FALSE(list->isVisibleTo(&doc));
@@ -204,7 +204,8 @@ TEST_F(MarkupHelp, CheckPageListsTidysMessagesAndAClickMovesThere)
     EXPECT_TRUE(list->isVisibleTo(&doc));
     ASSERT_EQ(list->count(), 1);
     QListWidgetItem *missing = list->item(0);
-    EXPECT_EQ(missing->text().toStdString(), "Line 6, column 8: Warning: missing </b> before </p>");
+    // The tab before it is one column, as it is one character.
+    EXPECT_EQ(missing->text().toStdString(), "Line 6, column 7: Warning: missing </b> before </p>");
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(missing).center());
     EXPECT_EQ(doc.SelStart(), static_cast<int>(page.find("<b>")));
     EXPECT_EQ(doc.text(), page);

@@ -144,7 +144,8 @@ protected:
     void showFolder(const std::string &folder)
     {
         panel()->showFolder(QString::fromStdString(folder));
-        const bool exists = QFileInfo::exists(QString::fromStdString(folder));
+        // By its bytes: a name that is not UTF-8 does not survive a QString.
+        const bool exists = std::filesystem::exists(folder);
         EXPECT_TRUE(QTest::qWaitFor([&] {
             return !exists || (panel()->filesListed() && fileModel()->rowCount(fileRoot()) > 0);
         }));

@@ -34,6 +34,8 @@ void ProgramTest::TearDown()
 TkMain &ProgramTest::start()
 {
     main = std::make_unique<TkMain>(folder->path() + "/", &dialogs);
+    if (classicPages)
+        main->shared().newPages = kivet::NewPageKind::Classic;
     main->resize(900, 700);
     main->show();
     settle();

@@ -55,6 +55,9 @@ protected:
     // The names of the entries in folder; none when it cannot be read.
     static std::vector<std::string> namesIn(const std::string &folder);
 
+    // The worked examples are classic pages; a test of the first run's HTML5 pages clears
+    // this before start().
+    bool classicPages = true;
     ScriptedDialogs dialogs;
     std::unique_ptr<QTemporaryDir> folder;
     std::unique_ptr<TkMain> main;

@@ -1,0 +1,16 @@
+#pragma once
+
+// Options, Settings of a document window: the main window's Browser, Screen font and set-up
+// commands, reachable while a document takes the main window's File menu's place.
+
+#include <QObject>
+
+class TkEdit;
+
+class SettingsMenu : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit SettingsMenu(TkEdit *window);
+};
