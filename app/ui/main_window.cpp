@@ -148,6 +148,8 @@ TkMain::TkMain(const kivet::ProgramFiles &files, UserDialogs *dialogs, QWidget *
     status->addWidget(line);
     auto *encoding = new DocumentField(DocumentField::kEncoding);
     status->addWidget(encoding);
+    auto *lineBreak = new DocumentField(DocumentField::kLineBreak);
+    status->addWidget(lineBreak);
     auto *wrapNote = new DocumentField(DocumentField::kWrapNote);
     status->addWidget(wrapNote);
     m_caretField = new DocumentField(DocumentField::kCaret);
@@ -182,12 +184,13 @@ TkMain::TkMain(const kivet::ProgramFiles &files, UserDialogs *dialogs, QWidget *
     }
     connect(m.Window1, &QMenu::aboutToShow, this, &TkMain::fillGoMenu);
     connect(m_mdi, &QMdiArea::subWindowActivated, this,
-            [this, encoding, wrapNote](QMdiSubWindow *window) {
+            [this, encoding, lineBreak, wrapNote](QMdiSubWindow *window) {
                 m_front.follow(window);
                 m_tabClose->follow(window);
                 auto *document = window ? qobject_cast<TkEdit *>(window->widget()) : nullptr;
                 showMenusOf(document);
                 encoding->follow(document);
+                lineBreak->follow(document);
                 wrapNote->follow(document);
                 m_caretField->follow(document);
                 if (document)

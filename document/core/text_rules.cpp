@@ -29,6 +29,34 @@ std::string toDocumentBreaks(std::string_view programText, LineBreak lineBreak)
     return out;
 }
 
+bool hasMixedLineBreaks(std::string_view text)
+{
+    bool crLf = false;
+    bool lf = false;
+    bool cr = false;
+    for (std::size_t at = text.find_first_of("\r\n"); at != std::string_view::npos;
+         at = text.find_first_of("\r\n", at + 1)) {
+        if (text[at] == '\n') {
+            lf = true;
+        } else if (at + 1 < text.size() && text[at + 1] == '\n') {
+            crLf = true;
+            ++at;
+        } else {
+            cr = true;
+        }
+        if (crLf + lf + cr > 1)
+            return true;
+    }
+    return false;
+}
+
+std::string_view lineBreakName(LineBreak lineBreak, bool mixed)
+{
+    if (mixed)
+        return "mixed";
+    return lineBreak == LineBreak::Lf ? "LF" : "CR LF";
+}
+
 std::string convertLineBreaks(std::string_view text, LineBreak lineBreak)
 {
     if (lineBreak == LineBreak::Lf)

@@ -24,6 +24,12 @@ std::string toDocumentBreaks(std::string_view programText, LineBreak lineBreak);
 // pasted text arrives with the clipboard's breaks.
 std::string withLineBreak(std::string_view text, LineBreak lineBreak);
 
+// Whether the text ends its lines in more than one way ("\r\n", lone "\n", lone "\r").
+bool hasMixedLineBreaks(std::string_view text);
+
+// What the status line calls a document's break: "CR LF", "LF" or "mixed".
+std::string_view lineBreakName(LineBreak lineBreak, bool mixed);
+
 // A document's own breaks, "\r\n" and lone "\n", become the given one; a lone "\r" is no
 // break on Linux and stays as it is.
 std::string convertLineBreaks(std::string_view text, LineBreak lineBreak);

@@ -13,6 +13,17 @@ const DocumentField::Kind DocumentField::kEncoding = {
         return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
     }};
 
+const DocumentField::Kind DocumentField::kLineBreak = {
+    "kLineBreakStatus", "Line break", "Options > Line breaks converts them",
+    [](TkEdit &document, DocumentField &field) {
+        return connect(&document, &TkEdit::fileFormatChanged, &field, &DocumentField::refresh);
+    },
+    [](const TkEdit &document) -> std::optional<QString> {
+        const std::string_view name =
+            kivet::lineBreakName(document.lineBreak(), document.hasMixedLineBreaks());
+        return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+    }};
+
 const DocumentField::Kind DocumentField::kWrapNote = {
     "kWrapStatus", "Word wrap", "Options > Word wrap wraps the lines",
     [](TkEdit &document, DocumentField &field) {

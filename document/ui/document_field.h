@@ -26,6 +26,7 @@ public:
         std::optional<QString> (*text)(const TkEdit &document);
     };
     static const Kind kEncoding;
+    static const Kind kLineBreak;
     static const Kind kWrapNote;
     static const Kind kCaret;
 

@@ -102,6 +102,15 @@ DocumentMenus buildDocumentMenus(QWidget *owner)
         choice->setCheckable(true);
         encodings->addAction(choice);
     }
+    m.kLineBreaks = m.options->addMenu("Line breaks");
+    m.kLineBreaks->setObjectName("kLineBreaks");
+    auto *lineBreaks = new QActionGroup(m.kLineBreaks);
+    m.kLineBreakCrLf = addMenuItem(m.kLineBreaks, "kLineBreakCrLf", "CR LF");
+    m.kLineBreakLf = addMenuItem(m.kLineBreaks, "kLineBreakLf", "LF");
+    for (QAction *choice : {m.kLineBreakCrLf, m.kLineBreakLf}) {
+        choice->setCheckable(true);
+        lineBreaks->addAction(choice);
+    }
     m.kZoom = m.options->addMenu("&Zoom");
     m.kZoom->setObjectName("kZoom");
     m.kZoomIn = addMenuItem(m.kZoom, "kZoomIn", "Zoom &in", QKeySequence::ZoomIn);

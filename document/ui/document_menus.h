@@ -71,6 +71,10 @@ struct DocumentMenus
     QMenu *kEncoding = nullptr;
     QAction *kEncoding1252 = nullptr;
     QAction *kEncodingUtf8 = nullptr;
+    // The document's line break; choosing one converts every break of the text to it.
+    QMenu *kLineBreaks = nullptr;
+    QAction *kLineBreakCrLf = nullptr;
+    QAction *kLineBreakLf = nullptr;
     // The text's size on screen in every document.
     QMenu *kZoom = nullptr;
     QAction *kZoomIn = nullptr;

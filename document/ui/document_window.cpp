@@ -134,7 +134,12 @@ TkEdit::TkEdit(DocumentHost &host)
             [this] { convertTo(kivet::Encoding::Windows1252); });
     connect(m.kEncodingUtf8, &QAction::triggered, this,
             [this] { convertTo(kivet::Encoding::Utf8); });
+    connect(m.kLineBreakCrLf, &QAction::triggered, this,
+            [this] { convertLineBreaks(kivet::LineBreak::CrLf); });
+    connect(m.kLineBreakLf, &QAction::triggered, this,
+            [this] { convertLineBreaks(kivet::LineBreak::Lf); });
     updateEncodingItems();
+    updateLineBreakItems();
 
     buildServices();
     m_host.furnish(*this);
@@ -314,8 +319,9 @@ bool TkEdit::LoadDocument(const std::string &path, ImportMode mode)
 
 void TkEdit::takePageFormat(const kivet::PageFormat &format)
 {
-    setFileFormat({format.encoding});
     m_editor->setLineBreak(format.lineBreak);
+    m_mixedBreaks = false;
+    setFileFormat({format.encoding});
 }
 
 void TkEdit::startNewPage()
@@ -330,6 +336,7 @@ bool TkEdit::loadText(std::string_view text, kivet::Encoding encoding, bool impo
 {
     if (!m_editor->loadBytes(text, encoding))
         return false;
+    m_mixedBreaks = kivet::hasMixedLineBreaks(text);
     const auto length = static_cast<std::size_t>(m_editor->length());
     showWrapped(m_chosenWrap.value_or(import || length <= kivet::kLongestWrappedPage));
     return true;
@@ -718,6 +725,7 @@ void TkEdit::setFileFormat(const kivet::FileFormat &format)
     m_byteOrderMark = format.byteOrderMark;
     m_invalidUtf8 = format.invalidUtf8;
     updateEncodingItems();
+    updateLineBreakItems();
     emit fileFormatChanged();
 }
 
@@ -726,6 +734,41 @@ void TkEdit::updateEncodingItems()
     const bool utf8 = encoding() == kivet::Encoding::Utf8;
     m_menus.kEncodingUtf8->setChecked(utf8);
     m_menus.kEncoding1252->setChecked(!utf8);
+}
+
+void TkEdit::updateLineBreakItems()
+{
+    const bool lf = lineBreak() == kivet::LineBreak::Lf;
+    m_menus.kLineBreakLf->setChecked(lf);
+    m_menus.kLineBreakCrLf->setChecked(!lf);
+}
+
+void TkEdit::convertLineBreaks(kivet::LineBreak target)
+{
+    if (target == lineBreak() && !m_mixedBreaks) {
+        updateLineBreakItems();
+        return;
+    }
+    const std::string old = text();
+    const std::string converted = kivet::convertLineBreaks(old, target);
+    if (converted != old) {
+        // The caret stays on its line and column.
+        const std::string before = old.substr(0, kivet::byteOffsetOf(old, SelStart(), encoding()));
+        const auto caret =
+            kivet::characterCount(kivet::convertLineBreaks(before, target), encoding());
+        if (!replaceWholeText(converted, static_cast<int>(caret))) {
+            updateLineBreakItems();
+            dialogs().inform("With " + std::string(kivet::lineBreakName(target, false)) +
+                             " line breaks the document would be longer than " +
+                             std::to_string(kivet::kMaxDocumentLength) +
+                             " characters; its line breaks stay as they are.");
+            return;
+        }
+    }
+    m_editor->setLineBreak(target);
+    m_mixedBreaks = false;
+    updateLineBreakItems();
+    emit fileFormatChanged();
 }
 
 void TkEdit::EditorSelectionChange()

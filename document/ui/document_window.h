@@ -69,6 +69,11 @@ public:
     kivet::FileFormat fileFormat() const;
     // The Encoding menu: the whole text in the other encoding, modified, saved that way.
     void convertTo(kivet::Encoding encoding);
+    // Every line break of the text becomes this one, in one undoable edit.
+    void convertLineBreaks(kivet::LineBreak lineBreak);
+    // Whether the text ended its lines in more than one way when it was read; it keeps them
+    // until the user converts.
+    bool hasMixedLineBreaks() const { return m_mixedBreaks; }
     // The encoding and line break that the next whole-text change is made in (an import).
     void takePageFormat(const kivet::PageFormat &format);
     // A computed change of the whole text (Replace All, an import): one edit, caret at caret.
@@ -170,6 +175,7 @@ private:
     // The encoding goes to the editor, which reads and writes the text in it.
     void setFileFormat(const kivet::FileFormat &format);
     void updateEncodingItems();
+    void updateLineBreakItems();
 
     std::array<QAction *, kBarKinds> m_barCommands{};
     DocumentHost &m_host;
@@ -181,6 +187,7 @@ private:
     std::string m_openedPath;
     // What the file held besides its encoding, which the editor keeps.
     bool m_byteOrderMark = false;
+    bool m_mixedBreaks = false;
     bool m_invalidUtf8 = false;
     kivet::TextRange m_remembered;
     kivet::DiskCopy m_disk;

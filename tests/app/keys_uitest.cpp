@@ -16,15 +16,6 @@
 
 class Keys : public ProgramTest
 {
-protected:
-    KEditor &focusedEditor(TkEdit &document)
-    {
-        main->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(main.get()));
-        KEditor &editor = editorOf(document);
-        editor.setFocus();
-        return editor;
-    }
 };
 
 TEST_F(Keys, KeysWithCtrlAltOrMetaThatAreNoCommandTypeNothing)

@@ -9,13 +9,6 @@
 class Zoom : public ProgramTest
 {
 protected:
-    KEditor &focusedEditor(TkEdit &document)
-    {
-        main->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(main.get()));
-        editorOf(document).setFocus();
-        return editorOf(document);
-    }
     std::pair<int, int> zooms(TkEdit &first, TkEdit &second) const
     {
         return {editorOf(first).zoom(), editorOf(second).zoom()};

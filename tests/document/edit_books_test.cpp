@@ -85,7 +85,9 @@ TEST(TypingRun, EndsAtAnotherKindOfEditAnInterruptionOrAPause)
 {
     using Kind = TypingRun::Kind;
     const TypingRun::Clock::time_point t0{};
-    const auto later = [&](int ms) { return t0 + std::chrono::milliseconds(ms); };
+    const auto later = [&](int ms) {
+        return t0 + std::chrono::milliseconds(ms);
+    };
     TypingRun run;
     EXPECT_FALSE(run.joins(Kind::Insertion, t0));
     EXPECT_TRUE(run.joins(Kind::Insertion, later(300)));

@@ -39,13 +39,6 @@ protected:
         QTest::keyClicks(field, text);
         QTest::keyClick(field, Qt::Key_Return);
     }
-    KEditor &focusedEditor(TkEdit &document)
-    {
-        main->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(main.get()));
-        editorOf(document).setFocus();
-        return editorOf(document);
-    }
     bool m_asked = false;
     bool m_leftOpen = false;
 };

@@ -118,3 +118,16 @@ TEST_F(FileIo, FailedWriteLeavesTheOldFile)
     EXPECT_EQ(readFileBytes(path), "old");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 1);
 }
+
+TEST(TextRules, MixedLineBreaksAreTwoKindsOfLineEndInOneText)
+{
+    for (const auto &[text, mixed] : {std::pair{"a\r\nb\r\n", false},
+                                      {"a\nb\n", false},
+                                      {"a\rb", false},
+                                      {"", false},
+                                      {"a\r\nb\n", true},
+                                      {"a\nb\r", true},
+                                      {"\r\r\n", true}}) {
+        EXPECT_EQ(kivet::hasMixedLineBreaks(text), mixed) << text;
+    }
+}

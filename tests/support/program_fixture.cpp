@@ -10,6 +10,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QTest>
 #include <filesystem>
 
 void ProgramTest::SetUp()
@@ -110,6 +111,15 @@ TkEdit &ProgramTest::documentWith(const std::string &bytes)
 KEditor &ProgramTest::editorOf(TkEdit &document) const
 {
     return *document.editor();
+}
+
+KEditor &ProgramTest::focusedEditor(TkEdit &document)
+{
+    main->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(main.get()));
+    KEditor &editor = editorOf(document);
+    editor.setFocus();
+    return editor;
 }
 
 void ProgramTest::activateAgain(TkEdit &document)

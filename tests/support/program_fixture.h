@@ -40,6 +40,8 @@ protected:
     // A document window opened from the file doc.htm that holds bytes.
     TkEdit &documentWith(const std::string &bytes);
     KEditor &editorOf(TkEdit &document) const;
+    // The main window active and the document's text focused, as for keys the user presses.
+    KEditor &focusedEditor(TkEdit &document);
     // The document's window loses the activation and gets it back (a dialog came and went, or
     // the user was in another program), as the window system tells it.
     void activateAgain(TkEdit &document);
