@@ -36,6 +36,9 @@ PagePrinter::PagePrinter() : QsciPrinter(QPrinter::HighResolution)
 bool PagePrinter::printDocument(KEditor &editor, const QString &fileName)
 {
     m_fileName = fileName;
+    // The layout reads the page range whatever the dialog chose: "all" must leave none behind.
+    if (QPrinter::printRange() == QPrinter::AllPages)
+        setPageRanges(QPageRanges());
     m_pageCount = countPages(editor);
     return editor.print(*this);
 }

@@ -201,6 +201,15 @@ TEST_F(PrintingToPdf, APrintToAFileGoesBesideThePageWithMarginsAndPageNumbers)
     const QString second = run("pdftotext", {QString::fromStdString(path("two.pdf")), "-"});
     EXPECT_TRUE(second.contains(QString("page 2 of %1").arg(pages))) << second.toStdString();
     EXPECT_FALSE(second.contains("Line 1</p>"));
+
+    dialogs.printDialogs.push_back([this](QPrinter &printer) {
+        printer.setOutputFileName(QString::fromStdString(path("copies.pdf")));
+        printer.setPrintRange(QPrinter::AllPages);
+        printer.setCopyCount(2);
+        return true;
+    });
+    doc.menus().Print1->trigger();
+    EXPECT_EQ(pdfInfo(path("copies.pdf"), "Pages").toInt(), 2 * pages);
 }
 
 TEST_F(PrintingToPdf, PrintPreviewShowsThePagesAsTheyWillPrint)
