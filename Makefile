@@ -1,11 +1,11 @@
 # kivet: `make run` builds and starts the program, `make test` runs every test,
-# `make install PREFIX=...` installs it (default /usr/local).
+# `make install PREFIX=...` installs it (default /usr/local), `make deb` builds the Debian package.
 BUILD ?= build
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
 PREFIX ?= /usr/local
 
-.PHONY: all deps build run test sanitize bench fuzz install format clean
+.PHONY: all deps build run test sanitize bench fuzz install deb format clean
 
 all: build
 
@@ -53,6 +53,10 @@ fuzz:
 
 install: build
 	cmake --install $(BUILD) --prefix $(PREFIX)
+
+# $(BUILD)/kivet_<version>_amd64.deb, built from a copy of the tree and checked by lintian.
+deb: deps
+	scripts/build-deb $(BUILD) $(JOBS)
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')

@@ -6,17 +6,14 @@
 #   installed_program.sh BUILD_FOLDER
 set -euo pipefail
 build=$(cd "$1" && pwd)
+source "$(dirname "$0")/../support/shown_program.sh"
 work=$(mktemp -d /tmp/kivet-install-XXXXXX)
-xvfb=""
-program=""
 cleanup() {
-    [ -z "$program" ] || kill -9 "$program" 2>/dev/null || true
-    [ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null || true
+    stop_shown_program
     chmod -R u+w "$work"
     rm -rf "$work"
 }
 trap cleanup EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
 for tool in desktop-file-validate appstreamcli Xvfb xdotool; do
     command -v "$tool" >/dev/null || fail "$tool is missing: run scripts/install-deps"
 done
@@ -40,42 +37,8 @@ chmod -R a-w "$prefix"
 listing() { (cd "$prefix" && find . -printf '%p %s %T@ %m\n' | sort); }
 before=$(listing)
 
-export HOME=$work/home
-unset XDG_CONFIG_HOME XDG_STATE_HOME
-mkdir -p "$HOME"
-cd "$work"
-printf '<p>page</p>\n' >page.html
-
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-exec 3>&-
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || fail "no virtual display"
-export DISPLAY=":$(cat "$work/display")" QT_QPA_PLATFORM=xcb
-
-# Starts the installed program, checks that its window is the only one shown (a message box
-# would be a second), then ends it with Ctrl+Q as a user would.
-run() {
-    "$prefix/bin/kivet" "$@" >"$work/output" 2>&1 &
-    program=$!
-    local windows=""
-    for _ in $(seq 200); do
-        windows=$(xdotool search --onlyvisible --pid "$program" 2>/dev/null || true)
-        [ -n "$windows" ] && break
-        sleep 0.05
-    done
-    [ -n "$windows" ] || fail "the program showed no window"
-    sleep 1
-    windows=$(xdotool search --onlyvisible --pid "$program" || true)
-    [ "$(echo "$windows" | wc -l)" -eq 1 ] ||
-        fail "a message box was shown: $(for w in $windows; do xdotool getwindowname "$w"; done)"
-    xdotool windowfocus --sync "$windows" key ctrl+q
-    for _ in $(seq 100); do kill -0 "$program" 2>/dev/null || break; sleep 0.05; done
-    kill -0 "$program" 2>/dev/null && fail "Ctrl+Q did not end the program"
-    wait "$program" || fail "the program ended with $?: $(cat "$work/output")"
-    program=""
-}
+start_as_new_user "$work"
+run() { run_shown "$prefix/bin/kivet" "$@"; }
 
 run page.html
 settings=$HOME/.config/kivet/kivet.ini
