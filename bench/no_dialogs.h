@@ -20,6 +20,7 @@ public:
     std::optional<kivet::ScreenFont> chooseFont(const kivet::ScreenFont &) override { return {}; }
     bool choosePrinter(QPrinter &) override { return false; }
     bool setUpPrinter(QPrinter &) override { return false; }
+    void previewPrint(QPrinter &, const std::function<void(QPrinter &)> &) override {}
     // A spell check walks the whole text.
     SpellAnswer askSpelling(const SpellQuestion &) override { return {SpellAction::SkipAll, {}}; }
     void endSpelling() override {}

@@ -18,6 +18,7 @@
 #include "document/core/recovery_copy.h"
 #include "document/ui/document_field.h"
 #include "document/ui/editor.h"
+#include "document/ui/page_printer.h"
 #include "document/ui/recovery_keeper.h"
 #include "imagebar/ui/image_panel.h"
 #include "shared/core/file_filters.h"
@@ -39,7 +40,6 @@
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTimer>
-#include <Qsci/qsciprinter.h>
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -502,13 +502,10 @@ void TkMain::reapplyToolbarPosition()
         runToolbarCommand(*command);
 }
 
-QsciPrinter &TkMain::printer()
+PagePrinter &TkMain::printer()
 {
-    if (!m_printer) {
-        m_printer = std::make_unique<QsciPrinter>(QPrinter::HighResolution);
-        // The program adds no margins of its own: the text fills the printable area.
-        m_printer->setPageMargins(QMarginsF(0, 0, 0, 0));
-    }
+    if (!m_printer)
+        m_printer = std::make_unique<PagePrinter>();
     return *m_printer;
 }
 

@@ -30,7 +30,7 @@ class MainToolbar;
 class QMdiArea;
 class QMdiSubWindow;
 class RecoveryKeeper;
-class QsciPrinter;
+class PagePrinter;
 class TkPrefsDialog;
 class TkSetUpDialog;
 class UserDialogs;
@@ -111,7 +111,7 @@ public:
     // Places the tool bar again from ToolbarPosition: after a change of the bars, a closed
     // document window or the image bar closing. "H" and unknown codes place nothing.
     void reapplyToolbarPosition() override;
-    QsciPrinter &printer() override;
+    PagePrinter &printer() override;
 
     // Opens the image bar in the tool bar's place, or closes it and places the tool bar again.
     void kImageBarClick() override;
@@ -165,5 +165,5 @@ private:
     TkSetUpDialog *m_setUpDialog = nullptr;
     bool m_shown = false;
     bool m_ending = false;
-    std::unique_ptr<QsciPrinter> m_printer; // made at the first Print: it asks the print system
+    std::unique_ptr<PagePrinter> m_printer; // made at the first Print: it asks the print system
 };

@@ -10,6 +10,8 @@
 #include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QUrl>
 
 namespace {
@@ -150,6 +152,14 @@ bool QtUserDialogs::choosePrinter(QPrinter &printer)
 {
     QPrintDialog dialog(&printer, m_parent);
     return dialog.exec() == QDialog::Accepted;
+}
+
+void QtUserDialogs::previewPrint(QPrinter &printer, const std::function<void(QPrinter &)> &paint)
+{
+    QPrintPreviewDialog dialog(&printer, m_parent);
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested,
+                     [&paint](QPrinter *shown) { paint(*shown); });
+    dialog.exec();
 }
 
 bool QtUserDialogs::setUpPrinter(QPrinter &printer)

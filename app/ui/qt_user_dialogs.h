@@ -21,6 +21,7 @@ public:
     std::optional<kivet::ScreenFont> chooseFont(const kivet::ScreenFont &current) override;
     bool choosePrinter(QPrinter &printer) override;
     bool setUpPrinter(QPrinter &printer) override;
+    void previewPrint(QPrinter &printer, const std::function<void(QPrinter &)> &paint) override;
     SpellAnswer askSpelling(const SpellQuestion &question) override;
     void endSpelling() override;
 

@@ -52,6 +52,18 @@ std::string whyNotWritable(const std::string &path, bool probeWrite)
 
 } // namespace
 
+std::string defaultPdfPath(const std::string &docFileName, bool untitled, const std::string &home)
+{
+    if (untitled)
+        return home + "/" + docFileName + ".pdf";
+    const std::string::size_type slash = docFileName.rfind('/');
+    const std::string::size_type nameStart = slash == std::string::npos ? 0 : slash + 1;
+    const std::string::size_type dot = docFileName.rfind('.');
+    // A leading dot starts a hidden name, not an extension.
+    const bool hasExtension = dot != std::string::npos && dot > nameStart;
+    return (hasExtension ? docFileName.substr(0, dot) : docFileName) + ".pdf";
+}
+
 PrintFile::PrintFile(std::string path) : m_path(std::move(path)), m_existed(exists(m_path)) {}
 
 bool PrintFile::written() const

@@ -6,6 +6,10 @@
 
 namespace kivet {
 
+// Where a print to a file goes unless the user says otherwise: the page's own name with ".pdf"
+// in its folder ("/w/page.html" gives "/w/page.pdf"); a page without a file goes to home.
+std::string defaultPdfPath(const std::string &docFileName, bool untitled, const std::string &home);
+
 class PrintFile
 {
 public:

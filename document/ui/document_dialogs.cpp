@@ -35,6 +35,14 @@ bool DocumentDialogs::choosePrinter(QPrinter &printer)
     return held([&](UserDialogs &shown) { return shown.choosePrinter(printer); });
 }
 
+void DocumentDialogs::previewPrint(QPrinter &printer, const std::function<void(QPrinter &)> &paint)
+{
+    held([&](UserDialogs &shown) {
+        shown.previewPrint(printer, paint);
+        return true;
+    });
+}
+
 bool DocumentDialogs::setUpPrinter(QPrinter &printer)
 {
     return held([&](UserDialogs &shown) { return shown.setUpPrinter(printer); });

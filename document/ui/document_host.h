@@ -11,7 +11,7 @@
 
 class QAction;
 class QMenu;
-class QsciPrinter;
+class PagePrinter;
 class TkEdit;
 class UserDialogs;
 
@@ -28,7 +28,7 @@ public:
     virtual int clientHeight() const = 0;
     virtual void reapplyToolbarPosition() = 0;
     // The one printer of the run: Print and Print setup of every document share its settings.
-    virtual QsciPrinter &printer() = 0;
+    virtual PagePrinter &printer() = 0;
     // The main window's image bar: its open-or-close command; showing it once the document has
     // put its own bars away; hiding it without the closing steps when a tag bar takes its
     // place or a document closes.

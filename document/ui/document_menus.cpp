@@ -6,6 +6,8 @@
 #include <QActionGroup>
 #include <QKeySequence>
 #include <QMenu>
+#include <tuple>
+#include <utility>
 
 namespace {
 
@@ -21,6 +23,28 @@ QAction *later(QAction *action)
 {
     action->setEnabled(false);
     return action;
+}
+
+struct Choice
+{
+    const char *name;
+    const char *caption;
+};
+
+// A sub-menu of two items of which exactly one is checked.
+std::pair<QAction *, QAction *> addChoiceMenu(QMenu *parent, QMenu *&menu, const char *name,
+                                              const char *caption, Choice first, Choice second)
+{
+    menu = parent->addMenu(caption);
+    menu->setObjectName(name);
+    auto *group = new QActionGroup(menu);
+    const std::pair items{addMenuItem(menu, first.name, first.caption),
+                          addMenuItem(menu, second.name, second.caption)};
+    for (QAction *choice : {items.first, items.second}) {
+        choice->setCheckable(true);
+        group->addAction(choice);
+    }
+    return items;
 }
 
 } // namespace
@@ -40,6 +64,7 @@ DocumentMenus buildDocumentMenus(QWidget *owner)
     m.kimportRTF = import.kimportRTF;
     m.file->addSeparator();
     m.Print1 = later(addMenuItem(m.file, "Print1", "&Print", QKeySequence::Print));
+    m.kPrintPreview = later(addMenuItem(m.file, "kPrintPreview", "Print pre&view ..."));
     m.Printsetup1 = later(addMenuItem(m.file, "Printsetup1", "P&rint setup ..."));
     m.file->addSeparator();
     m.N2 = addHistoryItems(m.file, m.history);
@@ -93,24 +118,12 @@ DocumentMenus buildDocumentMenus(QWidget *owner)
     m.kCheckPage = addMenuItem(m.options, "kCheckPage", "Check page", QKeySequence("Shift+F7"));
     m.kWordWrap = addMenuItem(m.options, "kWordWrap", "&Word wrap");
     m.kWordWrap->setCheckable(true);
-    m.kEncoding = m.options->addMenu("&Encoding");
-    m.kEncoding->setObjectName("kEncoding");
-    auto *encodings = new QActionGroup(m.kEncoding);
-    m.kEncoding1252 = addMenuItem(m.kEncoding, "kEncoding1252", "&Windows-1252");
-    m.kEncodingUtf8 = addMenuItem(m.kEncoding, "kEncodingUtf8", "&UTF-8");
-    for (QAction *choice : {m.kEncoding1252, m.kEncodingUtf8}) {
-        choice->setCheckable(true);
-        encodings->addAction(choice);
-    }
-    m.kLineBreaks = m.options->addMenu("Line breaks");
-    m.kLineBreaks->setObjectName("kLineBreaks");
-    auto *lineBreaks = new QActionGroup(m.kLineBreaks);
-    m.kLineBreakCrLf = addMenuItem(m.kLineBreaks, "kLineBreakCrLf", "CR LF");
-    m.kLineBreakLf = addMenuItem(m.kLineBreaks, "kLineBreakLf", "LF");
-    for (QAction *choice : {m.kLineBreakCrLf, m.kLineBreakLf}) {
-        choice->setCheckable(true);
-        lineBreaks->addAction(choice);
-    }
+    std::tie(m.kEncoding1252, m.kEncodingUtf8) =
+        addChoiceMenu(m.options, m.kEncoding, "kEncoding", "&Encoding",
+                      {"kEncoding1252", "&Windows-1252"}, {"kEncodingUtf8", "&UTF-8"});
+    std::tie(m.kLineBreakCrLf, m.kLineBreakLf) =
+        addChoiceMenu(m.options, m.kLineBreaks, "kLineBreaks", "Line breaks",
+                      {"kLineBreakCrLf", "CR LF"}, {"kLineBreakLf", "LF"});
     m.kZoom = m.options->addMenu("&Zoom");
     m.kZoom->setObjectName("kZoom");
     m.kZoomIn = addMenuItem(m.kZoom, "kZoomIn", "Zoom &in", QKeySequence::ZoomIn);

@@ -21,6 +21,7 @@ struct DocumentMenus
     QAction *kimportRTF = nullptr;
     QAction *Print1 = nullptr;
     QAction *Printsetup1 = nullptr;
+    QAction *kPrintPreview = nullptr;
     std::array<QAction *, 8> history{};
     QAction *N2 = nullptr;
     QAction *Exit1 = nullptr;

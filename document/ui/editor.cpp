@@ -433,10 +433,23 @@ void KEditor::setTextMargins()
     SendScintilla(SCI_SETMARGINRIGHT, 0UL, 12L);
 }
 
+void KEditor::choosePrintColours(const QPrinter &printer)
+{
+    const int mode =
+        printer.colorMode() == QPrinter::GrayScale ? SC_PRINT_BLACKONWHITE : SC_PRINT_COLOURONWHITE;
+    SendScintilla(SCI_SETPRINTCOLOURMODE, static_cast<unsigned long>(mode));
+}
+
 bool KEditor::print(QsciPrinter &printer)
 {
-    SendScintilla(SCI_SETPRINTCOLOURMODE, static_cast<unsigned long>(SC_PRINT_COLOURONWHITE));
+    choosePrintColours(printer);
     return printer.printRange(this);
+}
+
+bool KEditor::print(QsciPrinter &printer, QPainter &painter)
+{
+    choosePrintColours(printer);
+    return printer.printRange(this, painter);
 }
 
 void KEditor::changeEvent(QEvent *event)

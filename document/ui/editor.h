@@ -24,6 +24,8 @@
 #include <string>
 #include <vector>
 
+class QPainter;
+class QPrinter;
 class QsciPrinter;
 
 using kivet::BytePosition;
@@ -131,6 +133,8 @@ public:
     void setTextMargins();
     // Prints the whole text on white paper, in the screen font's text colour.
     bool print(QsciPrinter &printer);
+    // The same pages on a painter of the caller's, as when they are only counted.
+    bool print(QsciPrinter &printer, QPainter &painter);
     // With the caret in a tag name, to the name of its partner (start or end tag); false when
     // there is none.
     bool goToMatchingTag();
@@ -163,6 +167,7 @@ protected:
     QByteArray fromMimeData(const QMimeData *source, bool &rectangular) const override;
 
 private:
+    void choosePrintColours(const QPrinter &printer);
     // Only the editor speaks to the control itself.
     using QsciScintillaBase::SendScintilla;
     using QsciScintillaBase::SendScintillaPtrResult;

@@ -3,28 +3,54 @@
 #include "document/core/print_file.h"
 #include "document/ui/document_window.h"
 #include "document/ui/editor.h"
+#include "document/ui/page_printer.h"
 #include "shared/ui/busy_cursor.h"
 #include "shared/ui/user_dialogs.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
-#include <Qsci/qsciprinter.h>
+#include <QFileInfo>
+#include <QPrinterInfo>
 #include <optional>
 #include <string>
+
+namespace {
+
+QString fileNameOf(const std::string &path)
+{
+    return QFileInfo(QFile::decodeName(QByteArray::fromStdString(path))).fileName();
+}
+
+} // namespace
 
 DocumentPrinting::DocumentPrinting(TkEdit *window) : QObject(window), m_window(window)
 {
     const DocumentMenus &menus = window->menus();
-    menus.Print1->setEnabled(true);
-    menus.Printsetup1->setEnabled(true);
+    for (QAction *item : {menus.Print1, menus.Printsetup1, menus.kPrintPreview})
+        item->setEnabled(true);
     connect(menus.Print1, &QAction::triggered, this, &DocumentPrinting::Print1Click);
     connect(menus.Printsetup1, &QAction::triggered, this, &DocumentPrinting::Printsetup1Click);
+    connect(menus.kPrintPreview, &QAction::triggered, this, &DocumentPrinting::kPrintPreviewClick);
+}
+
+PagePrinter &DocumentPrinting::preparedPrinter()
+{
+    PagePrinter &printer = m_window->host().printer();
+    const std::string &name = m_window->DocFileName();
+    // The job is named after the file; a print to a file proposes the page's own PDF.
+    printer.setDocName(fileNameOf(name));
+    if (!printer.outputFileName().isEmpty() || QPrinterInfo::availablePrinters().isEmpty()) {
+        const std::string pdf =
+            kivet::defaultPdfPath(name, name == TkEdit::kUntitled, QDir::homePath().toStdString());
+        printer.setOutputFileName(QFile::decodeName(QByteArray::fromStdString(pdf)));
+    }
+    return printer;
 }
 
 void DocumentPrinting::Print1Click()
 {
-    QsciPrinter &printer = m_window->host().printer();
-    printer.setDocName(QString::fromStdString(m_window->DocFileName()));
+    PagePrinter &printer = preparedPrinter();
     if (!m_window->dialogs().choosePrinter(printer))
         return;
     std::optional<kivet::PrintFile> file;
@@ -33,7 +59,8 @@ void DocumentPrinting::Print1Click()
     std::string reason;
     {
         const BusyCursor busy;
-        if (m_window->editor()->print(printer) && (!file || file->written()))
+        if (printer.printDocument(*m_window->editor(), printer.docName()) &&
+            (!file || file->written()))
             return;
         if (file)
             reason = file->discard();
@@ -42,6 +69,14 @@ void DocumentPrinting::Print1Click()
         reason = "There is no text to print.";
     m_window->dialogs().reportError("Unable to print " + m_window->DocFileName() +
                                     (reason.empty() ? "" : "\r\n" + reason));
+}
+
+void DocumentPrinting::kPrintPreviewClick()
+{
+    PagePrinter &printer = preparedPrinter();
+    m_window->dialogs().previewPrint(printer, [this, &printer](QPrinter &) {
+        printer.printDocument(*m_window->editor(), printer.docName());
+    });
 }
 
 void DocumentPrinting::Printsetup1Click()

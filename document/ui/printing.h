@@ -5,6 +5,7 @@
 
 #include <QObject>
 
+class PagePrinter;
 class TkEdit;
 
 class DocumentPrinting : public QObject
@@ -16,7 +17,11 @@ public:
 
     void Print1Click();
     void Printsetup1Click();
+    void kPrintPreviewClick();
 
 private:
+    // The shared printer, named after this document.
+    PagePrinter &preparedPrinter();
+
     TkEdit *m_window;
 };

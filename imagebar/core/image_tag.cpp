@@ -3,6 +3,7 @@
 #include "document/core/utf8.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <iterator>
 
 namespace kivet {
@@ -54,6 +55,20 @@ std::string sizeCaption(std::string_view name, std::optional<int> value)
     return caption;
 }
 
+// The whole tag around a src value that is already written as the tag needs it.
+std::string tagWithSource(std::string_view source, std::string_view widthCaption,
+                          std::string_view heightCaption)
+{
+    std::string tag = "<img align=bottom src=\"";
+    tag += source;
+    tag += "\" alt=\"image\" ";
+    tag += widthCaption;
+    tag += ' ';
+    tag += heightCaption;
+    tag += " vspace=0 hspace=0 border=0>";
+    return tag;
+}
+
 } // namespace
 
 std::string widthCaption(std::optional<int> width)
@@ -75,16 +90,27 @@ std::string_view fileNamePart(std::string_view path)
 std::string imageTag(std::string_view fileName, std::string_view pathText,
                      std::string_view widthCaption, std::string_view heightCaption)
 {
-    std::string tag = "<img align=bottom src=\"";
+    std::string source;
     if (pathText != kImagePathPrompt)
-        tag += pathText;
-    appendFileName(tag, fileName);
-    tag += "\" alt=\"image\" ";
-    tag += widthCaption;
-    tag += ' ';
-    tag += heightCaption;
-    tag += " vspace=0 hspace=0 border=0>";
-    return tag;
+        source += pathText;
+    appendFileName(source, fileName);
+    return tagWithSource(source, widthCaption, heightCaption);
+}
+
+std::string imageTagFromPage(std::string_view picturePath, std::string_view pageFolder,
+                             std::string_view pathText, std::string_view widthCaption,
+                             std::string_view heightCaption)
+{
+    const std::string fromPage =
+        std::filesystem::path(picturePath)
+            .lexically_normal()
+            .lexically_relative(std::filesystem::path(pageFolder).lexically_normal())
+            .string();
+    if ((!pathText.empty() && pathText != kImagePathPrompt) || fromPage.empty())
+        return imageTag(fileNamePart(picturePath), pathText, widthCaption, heightCaption);
+    std::string source;
+    appendFileName(source, fromPage);
+    return tagWithSource(source, widthCaption, heightCaption);
 }
 
 } // namespace kivet

@@ -27,4 +27,11 @@ std::string_view fileNamePart(std::string_view path);
 std::string imageTag(std::string_view fileName, std::string_view pathText,
                      std::string_view widthCaption, std::string_view heightCaption);
 
+// The tag for a picture on a saved page: src is the picture's path relative to the page's
+// folder ("logo.png", "img/logo.png", "../pics/a.png"), written as imageTag writes names; a
+// typed path still wins. Both paths are absolute, as the system's bytes.
+std::string imageTagFromPage(std::string_view picturePath, std::string_view pageFolder,
+                             std::string_view pathText, std::string_view widthCaption,
+                             std::string_view heightCaption);
+
 } // namespace kivet

@@ -15,6 +15,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QHeaderView>
@@ -27,6 +28,8 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeView>
+#include <filesystem>
+#include <optional>
 
 namespace {
 
@@ -39,6 +42,18 @@ std::vector<std::string> mountedPlaces()
                                volume.fileSystemType().toStdString()});
     }
     return kivet::drivePlaces(volumes, QDir::homePath().toStdString());
+}
+
+// The folder of a saved page, as the system's bytes; nullopt for a page without a file.
+std::optional<std::string> pageFolderOf(const TkEdit *document)
+{
+    if (!document || document->DocFileName() == TkEdit::kUntitled)
+        return std::nullopt;
+    std::error_code error;
+    const std::filesystem::path page = std::filesystem::absolute(document->DocFileName(), error);
+    if (error)
+        return std::nullopt;
+    return page.parent_path().string();
 }
 
 } // namespace
@@ -131,6 +146,13 @@ void ImagePanel::buildBrowsers()
 void ImagePanel::open(int clientWidth, int clientHeight)
 {
     buildBrowsers();
+    // A saved page's pictures are most likely beside it; the bar keeps its own place while
+    // it serves pages of that folder.
+    if (const auto pageFolder = pageFolderOf(m_activeDocument());
+        pageFolder && *pageFolder != m_pageFolder) {
+        m_pageFolder = *pageFolder;
+        showFolder(QFile::decodeName(QByteArray::fromStdString(m_pageFolder)));
+    }
     const kivet::ImageBarLayout l =
         kivet::imageBarLayout(clientWidth, clientHeight, m_drives->sizeHint().height());
     setFixedHeight(l.panel.height);
@@ -250,9 +272,13 @@ void ImagePanel::kPasteImgClick()
         QApplication::beep();
         return;
     }
-    const std::string tag =
-        kivet::imageTag(kivet::fileNamePart(file), m_path->text().toStdString(),
-                        m_labelWide->text().toStdString(), m_labelHigh->text().toStdString());
+    const std::string pathText = m_path->text().toStdString();
+    const std::string wide = m_labelWide->text().toStdString();
+    const std::string high = m_labelHigh->text().toStdString();
+    const auto pageFolder = pageFolderOf(document);
+    const std::string tag = pageFolder
+                                ? kivet::imageTagFromPage(file, *pageFolder, pathText, wide, high)
+                                : kivet::imageTag(kivet::fileNamePart(file), pathText, wide, high);
     document->editor()->setFocus();
     document->ReplaceSelection(kivet::utf8ToCp1252(tag));
 }

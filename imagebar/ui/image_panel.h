@@ -62,6 +62,7 @@ private:
 
     std::function<TkEdit *()> m_activeDocument;
     QString m_startFolder;
+    std::string m_pageFolder; // the saved page whose folder the bar last opened in
     QComboBox *m_drives;
     QTreeView *m_directories;
     QListView *m_files;

@@ -64,6 +64,8 @@ public:
     // false when cancelled.
     virtual bool choosePrinter(QPrinter &printer) = 0;
     virtual bool setUpPrinter(QPrinter &printer) = 0;
+    // The print preview, which calls paint with the printer whenever it shows the pages.
+    virtual void previewPrint(QPrinter &printer, const std::function<void(QPrinter &)> &paint) = 0;
     // The spell checker's modal dialog: it stays open from the first question of a check to
     // endSpelling().
     virtual SpellAnswer askSpelling(const SpellQuestion &question) = 0;

@@ -74,10 +74,12 @@ TEST_F(NewPages, ImportsReadTheirSourcesEncodingAndMakeAPageOfTheChosenKind)
 {
     writeFile("utf8.txt", "Caf\xC3\xA9\tb\r\n");
     writeFile("latin.txt", "Caf\xE9\tb\r\n");
+    writeFile("marked.txt", "\xEF\xBB\xBF"
+                            "Caf\xC3\xA9\tb\r\n");
     writeFile("note.rtf", "{\\rtf1\\ansi caf\\'e9\\par}");
     for (const PageCase &page : kPageCases) {
         startWith(page.kind);
-        for (const char *source : {"utf8.txt", "latin.txt"}) {
+        for (const char *source : {"utf8.txt", "latin.txt", "marked.txt"}) {
             dialogs.files.push_back(path(source));
             main->menus().kImportTable->trigger();
             settle();
@@ -87,6 +89,7 @@ TEST_F(NewPages, ImportsReadTheirSourcesEncodingAndMakeAPageOfTheChosenKind)
             EXPECT_NE(saved.find(">Caf" + page.eAcute + "</td>" + page.br), std::string::npos)
                 << source << ": " << saved;
             EXPECT_EQ(saved.substr(saved.size() - 25 - page.br.size(), page.br.size()), page.br);
+            EXPECT_EQ(saved.rfind("<!-- begin table import -->", 0), 0u) << source;
         }
         dialogs.files.push_back(path("note.rtf"));
         main->menus().kimportRTF->trigger();

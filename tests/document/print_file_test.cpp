@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <tuple>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -30,4 +31,17 @@ TEST(PrintFile, ADiscardedPrintTakesAwayOnlyWhatItMade)
     EXPECT_EQ(nowhere.discard(), "The folder " + (folder / "gone").string() +
                                      " cannot be written: No such file or directory.");
     fs::remove_all(folder);
+}
+
+TEST(PrintFile, TheDefaultPdfIsThePagesOwnNameInItsFolder)
+{
+    for (const auto &[name, untitled, pdf] :
+         {std::tuple{"/w/site/page.html", false, "/w/site/page.pdf"},
+          {"/w/site/a.b.htm", false, "/w/site/a.b.pdf"},
+          {"/w/README", false, "/w/README.pdf"},
+          {"/w/.hidden", false, "/w/.hidden.pdf"},
+          {"/w.d/page", false, "/w.d/page.pdf"},
+          {"Untitled", true, "/home/me/Untitled.pdf"}}) {
+        EXPECT_EQ(kivet::defaultPdfPath(name, untitled, "/home/me"), pdf) << name;
+    }
 }

@@ -9,6 +9,7 @@
 #include <QPageLayout>
 #include <QPrinter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStringList>
 
 namespace {
@@ -31,6 +32,22 @@ QString pdfInfo(const std::string &pdf, const QString &field)
             return line.mid(field.size() + 1).trimmed();
     }
     return {};
+}
+
+// The smallest left and top edges of the words on the PDF's first page, in points.
+std::pair<double, double> textCorner(const std::string &pdf)
+{
+    const QString boxes =
+        run("pdftotext", {"-bbox", "-f", "1", "-l", "1", QString::fromStdString(pdf), "-"});
+    double left = 1e9;
+    double top = 1e9;
+    static const QRegularExpression word("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\"");
+    for (auto match = word.globalMatch(boxes); match.hasNext();) {
+        const QRegularExpressionMatch found = match.next();
+        left = std::min(left, found.captured(1).toDouble());
+        top = std::min(top, found.captured(2).toDouble());
+    }
+    return {left, top};
 }
 
 } // namespace
@@ -65,7 +82,7 @@ TEST_F(PrintingToPdf, EveryLineIsPrintedPageAfterPage)
 
     EXPECT_TRUE(dialogs.shown.empty());
     EXPECT_GT(pdfInfo(path("out.pdf"), "Pages").toInt(), 3);
-    EXPECT_EQ(pdfInfo(path("out.pdf"), "Title").toStdString(), path("doc.htm"));
+    EXPECT_EQ(pdfInfo(path("out.pdf"), "Title"), "doc.htm");
     const QString printed = run("pdftotext", {QString::fromStdString(path("out.pdf")), "-"});
     for (const std::string &line : lines)
         EXPECT_TRUE(printed.contains(QString::fromStdString(kivet::cp1252ToUtf8(line)))) << line;
@@ -144,4 +161,67 @@ TEST_F(PrintingToPdf, AFailedPrintRemovesOnlyTheFileItMadeAndSaysWhy)
                                   "Unable to print " + doc + "\r\nThere is no text to print.",
                                   "Unable to print " + doc + "\r\nThe folder " + path("no folder") +
                                       " cannot be written: No such file or directory."}));
+}
+
+TEST_F(PrintingToPdf, APrintToAFileGoesBesideThePageWithMarginsAndPageNumbers)
+{
+    std::string text;
+    for (int i = 1; i <= 200; ++i)
+        text += "<p>Line " + std::to_string(i) + "</p>\r\n";
+    TkEdit &doc = documentWith(text);
+    std::string proposed;
+    dialogs.printDialogs.push_back([&proposed](QPrinter &printer) {
+        proposed = printer.outputFileName().toStdString();
+        return true;
+    });
+    doc.menus().Print1->trigger();
+    EXPECT_TRUE(dialogs.shown.empty());
+    EXPECT_EQ(proposed, path("doc.pdf"));
+    const int pages = pdfInfo(path("doc.pdf"), "Pages").toInt();
+    ASSERT_GT(pages, 2);
+    const QString printed =
+        run("pdftotext", {"-layout", QString::fromStdString(path("doc.pdf")), "-"});
+    EXPECT_TRUE(printed.contains(QString("page 1 of %1").arg(pages))) << printed.toStdString();
+    EXPECT_TRUE(printed.contains(QString("page %1 of %1").arg(pages)));
+    EXPECT_EQ(printed.count("doc.htm"), pages);
+    const auto [left, top] = textCorner(path("doc.pdf"));
+    constexpr double k15mm = 15 / 25.4 * 72;
+    EXPECT_GE(left, k15mm - 0.5);
+    EXPECT_GE(top, k15mm - 0.5);
+
+    // The dialog's range is obeyed, and the numbers still count every page.
+    dialogs.printDialogs.push_back([this](QPrinter &printer) {
+        printer.setOutputFileName(QString::fromStdString(path("two.pdf")));
+        printer.setPrintRange(QPrinter::PageRange);
+        printer.setFromTo(2, 2);
+        return true;
+    });
+    doc.menus().Print1->trigger();
+    EXPECT_EQ(pdfInfo(path("two.pdf"), "Pages"), "1");
+    const QString second = run("pdftotext", {QString::fromStdString(path("two.pdf")), "-"});
+    EXPECT_TRUE(second.contains(QString("page 2 of %1").arg(pages))) << second.toStdString();
+    EXPECT_FALSE(second.contains("Line 1</p>"));
+
+    dialogs.printDialogs.push_back([this](QPrinter &printer) {
+        printer.setOutputFileName(QString::fromStdString(path("copies.pdf")));
+        printer.setPrintRange(QPrinter::AllPages);
+        printer.setCopyCount(2);
+        return true;
+    });
+    doc.menus().Print1->trigger();
+    EXPECT_EQ(pdfInfo(path("copies.pdf"), "Pages").toInt(), 2 * pages);
+}
+
+TEST_F(PrintingToPdf, PrintPreviewShowsThePagesAsTheyWillPrint)
+{
+    TkEdit &doc = documentWith("<p>previewed</p>\r\n");
+    dialogs.printPreviews.push_back([this](QPrinter &printer) {
+        printer.setOutputFileName(QString::fromStdString(path("preview.pdf")));
+        return true;
+    });
+    doc.menus().kPrintPreview->trigger();
+    EXPECT_TRUE(dialogs.printPreviews.empty());
+    const QString printed = run("pdftotext", {QString::fromStdString(path("preview.pdf")), "-"});
+    EXPECT_TRUE(printed.contains("<p>previewed</p>"));
+    EXPECT_TRUE(printed.contains("page 1 of 1"));
 }

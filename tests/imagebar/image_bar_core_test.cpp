@@ -160,3 +160,25 @@ TEST(PictureNames, TheEndingDecidesInAnyLetterCase)
     for (const char *name : {".png", "notes.txt", "a.png.txt", "png", "a.pn", "a.gifx"})
         EXPECT_FALSE(isPictureName(name)) << name;
 }
+
+TEST(ImageTag, APictureOfASavedPageIsNamedFromThePagesFolder)
+{
+    const std::string w = widthCaption(1), h = heightCaption(2);
+    struct Case
+    {
+        std::string_view picture, page, typed, src;
+    } cases[] = {
+        {"/w/site/logo.png", "/w/site", "add image path", "logo.png"},
+        {"/w/site/img/logo.png", "/w/site", "", "img/logo.png"},
+        {"/w/site/img/logo.png", "/w/site/", "", "img/logo.png"},
+        {"/w/pics/a.png", "/w/site", "add image path", "../pics/a.png"},
+        {"/w/my pics/a b.png", "/w/site/deep", "", "../../my pics/a b.png"},
+        {"/w/site/say \"hi\" & <you>.png", "/w/site", "", "say %22hi%22 &amp; %3Cyou%3E.png"},
+        {"/w/pics/a.png", "/w/site", "img/", "img/a.png"},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(imageTagFromPage(c.picture, c.page, c.typed, w, h),
+                  imageTag("", std::string(c.src), w, h))
+            << c.picture << " " << c.page;
+    }
+}

@@ -131,10 +131,11 @@ protected:
         ASSERT_TRUE(picture.save(file, QFileInfo(file).suffix().toUpper().toLatin1()));
     }
 
-    // A document with text, the image bar open on the pictures' folder.
+    // A page without a file that holds text, the image bar open on the pictures' folder.
     TkEdit &openBarOn(const std::string &text = "<p>Hello</p>")
     {
-        TkEdit &doc = documentWith(text);
+        TkEdit &doc = newDocument();
+        doc.replaceWholeText(text, 0);
         main->menus().kImageBar->trigger();
         settle();
         showFolder(pictures);
@@ -421,4 +422,65 @@ TEST_F(ImageBar, EachOpeningStartsEmptyAndKeepsThePlaceFolderPathAndCheckBox)
     // A tag bar shown in a document hides the image bar.
     main->activeDocument()->barCommand(BarKind::Type)->trigger();
     EXPECT_FALSE(main->imageBarVisible());
+}
+
+// On a saved page the bar opens in the page's folder and names pictures from there; a typed
+// path still wins, and a page without a file keeps the plain name.
+TEST_F(ImageBar, PicturesOfASavedPageAreNamedFromThePagesFolder)
+{
+    QDir().mkpath(QString::fromStdString(path("site/my pics")));
+    QDir().mkpath(QString::fromStdString(path("site/pages")));
+    writeFile("site/page one.htm", "");
+    writeFile("site/pages/inner.htm", "");
+    for (const char *picture : {"site/beside.gif", "site/my pics/a b.gif"})
+        writeFile(picture, gifOf(8, 4, Qt::blue).toStdString());
+    start();
+
+    struct Case
+    {
+        const char *folder;
+        const char *picture;
+        const char *typed;
+        const char *src;
+    };
+    const auto insertEach = [&](TkEdit &doc, std::initializer_list<Case> cases) {
+        for (const Case &c : cases) {
+            showFolder(path(c.folder));
+            clickFile(c.picture);
+            find<QLineEdit>(panel(), "kImgPath")->setText(c.typed);
+            doc.setSelStart(0);
+            doc.setSelLength(static_cast<int>(doc.text().size()));
+            pasteTag();
+            EXPECT_EQ(doc.text(), "<img align=bottom src=\"" + std::string(c.src) +
+                                      "\" alt=\"image\" width=8 height=4 vspace=0 hspace=0 "
+                                      "border=0>")
+                << doc.DocFileName() << " " << c.folder;
+        }
+    };
+    const auto openBarFor = [&](const char *pageName, const char *pageFolder) -> TkEdit & {
+        TkEdit *doc = open(pageName);
+        EXPECT_NE(doc, nullptr);
+        if (panel()->isVisible())
+            main->menus().kImageBar->trigger();
+        main->menus().kImageBar->trigger();
+        settle();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return panel()->filesListed(); }));
+        EXPECT_EQ(panel()->folder().toStdString(), path(pageFolder));
+        return *doc;
+    };
+
+    insertEach(openBarFor("site/page one.htm", "site"),
+               {{"site", "beside.gif", "", "beside.gif"},
+                {"site/my pics", "a b.gif", "add image path", "my pics/a b.gif"}});
+    insertEach(openBarFor("site/pages/inner.htm", "site/pages"),
+               {{"site/my pics", "a b.gif", "", "../my pics/a b.gif"},
+                {"site", "beside.gif", "img/", "img/beside.gif"}});
+
+    TkEdit &untitled = openBarOn("");
+    showFolder(path("site/my pics"));
+    clickFile("a b.gif");
+    find<QLineEdit>(panel(), "kImgPath")->setText("add image path");
+    pasteTag();
+    EXPECT_EQ(untitled.text(), "<img align=bottom src=\"a b.gif\" alt=\"image\" width=8 "
+                               "height=4 vspace=0 hspace=0 border=0>");
 }

@@ -87,6 +87,12 @@ bool ScriptedDialogs::choosePrinter(QPrinter &printer)
     return answerPrinter(printDialogs, printer, "print dialog");
 }
 
+void ScriptedDialogs::previewPrint(QPrinter &printer, const std::function<void(QPrinter &)> &paint)
+{
+    if (answerPrinter(printPreviews, printer, "print preview"))
+        paint(printer);
+}
+
 bool ScriptedDialogs::setUpPrinter(QPrinter &printer)
 {
     return answerPrinter(printerSetups, printer, "printer set-up dialog");

@@ -27,6 +27,8 @@ public:
     using PrinterAnswer = std::function<bool(QPrinter &)>;
     std::deque<PrinterAnswer> printDialogs;
     std::deque<PrinterAnswer> printerSetups;
+    // Each preview answer sets the printer up before the preview paints once.
+    std::deque<PrinterAnswer> printPreviews;
     // The spell checker's answers; each question is recorded with its suggestions, and
     // onSpellQuestion (when set) sees it while it is asked.
     std::deque<SpellAnswer> spellAnswers;
@@ -53,6 +55,7 @@ public:
     std::optional<kivet::ScreenFont> chooseFont(const kivet::ScreenFont &current) override;
     bool choosePrinter(QPrinter &printer) override;
     bool setUpPrinter(QPrinter &printer) override;
+    void previewPrint(QPrinter &printer, const std::function<void(QPrinter &)> &paint) override;
     SpellAnswer askSpelling(const SpellQuestion &question) override;
     void endSpelling() override;
 
