@@ -37,7 +37,7 @@ struct Program
 {
     explicit Program(bool colours) : main(folder.path() + "/", &dialogs)
     {
-        main.shared().editor.syntaxColors = colours;
+        main.runSettings().editor.syntaxColors = colours;
         main.resize(900, 700);
         main.show();
     }

@@ -45,7 +45,7 @@ void settingsReadAtStartUp(benchmark::State &state)
     kivet::SettingsFile(typicalFile()).save(path);
     for (auto _ : state) {
         const kivet::SettingsFile file = kivet::SettingsFile::load(path);
-        kivet::SharedState shared;
+        kivet::RunSettings shared;
         kivet::readSettings(file, shared);
         kivet::History history;
         history.fill(file);
@@ -60,7 +60,7 @@ BENCHMARK(settingsReadAtStartUp);
 struct ExitState
 {
     kivet::SettingsFile file{typicalFile()};
-    kivet::SharedState shared;
+    kivet::RunSettings shared;
     kivet::History history;
 
     ExitState()

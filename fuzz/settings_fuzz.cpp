@@ -12,7 +12,7 @@
 
 namespace {
 
-auto stored(const kivet::SharedState &state)
+auto stored(const kivet::RunSettings &state)
 {
     return std::tuple(state.screenFont, state.BrowserPath, state.ToolbarPosition,
                       state.DocExtension, state.ShowHints);
@@ -23,7 +23,7 @@ auto stored(const kivet::SharedState &state)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     kivet::SettingsFile file(std::string_view(reinterpret_cast<const char *>(data), size));
-    kivet::SharedState state;
+    kivet::RunSettings state;
     kivet::readSettings(file, state);
     kivet::History history;
     history.fill(file);
@@ -34,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const std::string written = file.bytes();
 
     const kivet::SettingsFile reread(written);
-    kivet::SharedState again;
+    kivet::RunSettings again;
     kivet::readSettings(reread, again);
     if (stored(again) != stored(state))
         std::abort();

@@ -20,9 +20,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const kivet::SettingsFile atStart(input.substr(0, split));
     const kivet::SettingsFile atExit(input.substr(std::min(split + 1, input.size())));
 
-    kivet::SharedState before;
+    kivet::RunSettings before;
     kivet::readSettings(atStart, before);
-    kivet::SharedState now = before;
+    kivet::RunSettings now = before;
     const unsigned char choice = size > 0 ? data[size - 1] : 0;
     if (choice & 1)
         now.ToolbarPosition = now.ToolbarPosition == "L" ? "R" : "L";
@@ -40,9 +40,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     history.mergeInto(merged);
     const kivet::SettingsFile reread(merged.bytes());
 
-    kivet::SharedState theirs;
+    kivet::RunSettings theirs;
     kivet::readSettings(atExit, theirs);
-    kivet::SharedState result;
+    kivet::RunSettings result;
     kivet::readSettings(reread, result);
     const auto expect = [](bool changed, const auto &mine, const auto &other, const auto &got) {
         if (got != (changed ? mine : other))

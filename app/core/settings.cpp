@@ -45,7 +45,7 @@ NewPageKind newPageKind(std::string_view name, NewPageKind fallback)
 }
 
 // Every setting with its section and key, in the order a first run lists them in the file;
-// reading and writing both walk this list. State is SharedState, const or not.
+// reading and writing both walk this list. State is RunSettings, const or not.
 template <typename State, typename Visit> void forEachSetting(State &state, const Visit &visit)
 {
     auto &font = state.screenFont;
@@ -71,9 +71,9 @@ template <typename State, typename Visit> void forEachSetting(State &state, cons
 
 } // namespace
 
-SharedState startingState(bool settingsFileExists)
+RunSettings startingState(bool settingsFileExists)
 {
-    SharedState state;
+    RunSettings state;
     // Whoever has a settings file made classic pages so far, and keeps making them.
     if (settingsFileExists)
         state.newPages = NewPageKind::Classic;
@@ -85,7 +85,7 @@ std::string versionLine()
     return "kivet " KIVET_VERSION;
 }
 
-void readSettings(const SettingsFile &file, SharedState &state)
+void readSettings(const SettingsFile &file, RunSettings &state)
 {
     const int shownSize = state.screenFont.size;
     forEachSetting(state, [&file](const char *section, const char *key, auto &value) {
@@ -105,7 +105,7 @@ void readSettings(const SettingsFile &file, SharedState &state)
     state.zoom = std::clamp(state.zoom, kMinZoom, kMaxZoom);
 }
 
-void writeSettings(SettingsFile &file, const SharedState &state)
+void writeSettings(SettingsFile &file, const RunSettings &state)
 {
     file.writeString(kVersionSection, "Version", versionLine());
     forEachSetting(state, [&file](const char *section, const char *key, const auto &value) {
@@ -121,7 +121,7 @@ void writeSettings(SettingsFile &file, const SharedState &state)
     });
 }
 
-void mergeSettings(SettingsFile &file, const SharedState &atStart, const SharedState &now)
+void mergeSettings(SettingsFile &file, const RunSettings &atStart, const RunSettings &now)
 {
     SettingsFile before;
     SettingsFile after;

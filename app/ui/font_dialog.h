@@ -2,7 +2,7 @@
 
 // The screen font dialog: a face, a size of 2 to 200 points, the four styles and a colour.
 
-#include "shared/core/shared_state.h"
+#include "shared/core/run_settings.h"
 
 #include <QDialog>
 

@@ -107,16 +107,16 @@ TkMain::TkMain(const kivet::ProgramFiles &files, UserDialogs *dialogs, QWidget *
     // A file that cannot even be looked at may well exist: its user keeps classic pages.
     std::error_code unknown;
     const bool settingsExist = std::filesystem::exists(m_files.settingsFile(), unknown);
-    m_shared = kivet::startingState(settingsExist || unknown);
+    m_runSettings = kivet::startingState(settingsExist || unknown);
     const auto settings = kivet::SettingsFile::read(m_files.settingsFile(), &unreadable);
     if (settings) {
-        kivet::readSettings(*settings, m_shared);
+        kivet::readSettings(*settings, m_runSettings);
         m_history.fill(*settings);
         m_lastSession = kivet::readSession(*settings);
     } else {
         m_settingsUnreadable = unreadable;
     }
-    m_settingsAtStart = m_shared;
+    m_settingsAtStart = m_runSettings;
     setWindowTitle("kivet");
     setWindowIcon(programIcon());
     setAcceptDrops(true);
@@ -222,8 +222,8 @@ TkMain::TkMain(const kivet::ProgramFiles &files, UserDialogs *dialogs, QWidget *
     m_historyItems = new HistoryItems(*this, m.history, m.N2);
     m_files.makeUserFolder();
     m_setUpDialog = new TkSetUpDialog(m_customTags, m_files.customTagsFile(), *m_dialogs, this);
-    m_prefsDialog = new TkPrefsDialog(m_shared.DocExtension, m_shared.ShowHints, m_shared.newPages,
-                                      *m_hints, this);
+    m_prefsDialog = new TkPrefsDialog(m_runSettings.DocExtension, m_runSettings.ShowHints,
+                                      m_runSettings.newPages, *m_hints, this);
 }
 
 TkMain::~TkMain()
@@ -268,10 +268,10 @@ void TkMain::showNote(const std::string &text)
 
 void TkMain::setZoom(int zoom)
 {
-    m_shared.zoom = std::clamp(zoom, kivet::kMinZoom, kivet::kMaxZoom);
+    m_runSettings.zoom = std::clamp(zoom, kivet::kMinZoom, kivet::kMaxZoom);
     for (TkEdit *document : documents()) {
-        if (document->editor()->zoom() != m_shared.zoom)
-            document->editor()->setZoom(m_shared.zoom);
+        if (document->editor()->zoom() != m_runSettings.zoom)
+            document->editor()->setZoom(m_runSettings.zoom);
     }
 }
 
@@ -299,9 +299,9 @@ void TkMain::Open1Click()
 {
     FileRequest request;
     request.title = "Open file";
-    request.filters = std::string(kivet::documentFilters(m_shared.DocExtension));
+    request.filters = std::string(kivet::documentFilters(m_runSettings.DocExtension));
     request.defaultExtension =
-        QString::fromUtf8(kivet::documentExtension(m_shared.DocExtension).data());
+        QString::fromUtf8(kivet::documentExtension(m_runSettings.DocExtension).data());
     const auto chosen = m_dialogs->chooseFileToOpen(request);
     if (chosen && !alreadyOpen(*chosen))
         openDocument(*chosen);
@@ -311,7 +311,7 @@ void TkMain::openAtStart(const std::vector<std::string> &paths)
 {
     if (!paths.empty())
         openFiles(paths);
-    else if (m_shared.restoreSession)
+    else if (m_runSettings.restoreSession)
         reopenSession(*this, m_lastSession);
 }
 
@@ -407,13 +407,13 @@ void TkMain::Browser1Click()
     request.title = "Select test browser";
     request.filters = "test browser|*";
     if (const auto chosen = m_dialogs->chooseFileToOpen(request))
-        m_shared.BrowserPath = *chosen;
+        m_runSettings.BrowserPath = *chosen;
 }
 
 void TkMain::FontsetupClick()
 {
-    if (const auto font = m_dialogs->chooseFont(m_shared.screenFont))
-        m_shared.screenFont = *font;
+    if (const auto font = m_dialogs->chooseFont(m_runSettings.screenFont))
+        m_runSettings.screenFont = *font;
 }
 
 void TkMain::kCustomTagsClick()
@@ -463,12 +463,12 @@ void TkMain::runToolbarCommand(kivet::ToolbarCommand command)
     const auto placing = kivet::runToolbarCommand(command, situation);
     if (!placing) {
         // The menu's group moved the check mark already; the placement did not happen.
-        QAction *current = m_menus.placement(m_shared.ToolbarPosition.c_str());
+        QAction *current = m_menus.placement(m_runSettings.ToolbarPosition.c_str());
         (current ? current : m_menus.ktbarHide)->setChecked(true);
         return;
     }
     m_menus.placement(std::string(kivet::toolbarCode(placing->checked)).c_str())->setChecked(true);
-    m_shared.ToolbarPosition = std::string(placing->position);
+    m_runSettings.ToolbarPosition = std::string(placing->position);
     if (!placing->shown) {
         m_toolbar->hide();
         return;
@@ -498,7 +498,7 @@ void TkMain::runToolbarCommand(kivet::ToolbarCommand command)
 
 void TkMain::reapplyToolbarPosition()
 {
-    if (const auto command = kivet::replacingToolbarCommand(m_shared.ToolbarPosition))
+    if (const auto command = kivet::replacingToolbarCommand(m_runSettings.ToolbarPosition))
         runToolbarCommand(*command);
 }
 
@@ -562,9 +562,9 @@ void TkMain::FormShow()
     // The placement takes its sizes from the client area of the window's new size.
     layout()->activate();
     for (const kivet::ToolbarCommand command :
-         kivet::startupToolbarCommands(m_shared.ToolbarPosition))
+         kivet::startupToolbarCommands(m_runSettings.ToolbarPosition))
         runToolbarCommand(command);
-    m_hints->setShown(m_shared.ShowHints);
+    m_hints->setShown(m_runSettings.ShowHints);
     if (!kivet::fileExists(m_files.dictionary())) {
         m_dialogs->inform("The file english.dct is missing from the kivet directory.\r\n"
                           "Backup kivet.ini, kcustom.txt  and dodeziz.txt.\r\n"
@@ -639,7 +639,7 @@ bool TkMain::writeSettingsFile(bool report)
                                    " It is left as it is.");
         return false;
     }
-    kivet::mergeSettings(*file, m_settingsAtStart, m_shared);
+    kivet::mergeSettings(*file, m_settingsAtStart, m_runSettings);
     m_history.mergeInto(*file);
     if (m_closingSession)
         kivet::writeSession(*file, *m_closingSession);
@@ -648,7 +648,7 @@ bool TkMain::writeSettingsFile(bool report)
             m_dialogs->reportError("Unable to write to " + path);
         return false;
     }
-    m_settingsAtStart = m_shared;
+    m_settingsAtStart = m_runSettings;
     m_history.markWritten();
     return true;
 }

@@ -12,7 +12,7 @@
 #include "document/ui/document_window.h"
 #include "shared/core/file_identity.h"
 #include "shared/core/program_files.h"
-#include "shared/core/shared_state.h"
+#include "shared/core/run_settings.h"
 
 #include <QList>
 #include <QMainWindow>
@@ -49,7 +49,7 @@ public:
                     QWidget *parent = nullptr);
     ~TkMain() override;
 
-    kivet::SharedState &shared() override { return m_shared; }
+    kivet::RunSettings &runSettings() override { return m_runSettings; }
     UserDialogs &dialogs() override { return *m_dialogs; }
     const kivet::ProgramFiles &files() const override { return m_files; }
     const MainMenus &menus() const { return m_menus; }
@@ -143,7 +143,7 @@ private:
     kivet::ProgramFiles m_files;
     std::unique_ptr<UserDialogs> m_ownDialogs;
     UserDialogs *m_dialogs;
-    kivet::SharedState m_shared;
+    kivet::RunSettings m_runSettings;
     QMdiArea *m_mdi;
     MainToolbar *m_toolbar;
     ImagePanel *m_imagePanel = nullptr;
@@ -151,7 +151,7 @@ private:
     CurrentTabClose *m_tabClose;
     MainMenus m_menus;
     kivet::History m_history;
-    kivet::SharedState m_settingsAtStart;
+    kivet::RunSettings m_settingsAtStart;
     std::optional<std::string> m_settingsUnreadable; // why kivet.ini could not be read whole
     kivet::Session m_lastSession;
     // The documents open when the program was last told to end, written with the settings.

@@ -4,7 +4,7 @@
 // pages of the running program. It changes the main window's state on Save; the file is written at
 // exit.
 
-#include "shared/core/shared_state.h"
+#include "shared/core/run_settings.h"
 
 #include <QDialog>
 

@@ -61,7 +61,7 @@ void TabsToTable(TkEdit &document)
     // an HTML5 page, its break (a classic page keeps the source's, as it always did).
     const kivet::Encoding source = document.encoding();
     const kivet::LineBreak lineBreak = document.lineBreak();
-    const kivet::NewPageKind kind = document.host().shared().newPages;
+    const kivet::NewPageKind kind = document.host().runSettings().newPages;
     kivet::PageFormat page = kivet::newPageFormat(kind);
     if (kind == kivet::NewPageKind::Classic)
         page.lineBreak = lineBreak;
@@ -75,7 +75,7 @@ void TabsToTable(TkEdit &document)
 void RTFtoHTML(TkEdit &document)
 {
     // The fragment is the program's own text, with "\r\n" whatever the file used.
-    const kivet::PageFormat page = kivet::newPageFormat(document.host().shared().newPages);
+    const kivet::PageFormat page = kivet::newPageFormat(document.host().runSettings().newPages);
     convertDocument(document, page, [page](const std::string &text) {
         return kivet::toDocumentBreaks(
             kivet::fromProgramText(kivet::RTFtoHTML(text), page.encoding), page.lineBreak);

@@ -4,7 +4,7 @@
 
 #include "document/core/encoding.h"
 #include "document/core/text_rules.h"
-#include "shared/core/shared_state.h"
+#include "shared/core/run_settings.h"
 
 #include <string>
 #include <string_view>

@@ -47,7 +47,7 @@ bool BrowserTest::startBrowser(const std::string &page) const
     // An absolute path never starts with "-", so no browser takes it for an option. Both go
     // as the file name's bytes, which need not be UTF-8.
     const std::string file = kivet::absoluteFileName(page, kivet::currentFolder());
-    const std::string &browser = m_window->host().shared().BrowserPath;
+    const std::string &browser = m_window->host().runSettings().BrowserPath;
     if (browser.empty())
         return QDesktopServices::openUrl(localFileUrl(file));
     return kivet::startDetached(browser, {file}, kivet::folderOf(file));

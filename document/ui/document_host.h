@@ -1,10 +1,10 @@
 #pragma once
 
-// What a document window asks of the window that holds it: the shared state and dialogs, the
+// What a document window asks of the window that holds it: the run's settings and dialogs, the
 // recent-files list, the tool bar, and the File commands that open other documents.
 
 #include "shared/core/program_files.h"
-#include "shared/core/shared_state.h"
+#include "shared/core/run_settings.h"
 
 #include <array>
 #include <string>
@@ -19,7 +19,7 @@ class DocumentHost
 {
 public:
     virtual UserDialogs &dialogs() = 0;
-    virtual kivet::SharedState &shared() = 0;
+    virtual kivet::RunSettings &runSettings() = 0;
     // Where the settings, the dictionaries, the user's words and recovery copies live.
     virtual const kivet::ProgramFiles &files() const = 0;
     // Gives a new document window the subsystems' tag bars and commands.

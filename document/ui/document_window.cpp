@@ -119,7 +119,7 @@ TkEdit::TkEdit(DocumentHost &host)
     // The switches hold for every document; each takes them when it becomes active.
     for (const EditorSwitch &item : editorSwitches(m)) {
         connect(item.action, &QAction::triggered, this, [this, option = item.option](bool on) {
-            m_host.shared().editor.*option = on;
+            m_host.runSettings().editor.*option = on;
             applyLook();
         });
     }
@@ -162,8 +162,8 @@ bool TkEdit::ReplaceSelection(const std::string &text)
 bool TkEdit::WrapSelection(const std::string &prefix, const std::string &suffix)
 {
     // The selection keeps its own line breaks; only the program's texts take the document's.
-    return m_editor->replaceRangeRaw(SelStart(), SelLength(),
-                                     asDocumentText(prefix) + SelText() + asDocumentText(suffix));
+    return m_editor->replaceRangeWithDocumentText(
+        SelStart(), SelLength(), asDocumentText(prefix) + SelText() + asDocumentText(suffix));
 }
 
 std::string TkEdit::asDocumentText(const std::string &programText) const
@@ -173,7 +173,7 @@ std::string TkEdit::asDocumentText(const std::string &programText) const
 
 bool TkEdit::replaceSelectionVerbatim(const std::string &documentText)
 {
-    return m_editor->replaceRangeRaw(SelStart(), SelLength(), documentText);
+    return m_editor->replaceRangeWithDocumentText(SelStart(), SelLength(), documentText);
 }
 
 bool TkEdit::ReplaceRememberedSelection(const std::string &text)
@@ -233,7 +233,7 @@ void TkEdit::setSelLength(int length)
 }
 std::string TkEdit::text() const
 {
-    return m_editor->bytes();
+    return m_editor->documentText();
 }
 kivet::LineBreak TkEdit::lineBreak() const
 {
@@ -255,7 +255,7 @@ bool TkEdit::isModified() const
 bool TkEdit::replaceWholeText(const std::string &documentText, int caret)
 {
     const EditStep step(*m_editor);
-    if (!m_editor->replaceRangeRaw(0, m_editor->length(), documentText))
+    if (!m_editor->replaceRangeWithDocumentText(0, m_editor->length(), documentText))
         return false;
     setSelStart(caret);
     return true;
@@ -327,7 +327,7 @@ void TkEdit::takePageFormat(const kivet::PageFormat &format)
 void TkEdit::startNewPage()
 {
     const kivet::NewPage page =
-        kivet::newPage(m_host.shared().newPages, QLocale::system().name().toStdString());
+        kivet::newPage(m_host.runSettings().newPages, QLocale::system().name().toStdString());
     loadText(page.text, page.format.encoding, false);
     setFileFormat({page.format.encoding});
 }
@@ -433,7 +433,7 @@ kivet::ReadFile TkEdit::fileReader() const
 
 void TkEdit::Saveas1Click()
 {
-    const bool htm = m_host.shared().DocExtension;
+    const bool htm = m_host.runSettings().DocExtension;
     FileRequest request;
     request.title = "Save as";
     request.filters = std::string(kivet::documentFilters(htm));
@@ -529,7 +529,7 @@ void TkEdit::FormActivate()
 
 void TkEdit::applyLook()
 {
-    const kivet::SharedState &shared = m_host.shared();
+    const kivet::RunSettings &shared = m_host.runSettings();
     m_editor->applyLook(shared.screenFont, shared.editor);
     for (const EditorSwitch &item : editorSwitches(m_menus))
         item.action->setChecked(shared.editor.*item.option);
@@ -697,7 +697,7 @@ void TkEdit::convertTo(kivet::Encoding target)
         const std::string before = old.substr(0, kivet::byteOffsetOf(old, SelStart(), from));
         const auto caret = kivet::convertText(before, from, target).text.size();
         m_editor->setEncoding(target);
-        if (!m_editor->replaceRangeRaw(0, m_editor->length(), converted.text)) {
+        if (!m_editor->replaceRangeWithDocumentText(0, m_editor->length(), converted.text)) {
             m_editor->setEncoding(from);
             updateEncodingItems();
             dialogs().inform("As Windows-1252 the document would be longer than " +

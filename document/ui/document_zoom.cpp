@@ -9,15 +9,15 @@ DocumentZoom::DocumentZoom(TkEdit *window) : QObject(window)
 {
     DocumentHost &host = window->host();
     KEditor *editor = window->editor();
-    editor->setZoom(host.shared().zoom);
+    editor->setZoom(host.runSettings().zoom);
     const DocumentMenus &menus = window->menus();
     connect(menus.kZoomIn, &QAction::triggered, this,
-            [&host] { host.setZoom(host.shared().zoom + 1); });
+            [&host] { host.setZoom(host.runSettings().zoom + 1); });
     connect(menus.kZoomOut, &QAction::triggered, this,
-            [&host] { host.setZoom(host.shared().zoom - 1); });
+            [&host] { host.setZoom(host.runSettings().zoom - 1); });
     connect(menus.kZoomNormal, &QAction::triggered, this, [&host] { host.setZoom(0); });
     connect(editor, &KEditor::zoomChanged, this, [&host](int zoom) {
-        if (zoom != host.shared().zoom)
+        if (zoom != host.runSettings().zoom)
             host.setZoom(zoom);
     });
 }

@@ -205,7 +205,7 @@ void KEditor::setLineBreak(kivet::LineBreak lineBreak)
     SendScintilla(SCI_SETEOLMODE, m_lineBreak == kivet::LineBreak::Lf ? SC_EOL_LF : SC_EOL_CRLF);
 }
 
-std::string KEditor::bytes() const
+std::string KEditor::documentText() const
 {
     const auto length = static_cast<BytePosition>(SendScintilla(SCI_GETLENGTH));
     const auto *p = reinterpret_cast<const char *>(SendScintillaPtrResult(SCI_GETCHARACTERPOINTER));

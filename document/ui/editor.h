@@ -14,7 +14,7 @@
 #include "document/core/tag_match.h"
 #include "document/core/text_rules.h"
 #include "document/core/undo_steps.h"
-#include "shared/core/shared_state.h"
+#include "shared/core/run_settings.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -42,7 +42,7 @@ public:
     bool loadBytes(std::string_view bytes, kivet::Encoding encoding = kivet::Encoding::Windows1252);
     // The text as it stands becomes where Undo stops (a converted import), still modified.
     void startHistoryHere();
-    std::string bytes() const;
+    std::string documentText() const;
     int length() const; // in characters
 
     kivet::LineBreak lineBreak() const { return m_lineBreak; }
@@ -92,7 +92,7 @@ public:
     // A single change of program text (its "\r\n" become the document's break).
     bool replaceRange(int start, int length, const std::string &programText);
     // A single change of a text that is already in the document's breaks (bulk changes).
-    bool replaceRangeRaw(int start, int length, const std::string &documentText);
+    bool replaceRangeWithDocumentText(int start, int length, const std::string &documentText);
     // An edit of the user's own that comes from outside the keyboard (assistive technology):
     // as typed text goes in, in the document's encoding and breaks, one undoable step.
     bool replaceAsUser(int start, int length, const QString &text);

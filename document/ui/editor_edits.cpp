@@ -15,12 +15,12 @@ using namespace kivet::control;
 
 bool KEditor::replaceRange(int start, int length, const std::string &programText)
 {
-    return replaceRangeRaw(
+    return replaceRangeWithDocumentText(
         start, length,
         kivet::toDocumentBreaks(kivet::fromProgramText(programText, m_encoding), m_lineBreak));
 }
 
-bool KEditor::replaceRangeRaw(int start, int length, const std::string &documentText)
+bool KEditor::replaceRangeWithDocumentText(int start, int length, const std::string &documentText)
 {
     return replaceRanges({{start, length, documentText}});
 }

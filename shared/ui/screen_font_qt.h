@@ -2,7 +2,7 @@
 
 // The screen font between its stored form and Qt's font and colour.
 
-#include "shared/core/shared_state.h"
+#include "shared/core/run_settings.h"
 
 #include <QColor>
 #include <QFont>

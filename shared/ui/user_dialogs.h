@@ -5,7 +5,7 @@
 // Message texts are UTF-8 with the program's "\r\n" line breaks (shown as "\n"); text taken
 // from a document is converted from the document's encoding before it goes into a message.
 
-#include "shared/core/shared_state.h"
+#include "shared/core/run_settings.h"
 
 #include <QRect>
 #include <QString>

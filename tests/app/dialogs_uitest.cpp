@@ -77,14 +77,14 @@ TEST_F(GoMenu, BrowserAndFontCommandsChangeOnlyOnOk)
     start();
     dialogs.files = {std::nullopt, "/usr/bin/firefox"};
     main->Browser1Click();
-    EXPECT_EQ(main->shared().BrowserPath, "");
+    EXPECT_EQ(main->runSettings().BrowserPath, "");
     main->Browser1Click();
-    EXPECT_EQ(main->shared().BrowserPath, "/usr/bin/firefox");
+    EXPECT_EQ(main->runSettings().BrowserPath, "/usr/bin/firefox");
     EXPECT_EQ(dialogs.fileRequests[0].title, "Select test browser");
     EXPECT_EQ(dialogs.fileRequests[0].defaultExtension, "");
     dialogs.fonts = {std::nullopt};
     main->FontsetupClick();
-    EXPECT_EQ(main->shared().screenFont, kivet::ScreenFont{});
+    EXPECT_EQ(main->runSettings().screenFont, kivet::ScreenFont{});
 }
 
 TEST_F(GoMenu, AMissingDictionaryIsReportedAtStartAndTheProgramRunsOn)

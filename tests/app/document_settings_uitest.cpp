@@ -45,14 +45,14 @@ TEST_F(DocumentSettings, TheSettingsSubmenuOffersTheMainWindowsCommands)
     find<QAction>(&doc, "Browser1")->trigger();
     ASSERT_EQ(dialogs.fileRequests.size(), 1u);
     EXPECT_EQ(dialogs.fileRequests[0].title, "Select test browser");
-    EXPECT_EQ(main->shared().BrowserPath, path("browser"));
+    EXPECT_EQ(main->runSettings().BrowserPath, path("browser"));
 
     kivet::ScreenFont font;
     font.name = "Courier";
     font.size = 14;
     dialogs.fonts = {font};
     find<QAction>(&doc, "Fontsetup")->trigger();
-    EXPECT_EQ(main->shared().screenFont, font);
+    EXPECT_EQ(main->runSettings().screenFont, font);
 
     EXPECT_EQ(modalTitleOf(find<QAction>(&doc, "kCustomTags")), main->setUpDialog()->windowTitle());
     EXPECT_FALSE(modalTitleOf(find<QAction>(&doc, "kPrefsMenu")).isEmpty());

@@ -59,7 +59,7 @@ TEST_F(Documents, OpenDialogFollowsTheDefaultExtension)
     start();
     dialogs.files.push_back(std::nullopt);
     main->Open1Click();
-    main->shared().DocExtension = false;
+    main->runSettings().DocExtension = false;
     dialogs.files.push_back(std::nullopt);
     main->Open1Click();
     ASSERT_EQ(dialogs.fileRequests.size(), 2u);
@@ -150,7 +150,7 @@ TEST_F(Documents, AnUnreadableFileLeavesANewDocument)
 TEST_F(Documents, SaveAsNamesTheWindowAndWritesTheFile)
 {
     TkEdit &doc = newDocument();
-    main->shared().DocExtension = false;
+    main->runSettings().DocExtension = false;
     dialogs.files.push_back(path("new.html"));
     doc.Saveas1Click();
     const FileRequest &request = dialogs.fileRequests.back();
@@ -354,7 +354,7 @@ TEST_F(Documents, ScreenFontReachesADocumentWhenItIsActivated)
     font.size = 20;
     dialogs.fonts.push_back(font);
     main->FontsetupClick();
-    EXPECT_EQ(main->shared().screenFont.size, 20);
+    EXPECT_EQ(main->runSettings().screenFont.size, 20);
     auto size = [](TkEdit &doc) {
         return controlState(*doc.editor(), QsciScintillaBase::SCI_STYLEGETSIZE,
                             QsciScintillaBase::STYLE_DEFAULT);

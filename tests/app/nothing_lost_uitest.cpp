@@ -45,7 +45,7 @@ TEST_F(NothingLost, ASettingsFileTooLargeToReadIsNeverWrittenOver)
     const std::string huge = "[Toolbar]\r\nToolbar=L\r\n" + std::string(17 << 20, ';');
     writeFile("kivet.ini", huge);
     start();
-    EXPECT_EQ(main->shared().ToolbarPosition, "");
+    EXPECT_EQ(main->runSettings().ToolbarPosition, "");
     main->menus().placement("B")->trigger();
     ASSERT_TRUE(exitProgram());
     EXPECT_EQ(dialogs.takeMessages(),
@@ -73,7 +73,7 @@ TEST_F(NothingLost, TwoInstancesInOneFolderKeepEachOthersChoices)
     ASSERT_TRUE(exitProgram());
 
     start();
-    EXPECT_EQ(main->shared().ToolbarPosition, "L");
+    EXPECT_EQ(main->runSettings().ToolbarPosition, "L");
     EXPECT_EQ(main->history().entry(1), path("mine.htm"));
     EXPECT_EQ(main->history().entry(2), path("old.htm"));
 }

@@ -28,7 +28,7 @@ TEST(InstalledProgram, KeepsTheUsersFilesInTheConfigurationFolder)
         ScriptedDialogs dialogs;
         TkMain main(kivet::ProgramFiles::locate(prefix + "bin", user), &dialogs);
         main.show();
-        EXPECT_EQ(main.shared().ToolbarPosition, toolbar == std::string("T") ? "" : "T");
+        EXPECT_EQ(main.runSettings().ToolbarPosition, toolbar == std::string("T") ? "" : "T");
         main.menus().placement(toolbar)->trigger();
         EXPECT_TRUE(main.close());
         EXPECT_EQ(dialogs.takeMessages(), std::vector<std::string>{});

@@ -9,16 +9,16 @@ using namespace kivet;
 
 namespace {
 
-// The part of the shared state that the settings file keeps.
-auto stored(const SharedState &state)
+// The part of the run's settings that the settings file keeps.
+auto stored(const RunSettings &state)
 {
     return std::tuple(state.screenFont, state.BrowserPath, state.ToolbarPosition,
                       state.DocExtension, state.ShowHints);
 }
 
-SharedState readFrom(const std::string &bytes)
+RunSettings readFrom(const std::string &bytes)
 {
-    SharedState state;
+    RunSettings state;
     readSettings(SettingsFile(bytes), state);
     return state;
 }
@@ -27,7 +27,7 @@ SharedState readFrom(const std::string &bytes)
 
 TEST(Settings, EverySettingSurvivesAWriteAndARead)
 {
-    SharedState state;
+    RunSettings state;
     state.screenFont = {"DejaVu Serif", 14, 0x563412, true, false, true, true};
     state.BrowserPath = "/usr/bin/my browser";
     state.ToolbarPosition = "TB";
@@ -41,7 +41,7 @@ TEST(Settings, EverySettingSurvivesAWriteAndARead)
 
 TEST(Settings, BoldItalicFromOnesAndUnusableValuesGiveDefaults)
 {
-    const SharedState state = readFrom("[Display]\n"
+    const RunSettings state = readFrom("[Display]\n"
                                        "FontBold=1\n"
                                        "FontItal=1\n"
                                        "FontSize=201\n"
@@ -77,7 +77,7 @@ TEST(Settings, TwoWritersInTurnKeepEachOthersChanges)
                                 "[History]\r\n1=/old1.htm\r\n2=/old2.htm\r\n[Own]\r\nkey=kept\r\n");
     struct Run
     {
-        SharedState atStart, now;
+        RunSettings atStart, now;
         History history;
     } first, second;
     for (Run *run : {&first, &second}) {
@@ -134,7 +134,7 @@ TEST(Settings, ThisRunsEntriesGoOnTopOfAFullListAndEightAreKept)
 
 TEST(Settings, AnUnchangedSettingLeavesTheFilesValue)
 {
-    SharedState state;
+    RunSettings state;
     SettingsFile file("[Display]\r\nFontSize=huge\r\n");
     readSettings(file, state);
     mergeSettings(file, state, state);

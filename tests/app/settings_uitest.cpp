@@ -89,7 +89,7 @@ TEST_F(SettingsFile, AFirstStartUsesTheDefaultsAndWritesThemAtExit)
 {
     classicPages = false;
     start();
-    const kivet::SharedState &shared = main->shared();
+    const kivet::RunSettings &shared = main->runSettings();
     EXPECT_EQ(shared.screenFont, kivet::ScreenFont{});
     EXPECT_EQ(shared.screenFont.name, "MS Sans Serif");
     EXPECT_EQ(shared.BrowserPath, "");
@@ -122,7 +122,7 @@ TEST_F(SettingsFile, EverySettingSurvivesARestart)
     ASSERT_TRUE(exitProgram());
 
     start();
-    const kivet::SharedState &shared = main->shared();
+    const kivet::RunSettings &shared = main->runSettings();
     EXPECT_EQ(shared.screenFont, font);
     EXPECT_EQ(shared.BrowserPath, "/opt/browsers/my browser");
     EXPECT_EQ(shared.ToolbarPosition, "TB");
@@ -146,9 +146,9 @@ TEST_F(SettingsFile, ValuesFromTheFileAsTheUserWroteThem)
     writeFile("kivet.ini", "[display]\nFONTBOLD=1\nFontItal=1\nFontSize=500\n"
                            "[toolbar]\ntoolbar=l\n[Show Hints]\nHints=0\n");
     start();
-    EXPECT_TRUE(main->shared().screenFont.bold);
-    EXPECT_TRUE(main->shared().screenFont.italic);
-    EXPECT_EQ(main->shared().screenFont.size, 8);
+    EXPECT_TRUE(main->runSettings().screenFont.bold);
+    EXPECT_TRUE(main->runSettings().screenFont.italic);
+    EXPECT_EQ(main->runSettings().screenFont.size, 8);
     EXPECT_FALSE(main->toolbar()->isVisible());
     useSettingsDialog([&](QDialog &dialog) {
         EXPECT_FALSE(find<QCheckBox>(&dialog, "kDisplayHints")->isChecked());
@@ -208,7 +208,7 @@ TEST_F(SettingsFile, NewPagesAreHtml5OnAFirstRunAndClassicForAnExistingFile)
         if (file != "<none>")
             writeFile("kivet.ini", file);
         start();
-        EXPECT_EQ(main->shared().newPages, kind) << file;
+        EXPECT_EQ(main->runSettings().newPages, kind) << file;
         main.reset();
     }
 
@@ -220,11 +220,11 @@ TEST_F(SettingsFile, NewPagesAreHtml5OnAFirstRunAndClassicForAnExistingFile)
         pages->setCurrentIndex(pages->findText("Classic (Windows-1252, CR LF)"));
         find<QPushButton>(&dialog, "kPrefsSave")->click();
     });
-    EXPECT_EQ(main->shared().newPages, kivet::NewPageKind::Classic);
+    EXPECT_EQ(main->runSettings().newPages, kivet::NewPageKind::Classic);
     ASSERT_TRUE(exitProgram());
     EXPECT_NE(readFile("kivet.ini").find("NewPages=Classic\r\n"), std::string::npos);
     start();
-    EXPECT_EQ(main->shared().newPages, kivet::NewPageKind::Classic);
+    EXPECT_EQ(main->runSettings().newPages, kivet::NewPageKind::Classic);
     useSettingsDialog([&](QDialog &dialog) {
         EXPECT_EQ(find<QComboBox>(&dialog, "kNewPages")->currentText(),
                   "Classic (Windows-1252, CR LF)");
@@ -253,7 +253,7 @@ TEST_F(SettingsFile, AProgramDirectoryThatCannotHoldTheFile)
     writeFile("plain", "not a folder");
     const QString directory = QString::fromStdString(path("plain")) + "/";
     main = std::make_unique<TkMain>(directory, &dialogs);
-    EXPECT_EQ(main->shared().screenFont, kivet::ScreenFont{});
+    EXPECT_EQ(main->runSettings().screenFont, kivet::ScreenFont{});
     main->close();
     // The tag list cannot be created there either.
     EXPECT_EQ(dialogs.takeMessages(),
@@ -277,15 +277,15 @@ TEST_F(SettingsFile, TheDialogChangesTheRunningStateOnlyOnSave)
         find<QCheckBox>(&dialog, "kDisplayHints")->setChecked(false);
         find<QPushButton>(&dialog, "kPresCancel")->click();
     });
-    EXPECT_TRUE(main->shared().DocExtension);
-    EXPECT_TRUE(main->shared().ShowHints);
+    EXPECT_TRUE(main->runSettings().DocExtension);
+    EXPECT_TRUE(main->runSettings().ShowHints);
     useSettingsDialog([&](QDialog &dialog) {
         // Filled again from the running state, not from what Cancel left in the controls.
         EXPECT_TRUE(find<QRadioButton>(&dialog, "kPrefsFileExthtm")->isChecked());
         EXPECT_TRUE(find<QCheckBox>(&dialog, "kDisplayHints")->isChecked());
         dialog.close();
     });
-    EXPECT_TRUE(main->shared().DocExtension);
+    EXPECT_TRUE(main->runSettings().DocExtension);
 }
 
 TEST_F(SettingsFile, TheDialogStandsInTheMiddleOfTheScreen)
@@ -318,7 +318,7 @@ TEST_F(SettingsFile, HintsSwitchEveryToolTipOfTheProgramAtOnce)
         find<QCheckBox>(&dialog, "kDisplayHints")->setChecked(false);
         find<QPushButton>(&dialog, "kPrefsSave")->click();
     });
-    EXPECT_FALSE(main->shared().ShowHints);
+    EXPECT_FALSE(main->runSettings().ShowHints);
     EXPECT_FALSE(showsToolTip(openButton()));
     EXPECT_FALSE(showsToolTip(docTip));
 

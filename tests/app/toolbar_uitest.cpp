@@ -61,7 +61,7 @@ TEST_F(Toolbar, TopAndLeftFollowTheWorkedNumbers)
     setClientSize(900, 600);
     choose("T");
     EXPECT_EQ(checkedCodes(), std::vector<std::string>{"T"});
-    EXPECT_EQ(main->shared().ToolbarPosition, "T");
+    EXPECT_EQ(main->runSettings().ToolbarPosition, "T");
     EXPECT_EQ(barRect(), (Rect{0, 0, 900, 40}));
     EXPECT_EQ(rectOf(button("ktbarOpen")), (Rect{6, 4, 32, 32}));
     EXPECT_EQ(rectOf(button("ktbarSave")).left, 42);
@@ -96,7 +96,7 @@ TEST_F(Toolbar, EveryPlacementStandsAtItsEdgeWithItsButtons)
         choose(code);
         const auto expected = kivet::toolbarLayout(*kivet::toolbarCommandOf(code), 1000, 720, area);
         EXPECT_EQ(checkedCodes(), std::vector<std::string>{code});
-        EXPECT_EQ(main->shared().ToolbarPosition, code);
+        EXPECT_EQ(main->runSettings().ToolbarPosition, code);
         EXPECT_TRUE(bar()->isVisible()) << code;
         EXPECT_EQ(barRect(), expected.bar) << code;
         EXPECT_EQ(visibleButtons(), expected.allButtons ? 16 : 1) << code;
@@ -120,7 +120,7 @@ TEST_F(Toolbar, HideWhileHiddenChangesNothing)
     EXPECT_EQ(checkedCodes(), std::vector<std::string>{"H"});
     EXPECT_FALSE(bar()->isVisible());
     choose("H");
-    EXPECT_EQ(main->shared().ToolbarPosition, "");
+    EXPECT_EQ(main->runSettings().ToolbarPosition, "");
     ASSERT_TRUE(exitProgram());
     EXPECT_NE(readFile("kivet.ini").find("[Toolbar]\r\nToolbar=\r\n"), std::string::npos);
 
@@ -129,9 +129,9 @@ TEST_F(Toolbar, HideWhileHiddenChangesNothing)
     choose("H");
     EXPECT_FALSE(bar()->isVisible());
     EXPECT_EQ(checkedCodes(), std::vector<std::string>{"H"});
-    EXPECT_EQ(main->shared().ToolbarPosition, "H");
+    EXPECT_EQ(main->runSettings().ToolbarPosition, "H");
     choose("H");
-    EXPECT_EQ(main->shared().ToolbarPosition, "H");
+    EXPECT_EQ(main->runSettings().ToolbarPosition, "H");
 }
 
 TEST_F(Toolbar, StartUpPlacesTheSavedCodeAndARestartRestoresIt)
@@ -152,7 +152,7 @@ TEST_F(Toolbar, StartUpPlacesTheSavedCodeAndARestartRestoresIt)
         start();
         EXPECT_EQ(checkedCodes(), std::vector<std::string>{c.checked}) << c.saved;
         EXPECT_EQ(bar()->isVisible(), c.visible) << c.saved;
-        EXPECT_EQ(main->shared().ToolbarPosition, c.saved);
+        EXPECT_EQ(main->runSettings().ToolbarPosition, c.saved);
         ASSERT_TRUE(exitProgram());
         // Written back unchanged, unknown codes included.
         EXPECT_NE(readFile("kivet.ini").find(std::string("Toolbar=") + c.saved + "\r\n"),
@@ -173,7 +173,7 @@ TEST_F(Toolbar, StartUpPlacesTheSavedCodeAndARestartRestoresIt)
         ASSERT_TRUE(exitProgram());
         start();
         EXPECT_EQ(checkedCodes(), std::vector<std::string>{code});
-        EXPECT_EQ(main->shared().ToolbarPosition, code);
+        EXPECT_EQ(main->runSettings().ToolbarPosition, code);
         EXPECT_TRUE(bar()->isVisible()) << code;
         ASSERT_TRUE(exitProgram());
     }

@@ -39,7 +39,7 @@ TEST_F(Zoom, KeysZoomEveryDocumentAndTheZoomIsKeptAcrossARestart)
         EXPECT_EQ(zooms(first, second), std::pair(step.zoom, step.zoom)) << step.zoom;
     }
     EXPECT_EQ(second.text(), text);
-    EXPECT_EQ(main->shared().screenFont, kivet::ScreenFont{});
+    EXPECT_EQ(main->runSettings().screenFont, kivet::ScreenFont{});
 
     ASSERT_TRUE(exitProgram());
     EXPECT_NE(readFile("kivet.ini").find("[Editor]"), std::string::npos);
@@ -57,17 +57,17 @@ TEST_F(Zoom, CtrlWheelZoomsEveryDocumentToo)
                       QPoint(0, 120), Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(editor.viewport(), &wheel);
     EXPECT_EQ(zooms(first, second), std::pair(1, 1));
-    EXPECT_EQ(main->shared().zoom, 1);
+    EXPECT_EQ(main->runSettings().zoom, 1);
 }
 
 TEST_F(Zoom, ASettingsFileWithoutZoomOrPastItsBoundsStaysReadable)
 {
     writeFile("kivet.ini", "[Editor]\r\nZoom=99\r\n");
     start();
-    EXPECT_EQ(main->shared().zoom, 20);
+    EXPECT_EQ(main->runSettings().zoom, 20);
     main.reset();
     writeFile("kivet.ini", "[Editor]\r\nLineNumbers=1\r\n");
     start();
-    EXPECT_EQ(main->shared().zoom, 0);
+    EXPECT_EQ(main->runSettings().zoom, 0);
     EXPECT_EQ(editorOf(newDocument()).zoom(), 0);
 }

@@ -65,7 +65,7 @@ TEST_F(BrowserTestCommand, SavesThenStartsTheBrowserWithThePathAsOneArgument)
     const std::string page = awkward + "/-x $(touch pwned); `touch pwned` 'y'.htm";
     writeFile(page, "<p>old</p>");
     start();
-    main->shared().BrowserPath = scriptBrowser();
+    main->runSettings().BrowserPath = scriptBrowser();
     TkEdit *doc = open(page);
     ASSERT_NE(doc, nullptr);
     doc->ReplaceSelection("<h1>new</h1>");
@@ -85,7 +85,7 @@ TEST_F(BrowserTestCommand, ABrowserThatCannotStartIsReported)
     for (const std::string &browser :
          {path("missing"), path("not-executable"), path("folder"), std::string("/")}) {
         TkEdit &doc = documentWith("<p>x</p>");
-        main->shared().BrowserPath = browser;
+        main->runSettings().BrowserPath = browser;
         test(doc);
         EXPECT_EQ(dialogs.takeMessages(), std::vector<std::string>{kCannotRun}) << browser;
     }
@@ -94,7 +94,7 @@ TEST_F(BrowserTestCommand, ABrowserThatCannotStartIsReported)
 TEST_F(BrowserTestCommand, AnUntitledPageWhoseSaveIsCancelledStartsNothing)
 {
     TkEdit &doc = newDocument();
-    main->shared().BrowserPath = scriptBrowser();
+    main->runSettings().BrowserPath = scriptBrowser();
     dialogs.files.push_back(std::nullopt);
     test(doc);
     EXPECT_EQ(dialogs.takeMessages(), std::vector<std::string>{kCannotRun});
@@ -106,7 +106,7 @@ TEST_F(BrowserTestCommand, AnUntitledPageWhoseSaveIsCancelledStartsNothing)
 TEST_F(BrowserTestCommand, AnUntitledPageSavedThroughSaveAsIsShown)
 {
     TkEdit &doc = newDocument();
-    main->shared().BrowserPath = scriptBrowser();
+    main->runSettings().BrowserPath = scriptBrowser();
     dialogs.files.push_back(path("new page.htm"));
     test(doc);
     EXPECT_EQ(recordedArguments(),
@@ -141,7 +141,7 @@ TEST_F(BrowserTestCommand, APageWhoseNameIsNotUtf8IsShownByItsBytes)
     EXPECT_EQ(recorder.urls[0].path(QUrl::FullyEncoded).toStdString(),
               path("") + "%E9t%E9%20page.htm");
 
-    main->shared().BrowserPath = scriptBrowser();
+    main->runSettings().BrowserPath = scriptBrowser();
     test(*doc);
     EXPECT_EQ(recordedArguments(),
               path("").substr(0, path("").size() - 1) + "\n" + path(page) + "\n");

@@ -207,7 +207,7 @@ protected:
                 const int from = below(model.length() + 1);
                 const int count = std::min(model.length() - from, below(3));
                 const std::string text = kivet::fromUtf8(someUtf8(below(3)), model.encoding);
-                ASSERT_TRUE(editor.replaceRangeRaw(from, count, text));
+                ASSERT_TRUE(editor.replaceRangeWithDocumentText(from, count, text));
                 model.replace(from, count, text);
                 break;
             }

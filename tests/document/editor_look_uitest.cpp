@@ -127,7 +127,7 @@ TEST_F(EditorLook, ScriptKeywordsNumbersAndCommentsHaveColoursOfTheirOwn)
 TEST_F(EditorLook, AFontColourGetsAPaperItReadsOn)
 {
     start();
-    main->shared().screenFont.color = 0x0000FFFF; // yellow
+    main->runSettings().screenFont.color = 0x0000FFFF; // yellow
     TkEdit &doc = newDocument();
     KEditor &e = editorOf(doc);
     EXPECT_EQ(fore(e, QsciScintillaBase::STYLE_DEFAULT), (kivet::Rgb{255, 255, 0}));
@@ -138,8 +138,8 @@ TEST_F(EditorLook, AFontColourGetsAPaperItReadsOn)
 TEST_F(EditorLook, ColouringMarksTheHtmlUsesTheScreenFontAndChangesNoByte)
 {
     start();
-    main->shared().screenFont.name = "DejaVu Sans Mono";
-    main->shared().screenFont.size = 13;
+    main->runSettings().screenFont.name = "DejaVu Sans Mono";
+    main->runSettings().screenFont.size = 13;
     const std::string page = std::string(kPage) + "\r\n\x93\x80\0\n";
     TkEdit &doc = documentWith(page);
     KEditor &e = editorOf(doc);
@@ -159,7 +159,7 @@ TEST_F(EditorLook, ColouringMarksTheHtmlUsesTheScreenFontAndChangesNoByte)
     QAction *colours = doc.menus().kSyntaxColors;
     EXPECT_TRUE(colours->isChecked());
     colours->trigger();
-    EXPECT_FALSE(main->shared().editor.syntaxColors);
+    EXPECT_FALSE(main->runSettings().editor.syntaxColors);
     EXPECT_EQ(styleAt(e, 1), 0);
     doc.Save1Click();
     EXPECT_EQ(readFile("doc.htm"), page);
@@ -180,7 +180,7 @@ TEST_F(EditorLook, TheSwitchesSurviveARestart)
               std::string::npos);
 
     start();
-    EXPECT_EQ(main->shared().editor, (kivet::EditorOptions{false, true}));
+    EXPECT_EQ(main->runSettings().editor, (kivet::EditorOptions{false, true}));
     TkEdit &again = newDocument();
     EXPECT_TRUE(again.menus().kLineNumbers->isChecked());
     EXPECT_FALSE(again.menus().kSyntaxColors->isChecked());

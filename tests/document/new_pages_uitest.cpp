@@ -31,7 +31,7 @@ protected:
         classicPages = false;
         if (!main)
             start();
-        main->shared().newPages = kind;
+        main->runSettings().newPages = kind;
     }
     std::string saveAs(TkEdit &doc, const std::string &name)
     {

@@ -370,7 +370,7 @@ TEST_F(ImageBar, OpensInTheToolBarsPlaceAndClosingPlacesTheToolBarAgain)
     main->menus().placement("L")->trigger();
     main->menus().placement("H")->trigger();
     EXPECT_FALSE(main->toolbar()->isVisible());
-    EXPECT_EQ(main->shared().ToolbarPosition, "TR");
+    EXPECT_EQ(main->runSettings().ToolbarPosition, "TR");
     EXPECT_TRUE(main->menus().placement("TR")->isChecked());
 
     find<QToolButton>(panel(), "kImgClose")->click();

@@ -36,7 +36,7 @@ TkMain &ProgramTest::start()
 {
     main = std::make_unique<TkMain>(folder->path() + "/", &dialogs);
     if (classicPages)
-        main->shared().newPages = kivet::NewPageKind::Classic;
+        main->runSettings().newPages = kivet::NewPageKind::Classic;
     main->resize(900, 700);
     main->show();
     settle();

@@ -1,6 +1,7 @@
 #pragma once
 
-// The state that the main window shares with every document window for the whole run.
+// The run's settings: what the main window read from kivet.ini and what the document windows
+// read and change while the program runs.
 
 #include <cstdint>
 #include <string>
@@ -39,7 +40,7 @@ struct EditorOptions
 // Windows-1252 with "\r\n" breaks. The settings file keeps it as "NewPages" in "Editor".
 enum class NewPageKind { Html5, Classic };
 
-struct SharedState
+struct RunSettings
 {
     std::string BrowserPath;
     std::string ToolbarPosition;
