@@ -1,6 +1,7 @@
 #pragma once
 
-// The generated table behind html_vocabulary.h.
+// The generated tables behind html_vocabulary.h: html_elements_table.cpp and
+// html_references_table.cpp.
 
 #include "document/core/html_vocabulary.h"
 
