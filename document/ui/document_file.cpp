@@ -8,6 +8,7 @@
 #include "shared/core/file_filters.h"
 #include "shared/ui/user_dialogs.h"
 
+#include <QLocale>
 #include <new>
 
 bool TkEdit::LoadDocument(const std::string &path, ImportMode mode)

@@ -245,7 +245,7 @@ void KEditor::select(int start, int length)
     length = std::clamp(length, 0, total - start);
     const BytePosition anchor = toBytePosition(start);
     const BytePosition caret = toBytePosition(start + length);
-    endTypingRun();
+    m_typing.interrupt();
     changeSelectionQuietly(
         [&] { SendScintilla(SCI_SETSEL, static_cast<unsigned long>(anchor), caret); });
     // A selection in folded lines unfolds them.

@@ -16,9 +16,6 @@
 #include "document/core/undo_steps.h"
 #include "shared/core/run_settings.h"
 
-#include <QClipboard>
-#include <QGuiApplication>
-#include <QSignalBlocker>
 #include <Qsci/qsciscintillabase.h>
 #include <optional>
 #include <string>
@@ -224,7 +221,7 @@ private:
     // The one way the editor changes the text itself: the pieces are held to the length limit
     // together, made with the control's change reports off, the control's line index mended and
     // the books kept; the caret ends after the last piece.
-    bool edit(const std::vector<Piece> &pieces, Origin origin);
+    bool edit(std::vector<Piece> pieces, Origin origin);
     // Makes one piece, at the caret without an undo group of its own where atCaret; returns
     // the byte just after its text.
     BytePosition makePiece(const Piece &piece, bool atCaret);
@@ -283,11 +280,7 @@ private:
     // The control offers every new selection to the desktop as its primary selection and, told
     // of its own offer, repaints the whole view; its own offers are kept from it. Another
     // program's taking of the primary selection still reaches it.
-    template <typename Change> void changeSelectionQuietly(Change change)
-    {
-        const QSignalBlocker ownOffer(QGuiApplication::clipboard());
-        change();
-    }
+    template <typename Change> void changeSelectionQuietly(Change change);
     void noteControlChange(BytePosition position, int type, BytePosition length);
     void afterControlChange();
     // A change that no path announced: counted, the line index made again, and a stop in a

@@ -1,11 +1,15 @@
 #pragma once
 
 // What the editor's source files share about driving the control: the character index it keeps,
-// the change reports it is asked for, and counting characters in its UTF-8 text.
+// the change reports it is asked for, counting characters in its UTF-8 text, and keeping the
+// control's own selection offers from it.
 
 #include "document/core/encoding.h"
 #include "document/ui/editor.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QSignalBlocker>
 #include <string_view>
 
 namespace kivet::control {
@@ -33,3 +37,9 @@ inline int countCharacters(const char *p, BytePosition n)
 }
 
 } // namespace kivet::control
+
+template <typename Change> void KEditor::changeSelectionQuietly(Change change)
+{
+    const QSignalBlocker ownOffer(QGuiApplication::clipboard());
+    change();
+}

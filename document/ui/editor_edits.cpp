@@ -77,14 +77,13 @@ KEditor::Piece KEditor::userPiece(int start, int length, const QString &text) co
     return {start, length, kivet::toUtf8(bytes, m_encoding), characters};
 }
 
-bool KEditor::edit(const std::vector<Piece> &pieces, Origin origin)
+bool KEditor::edit(std::vector<Piece> pieces, Origin origin)
 {
     // Each piece is clamped to the text that the pieces before it leave.
-    std::vector<Piece> clamped = pieces;
     std::size_t removed = 0;
     std::size_t inserted = 0;
     int total = length();
-    for (Piece &piece : clamped) {
+    for (Piece &piece : pieces) {
         const int start = std::clamp(piece.start, 0, total);
         const int length = std::clamp(piece.length, 0, total - start);
         if (start != piece.start || length != piece.length)
@@ -103,27 +102,26 @@ bool KEditor::edit(const std::vector<Piece> &pieces, Origin origin)
     // characters of a run into one step; a cut in the history starts a new run.
     bool atCaret = false;
     if (origin == Origin::Typing) {
-        atCaret = clamped.size() == 1 && clamped.front().length == 0;
+        atCaret = pieces.size() == 1 && pieces.front().length == 0;
         if (!m_typing.joins(kivet::TypingRun::Kind::Insertion, kivet::TypingRun::Clock::now()))
             cutUndoHistory();
     } else {
-        endTypingRun();
+        // An undo group of its own, which the control folds nothing into.
+        m_typing.interrupt();
     }
     const EditStep step(*this);
     if (origin == Origin::Program)
         openStepOnFirstChange();
     BytePosition caret = SendScintilla(SCI_GETCURRENTPOS);
-    for (const Piece &piece : clamped)
+    for (const Piece &piece : pieces)
         caret = makePiece(piece, atCaret);
-    if (!clamped.empty() && clamped.back().caretBack > 0) {
-        const Piece &last = clamped.back();
+    if (!pieces.empty() && pieces.back().caretBack > 0) {
+        const Piece &last = pieces.back();
         caret = toBytePosition(last.start + last.characters - last.caretBack);
     }
     SendScintilla(SCI_GOTOPOS, static_cast<unsigned long>(caret));
     if (origin != Origin::Program)
         SendScintilla(SCI_CHOOSECARETX);
-    if (origin == Origin::User)
-        endTypingRun();
     updateLineNumberWidth();
     m_modifiedSinceReport = true;
     setModified(true);
