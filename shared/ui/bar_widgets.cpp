@@ -29,7 +29,7 @@ void fitCaption(QAbstractButton *button, const QFont &barFont)
 
 } // namespace
 
-QToolButton *makeCloseButton(QWidget *panel, const char *objectName, const char *hint)
+QToolButton *makeCloseButton(QWidget *panel, const char *objectName, const QString &hint)
 {
     auto *button = new QToolButton(panel);
     button->setObjectName(objectName);

@@ -4,11 +4,14 @@
 
 #include "shared/core/bar_layout.h"
 
+#include <QString>
+
 class QToolButton;
 class QWidget;
 
-// The small picture button that closes a bar by running the bar's own command.
-QToolButton *makeCloseButton(QWidget *panel, const char *objectName, const char *hint);
+// The small picture button that closes a bar by running the bar's own command; the hint comes
+// translated already.
+QToolButton *makeCloseButton(QWidget *panel, const char *objectName, const QString &hint);
 
 void placeWidget(QWidget *widget, const kivet::Rect &rect);
 
