@@ -39,7 +39,7 @@
     </message>
     <message>
         <source>&lt; Add Tag &gt;</source>
-        <translation>&lt; Tag hinzufügen &gt;</translation>
+        <translation>&lt; Hinzufügen &gt;</translation>
     </message>
     <message>
         <source>&lt; Remove &gt;</source>

@@ -39,7 +39,7 @@
     </message>
     <message>
         <source>&lt; Add Tag &gt;</source>
-        <translation>&lt; Ajouter la balise &gt;</translation>
+        <translation>&lt; Ajouter &gt;</translation>
     </message>
     <message>
         <source>&lt; Remove &gt;</source>
