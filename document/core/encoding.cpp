@@ -242,14 +242,11 @@ std::string toUtf8(std::string_view text, Encoding encoding)
     // Whatever a caller hands in, a UTF-8 document only ever holds valid UTF-8.
     if (encoding == Encoding::Utf8)
         return fromUtf8(text, encoding);
-    return encoding == Encoding::Windows1252 ? cp1252ToUtf8(text)
-                                             : singleByteCode(encoding).toUtf8(text);
+    return singleByteCode(encoding).toUtf8(text);
 }
 
 std::string fromUtf8(std::string_view utf8, Encoding encoding)
 {
-    if (encoding == Encoding::Windows1252)
-        return utf8ToCp1252(utf8);
     if (isSingleByte(encoding))
         return singleByteCode(encoding).fromUtf8(utf8);
     if (isValidUtf8(utf8))
@@ -270,8 +267,7 @@ ConvertedText convertText(std::string_view text, Encoding from, Encoding to)
     if (to == Encoding::Utf8)
         return {utf8, 0};
     ConvertedText out;
-    out.text = to == Encoding::Windows1252 ? utf8ToCp1252(utf8, &out.references)
-                                           : singleByteCode(to).fromUtf8(utf8, &out.references);
+    out.text = singleByteCode(to).fromUtf8(utf8, &out.references);
     return out;
 }
 

@@ -63,7 +63,8 @@ SingleByteCode::SingleByteCode(const std::array<char32_t, 256> &characters)
 
 int SingleByteCode::byteOf(char32_t cp) const
 {
-    if (cp < 0x80)
+    // Most code pages keep many Latin-1 characters at their own values.
+    if (cp < 0x80 || (cp < 0x100 && m_characters[cp] == cp))
         return static_cast<int>(cp);
     const auto it =
         std::lower_bound(m_bytes.begin(), m_bytes.end(), std::pair{cp, 0},
