@@ -3,33 +3,53 @@
 #include "shared/ui/palette_icon.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QFontMetrics>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QToolButton>
 
 namespace {
 
 constexpr int kCloseSize = 16;
-// The smallest font a caption shrinks to; below it the caption is cut at the button's edge.
+// The smallest font a caption shrinks to; below it the caption is cut at the control's edge.
 constexpr int kSmallestPixelSize = 8;
-// Room the button's frame takes around its caption.
+// Room a tool button's frame takes around its caption.
 constexpr int kFrameRoom = 6;
+// Between a push button's picture and its caption.
+constexpr int kIconSpacing = 4;
 
-void fitCaption(QAbstractButton *button, const QFont &barFont)
+QString captionOf(const QWidget *control)
 {
-    QFont font = barFont;
-    const QString caption = button->text().replace(QStringLiteral("&&"), QStringLiteral("&"));
-    const int room = button->width() - kFrameRoom;
-    int pixels = QFontInfo(font).pixelSize();
-    while (pixels > kSmallestPixelSize && (QFontMetrics(font).horizontalAdvance(caption) > room ||
-                                           QFontMetrics(font).height() > button->height())) {
-        font.setPixelSize(--pixels);
-    }
-    button->setFont(font);
+    if (const auto *label = qobject_cast<const QLabel *>(control))
+        return label->text();
+    if (const auto *button = qobject_cast<const QAbstractButton *>(control))
+        return button->text().replace(QStringLiteral("&&"), QStringLiteral("&"));
+    return {};
+}
+
+QStyleOptionButton buttonOption(const QAbstractButton *button)
+{
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    option.icon = button->icon();
+    option.iconSize = button->iconSize();
+    return option;
+}
+
+int contentsWidth(const QAbstractButton *button, QStyle::SubElement contents)
+{
+    const QStyleOptionButton option = buttonOption(button);
+    return button->style()->subElementRect(contents, &option, button).width();
 }
 
 } // namespace
 
-QToolButton *makeCloseButton(QWidget *panel, const char *objectName, const char *hint)
+QToolButton *makeCloseButton(QWidget *panel, const char *objectName, const QString &hint)
 {
     auto *button = new QToolButton(panel);
     button->setObjectName(objectName);
@@ -46,6 +66,34 @@ QToolButton *makeCloseButton(QWidget *panel, const char *objectName, const char 
 void placeWidget(QWidget *widget, const kivet::Rect &rect)
 {
     widget->setGeometry(rect.left, rect.top, rect.width, rect.height);
+}
+
+int captionRoom(const QWidget *control)
+{
+    if (const auto *box = qobject_cast<const QCheckBox *>(control))
+        return contentsWidth(box, QStyle::SE_CheckBoxContents);
+    if (const auto *radio = qobject_cast<const QRadioButton *>(control))
+        return contentsWidth(radio, QStyle::SE_RadioButtonContents);
+    if (const auto *button = qobject_cast<const QPushButton *>(control)) {
+        const int room = contentsWidth(button, QStyle::SE_PushButtonContents);
+        return button->icon().isNull() ? room : room - button->iconSize().width() - kIconSpacing;
+    }
+    if (const auto *label = qobject_cast<const QLabel *>(control))
+        return label->contentsRect().width() - 2 * label->margin();
+    return control->width() - kFrameRoom;
+}
+
+void fitCaption(QWidget *control, const QFont &barFont)
+{
+    QFont font = barFont;
+    const QString caption = captionOf(control);
+    const int room = captionRoom(control);
+    int pixels = QFontInfo(font).pixelSize();
+    while (pixels > kSmallestPixelSize && (QFontMetrics(font).horizontalAdvance(caption) > room ||
+                                           QFontMetrics(font).height() > control->height())) {
+        font.setPixelSize(--pixels);
+    }
+    control->setFont(font);
 }
 
 void placeControls(QWidget *panel, const kivet::BarLayout &layout)
