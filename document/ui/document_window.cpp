@@ -429,18 +429,24 @@ void TkEdit::putAwayBar(BarKind kind)
         m_bars->hide(kind);
 }
 
-void TkEdit::registerBar(BarKind kind, const BarPanel &bar, int heightDivisor, QAction *command)
+void TkEdit::registerBar(BarKind kind, BarBuilder build, int heightDivisor, QAction *command)
 {
-    m_bars->registerBar(kind, bar, heightDivisor);
     const auto toggle = [this, kind] {
         toggleBar(kind);
     };
+    m_bars->registerBar(
+        kind,
+        [this, build = std::move(build), toggle] {
+            BarPanel bar = build();
+            if (bar.close)
+                connect(bar.close, &QAbstractButton::clicked, this, toggle);
+            return bar;
+        },
+        heightDivisor);
     QAction *&known = m_barCommands[static_cast<std::size_t>(kind)];
     if (known != command)
         connect(command, &QAction::triggered, this, toggle);
     known = command;
-    if (bar.close)
-        connect(bar.close, &QAbstractButton::clicked, this, toggle);
 }
 
 QAction *TkEdit::barCommand(BarKind kind) const

@@ -130,11 +130,11 @@ public:
     // while the text is held; the next activation looks again.
     void checkDiskCopy();
 
-    // Puts panel in the place of the kind's tag bar, which its menu command toggles.
-    // heightDivisor: the bar is the main window's client height divided by it.
-    // The main window furnishes each document window with the subsystems' tag bars: each bar
-    // with its menu command.
-    void registerBar(BarKind kind, const BarPanel &bar, int heightDivisor, QAction *command);
+    // Puts the bar that build makes, the first time it is shown, in the place of the kind's tag
+    // bar, which its menu command toggles. heightDivisor: the bar is the main window's client
+    // height divided by it. The main window furnishes each document window with the
+    // subsystems' tag bars: each bar with its menu command.
+    void registerBar(BarKind kind, BarBuilder build, int heightDivisor, QAction *command);
     QAction *barCommand(BarKind kind) const;
 
 signals:
