@@ -2,12 +2,15 @@
 #include "app/ui/main_window.h"
 #include "app/ui/program_identity.h"
 #include "app/ui/session_end.h"
+#include "app/ui/user_language.h"
 #include "shared/core/file_names.h"
 #include "shared/core/program_files.h"
+#include "shared/core/user_languages.h"
 
 #include <QApplication>
 #include <QTimer>
 #include <cstdio>
+#include <cstdlib>
 
 int main(int argc, char **argv)
 {
@@ -15,11 +18,14 @@ int main(int argc, char **argv)
     // that is not UTF-8 would not come back.
     const std::vector<std::string> arguments(argv, argv + argc);
     std::vector<std::string> files;
+    const UserLanguage language(
+        kivet::userLanguages([](const char *name) { return std::getenv(name); }));
     {
         // The command line is read before the GUI starts: --help, --version and a wrong option
         // need no display.
         QCoreApplication reader(argc, argv);
         setProgramIdentity();
+        language.install();
         const CommandLine line = CommandLine::parse(arguments);
         if (line.action != CommandLine::Action::Run) {
             const bool failed = line.action == CommandLine::Action::Fail;
@@ -30,6 +36,7 @@ int main(int argc, char **argv)
     }
     QApplication app(argc, argv);
     setProgramIdentity();
+    language.install();
     // Qt's path of the program is decoded text; the bytes come from the system where it can.
     std::string programFolder = kivet::programFolder();
     if (programFolder.empty())

@@ -23,6 +23,30 @@ const struct
     {"reverse", false},        {"widgetcount", false},
 };
 
+// The program's options, and Qt's hidden ones, on a parser.
+void declareOptions(QCommandLineParser &parser)
+{
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "CommandLine", "An editor for writing HTML pages as source text."));
+    // Qt's options are words after a single dash ("-style fusion").
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    // Not addHelpOption(): its --help-all promises Qt's options, which are not listed here.
+    parser.addOption(QCommandLineOption(
+        {"h", "help"},
+        QCoreApplication::translate("CommandLine", "Displays help on commandline options.")));
+    parser.addVersionOption();
+    parser.addPositionalArgument(QCoreApplication::translate("CommandLine", "files"),
+                                 QCoreApplication::translate("CommandLine", "The files to open."),
+                                 QCoreApplication::translate("CommandLine", "[FILE...]"));
+    for (const auto &qt : kQtOptions) {
+        QCommandLineOption option(qt.name);
+        if (qt.takesValue)
+            option.setValueName("value");
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+}
+
 } // namespace
 
 CommandLine CommandLine::parse(const std::vector<std::string> &arguments)
@@ -33,36 +57,28 @@ CommandLine CommandLine::parse(const std::vector<std::string> &arguments)
     for (const std::string &argument : arguments)
         texts << QString::fromLatin1(argument.data(), static_cast<qsizetype>(argument.size()));
     QCommandLineParser parser;
-    parser.setApplicationDescription("An editor for writing HTML pages as source text.");
-    // Qt's options are words after a single dash ("-style fusion").
-    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    // Not addHelpOption(): its --help-all promises Qt's options, which are not listed here.
-    const QCommandLineOption help({"h", "help"}, "Displays help on commandline options.");
-    parser.addOption(help);
-    const QCommandLineOption version = parser.addVersionOption();
-    parser.addPositionalArgument("files", "The files to open.", "[FILE...]");
-    for (const auto &qt : kQtOptions) {
-        QCommandLineOption option(qt.name);
-        if (qt.takesValue)
-            option.setValueName("value");
-        option.setFlags(QCommandLineOption::HiddenFromHelp);
-        parser.addOption(option);
-    }
+    declareOptions(parser);
 
     CommandLine line;
     if (!parser.parse(texts)) {
         line.action = Action::Fail;
-        // The message quotes the arguments: their bytes again.
-        line.text = QCoreApplication::applicationName() + ": " +
-                    QString::fromUtf8(parser.errorText().toLatin1()) + "\n";
+        // The message quotes the arguments, read as UTF-8 for it; the options are ASCII, so
+        // the same one fails. Qt's translated words around them stay as they are.
+        QStringList quoted;
+        for (const std::string &argument : arguments)
+            quoted << QString::fromStdString(argument);
+        QCommandLineParser quoting;
+        declareOptions(quoting);
+        quoting.parse(quoted);
+        line.text = QCoreApplication::applicationName() + ": " + quoting.errorText() + "\n";
         return line;
     }
-    if (parser.isSet(help)) {
+    if (parser.isSet("help")) {
         line.action = Action::Print;
         line.text = parser.helpText();
         return line;
     }
-    if (parser.isSet(version)) {
+    if (parser.isSet("version")) {
         line.action = Action::Print;
         line.text = QCoreApplication::applicationName() + " " +
                     QCoreApplication::applicationVersion() + "\n";

@@ -1,6 +1,7 @@
 #include "app/ui/current_tab_close.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QStyleOption>
@@ -19,8 +20,9 @@ public:
         setObjectName("kCloseTab");
         setFocusPolicy(Qt::NoFocus);
         setCursor(Qt::ArrowCursor);
-        setToolTip(tr("Close Tab"));
-        setAccessibleName(tr("Close Tab"));
+        const QString caption = QCoreApplication::translate("TabCloseButton", "Close Tab");
+        setToolTip(caption);
+        setAccessibleName(caption);
         resize(sizeHint());
     }
 

@@ -14,12 +14,12 @@
 
 FontDialog::FontDialog(const kivet::ScreenFont &font, QWidget *parent)
     : QDialog(parent), m_font(font), m_face(new QFontComboBox), m_size(new QSpinBox),
-      m_bold(new QCheckBox("&Bold")), m_italic(new QCheckBox("&Italic")),
-      m_underline(new QCheckBox("&Underline")), m_strikeOut(new QCheckBox("&Strike-out")),
-      m_color(new QPushButton("C&olor ...")), m_sample(new QLabel("AaBbYyZz <h1>"))
+      m_bold(new QCheckBox(tr("&Bold"))), m_italic(new QCheckBox(tr("&Italic"))),
+      m_underline(new QCheckBox(tr("&Underline"))), m_strikeOut(new QCheckBox(tr("&Strike-out"))),
+      m_color(new QPushButton(tr("C&olor ..."))), m_sample(new QLabel("AaBbYyZz <h1>"))
 {
     setObjectName("FontDialog1");
-    setWindowTitle("Font");
+    setWindowTitle(tr("Font"));
     m_face->setObjectName("kFontFace");
     m_face->setCurrentFont(toQFont(font));
     m_size->setObjectName("kFontSize");
@@ -34,8 +34,8 @@ FontDialog::FontDialog(const kivet::ScreenFont &font, QWidget *parent)
     m_sample->setAlignment(Qt::AlignCenter);
 
     auto *form = new QFormLayout;
-    form->addRow("&Font:", m_face);
-    form->addRow("Si&ze:", m_size);
+    form->addRow(tr("&Font:"), m_face);
+    form->addRow(tr("Si&ze:"), m_size);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(form);
@@ -71,7 +71,7 @@ kivet::ScreenFont FontDialog::chosenFont() const
 
 void FontDialog::chooseColor()
 {
-    const QColor color = QColorDialog::getColor(toQColor(m_font.color), this, "Color");
+    const QColor color = QColorDialog::getColor(toQColor(m_font.color), this, tr("Color"));
     if (color.isValid()) {
         m_font.color = toPlatformColor(color);
         updateSample();

@@ -1,9 +1,11 @@
 #include "app/ui/main_toolbar.h"
 
 #include "app/ui/main_window.h"
+#include "shared/core/translate.h"
 #include "shared/ui/palette_icon.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QToolButton>
 #include <cstring>
 
@@ -19,23 +21,38 @@ struct ButtonRow
 };
 
 constexpr ButtonRow kButtons[] = {
-    {"ktbarOpen", "Open file", "open", "Open", nullptr},
-    {"ktbarSave", "Save file", "save", "Save", &DocumentMenus::Save1},
-    {"ktbarCut", "Cut selected text", "cut", "Cut", &DocumentMenus::Cut1},
-    {"ktbarCopy", "Copy selected text", "copy", "Copy", &DocumentMenus::Copy1},
-    {"ktbarPaste", "Paste from clipboard", "paste", "Paste", &DocumentMenus::Paste1},
-    {"ktbarType", "Toggle type bar", "type", "Type bar", &DocumentMenus::kType1},
-    {"ktbarColor", "Toggle color bar", "color", "Color bar", &DocumentMenus::kcolorbar},
-    {"ktbarChar", "Toggle character bar", "char", "Character bar", &DocumentMenus::kISOmenu},
-    {"ktbarCode", "Toggle code bar", "code", "Code bar", &DocumentMenus::Code1},
-    {"ktImg", "Toggle image bar", "image", "Image bar", nullptr},
-    {"ktbarTable", "Toggle table bar", "table", "Table bar", &DocumentMenus::Table1},
-    {"ktbarFrames", "Toggle frames bar", "frames", "Frames bar", &DocumentMenus::Frames1},
-    {"ktbarSpell", "Run spell check", "spell", "Spell check", &DocumentMenus::kspellCheck},
-    {"ktbarFind", "Run find", "find", "Find", &DocumentMenus::kFind},
-    {"ktbarReplace", "Run replace", "replace", "Replace", &DocumentMenus::kReplace},
-    {"ktbarTest", "Save file then run test browser", "test", "Test in browser",
-     &DocumentMenus::Test1},
+    {"ktbarOpen", KIVET_TEXT("MainToolbar", "Open file"), "open", KIVET_TEXT("MainToolbar", "Open"),
+     nullptr},
+    {"ktbarSave", KIVET_TEXT("MainToolbar", "Save file"), "save", KIVET_TEXT("MainToolbar", "Save"),
+     &DocumentMenus::Save1},
+    {"ktbarCut", KIVET_TEXT("MainToolbar", "Cut selected text"), "cut",
+     KIVET_TEXT("MainToolbar", "Cut"), &DocumentMenus::Cut1},
+    {"ktbarCopy", KIVET_TEXT("MainToolbar", "Copy selected text"), "copy",
+     KIVET_TEXT("MainToolbar", "Copy"), &DocumentMenus::Copy1},
+    {"ktbarPaste", KIVET_TEXT("MainToolbar", "Paste from clipboard"), "paste",
+     KIVET_TEXT("MainToolbar", "Paste"), &DocumentMenus::Paste1},
+    {"ktbarType", KIVET_TEXT("MainToolbar", "Toggle type bar"), "type",
+     KIVET_TEXT("MainToolbar", "Type bar"), &DocumentMenus::kType1},
+    {"ktbarColor", KIVET_TEXT("MainToolbar", "Toggle color bar"), "color",
+     KIVET_TEXT("MainToolbar", "Color bar"), &DocumentMenus::kcolorbar},
+    {"ktbarChar", KIVET_TEXT("MainToolbar", "Toggle character bar"), "char",
+     KIVET_TEXT("MainToolbar", "Character bar"), &DocumentMenus::kISOmenu},
+    {"ktbarCode", KIVET_TEXT("MainToolbar", "Toggle code bar"), "code",
+     KIVET_TEXT("MainToolbar", "Code bar"), &DocumentMenus::Code1},
+    {"ktImg", KIVET_TEXT("MainToolbar", "Toggle image bar"), "image",
+     KIVET_TEXT("MainToolbar", "Image bar"), nullptr},
+    {"ktbarTable", KIVET_TEXT("MainToolbar", "Toggle table bar"), "table",
+     KIVET_TEXT("MainToolbar", "Table bar"), &DocumentMenus::Table1},
+    {"ktbarFrames", KIVET_TEXT("MainToolbar", "Toggle frames bar"), "frames",
+     KIVET_TEXT("MainToolbar", "Frames bar"), &DocumentMenus::Frames1},
+    {"ktbarSpell", KIVET_TEXT("MainToolbar", "Run spell check"), "spell",
+     KIVET_TEXT("MainToolbar", "Spell check"), &DocumentMenus::kspellCheck},
+    {"ktbarFind", KIVET_TEXT("MainToolbar", "Run find"), "find", KIVET_TEXT("MainToolbar", "Find"),
+     &DocumentMenus::kFind},
+    {"ktbarReplace", KIVET_TEXT("MainToolbar", "Run replace"), "replace",
+     KIVET_TEXT("MainToolbar", "Replace"), &DocumentMenus::kReplace},
+    {"ktbarTest", KIVET_TEXT("MainToolbar", "Save file then run test browser"), "test",
+     KIVET_TEXT("MainToolbar", "Test in browser"), &DocumentMenus::Test1},
 };
 static_assert(std::size(kButtons) == kivet::kToolbarButtons);
 
@@ -44,15 +61,16 @@ static_assert(std::size(kButtons) == kivet::kToolbarButtons);
 MainToolbar::MainToolbar(TkMain *main) : QWidget(main), m_main(main)
 {
     setObjectName("kToolbar");
-    setAccessibleName("Tool bar");
+    setAccessibleName(QCoreApplication::translate("MainToolbar", "Tool bar"));
     setFocusPolicy(Qt::NoFocus);
     for (int i = 0; i < kivet::kToolbarButtons; ++i) {
         const ButtonRow &row = kButtons[i];
         auto *button = new QToolButton(this);
         button->setObjectName(row.name);
-        button->setToolTip(row.hint);
-        button->setAccessibleName(row.label);
-        button->setAccessibleDescription(row.hint);
+        const QString hint = QCoreApplication::translate("MainToolbar", row.hint);
+        button->setToolTip(hint);
+        button->setAccessibleName(QCoreApplication::translate("MainToolbar", row.label));
+        button->setAccessibleDescription(hint);
         button->setFocusPolicy(Qt::NoFocus);
         button->setAutoRaise(true);
         button->setIcon(paletteIcon(row.picture));

@@ -22,6 +22,7 @@
 #include "document/ui/recovery_keeper.h"
 #include "imagebar/ui/image_panel.h"
 #include "shared/core/file_filters.h"
+#include "shared/core/translate.h"
 #include "shared/ui/dropped_files.h"
 
 #include <QAction>
@@ -47,43 +48,53 @@
 
 namespace {
 
-constexpr const char *kTabImportTitle = "Convert tab delimited text to tables";
-constexpr const char *kRtfImportTitle = "Convert Rich Text Format to html";
 constexpr int kNoteMilliseconds = 10000;
 
 // What the start asks of a copy an ended kivet left: to recover it, what can be read of it, or
 // whether it may go.
 std::string recoveryQuestion(const std::string &path, const kivet::FoundRecoveryCopy &found)
 {
+    using kivet::fillIn;
+    using kivet::translate;
     if (!found.copy && !found.error.empty())
-        return "The recovery copy " + path + " cannot be read.\r\n" + found.error +
-               "\r\nRemove it?";
+        return fillIn(
+            translate("MainWindow", "The recovery copy %1 cannot be read.\r\n%2\r\nRemove it?"),
+            {path, found.error});
     if (!found.copy)
-        return "The recovery copy " + path +
-               " is damaged: nothing of it can be recovered.\r\nRemove it?";
-    if (found.missing > 0) {
-        const std::string lost = found.missing == 1
-                                     ? "byte of its text is"
-                                     : kivet::describeSize(found.missing) + " of its text are";
-        return "The recovery copy " + path + " of " + found.copy->fileName +
-               " is damaged: the last " + lost +
-               " missing.\r\nRecover the part that could be read?";
-    }
-    return "Recover the unsaved changes of " + found.copy->fileName + "?";
+        return fillIn(translate("MainWindow", "The recovery copy %1 is damaged: nothing of it "
+                                              "can be recovered.\r\nRemove it?"),
+                      {path});
+    if (found.missing == 1)
+        return fillIn(translate("MainWindow",
+                                "The recovery copy %1 of %2 is damaged: the last byte of its text "
+                                "is missing.\r\nRecover the part that could be read?"),
+                      {path, found.copy->fileName});
+    if (found.missing > 1)
+        return fillIn(translate("MainWindow",
+                                "The recovery copy %1 of %2 is damaged: the last %3 of its text "
+                                "are missing.\r\nRecover the part that could be read?"),
+                      {path, found.copy->fileName, kivet::describeSize(found.missing)});
+    return fillIn(translate("MainWindow", "Recover the unsaved changes of %1?"),
+                  {found.copy->fileName});
 }
 
 // One box for all the files of a command line or a drop that do not exist, however many.
 std::string missingFilesMessage(const std::vector<std::string> &missing)
 {
     constexpr std::size_t kListed = 20;
+    using kivet::fillIn;
+    using kivet::translate;
     if (missing.size() == 1)
-        return "Cannot open file " + missing.front() + "\r\nNo such file or directory";
+        return fillIn(translate("MainWindow", "Cannot open file %1\r\nNo such file or directory"),
+                      {missing.front()});
     std::string message =
-        "Cannot open " + std::to_string(missing.size()) + " files: they do not exist.";
+        fillIn(translate("MainWindow", "Cannot open %1 files: they do not exist."),
+               {std::to_string(missing.size())});
     for (std::size_t i = 0; i < missing.size() && i < kListed; ++i)
         message += "\r\n" + missing[i];
     if (missing.size() > kListed)
-        message += "\r\n... and " + std::to_string(missing.size() - kListed) + " more";
+        message += "\r\n" + fillIn(translate("MainWindow", "... and %1 more"),
+                                   {std::to_string(missing.size() - kListed)});
     return message;
 }
 
@@ -122,7 +133,7 @@ TkMain::TkMain(const kivet::ProgramFiles &files, UserDialogs *dialogs, QWidget *
     setAcceptDrops(true);
 
     m_mdi->setObjectName("kMdiArea");
-    m_mdi->setAccessibleName("Documents");
+    m_mdi->setAccessibleName(QCoreApplication::translate("MainWindow", "Documents"));
     m_mdi->setViewMode(QMdiArea::TabbedView);
     m_mdi->setTabsClosable(false); // one close button, on the active tab
     m_mdi->setTabsMovable(true);
@@ -279,7 +290,9 @@ TkEdit *TkMain::New1Click()
 {
     auto *document = new TkEdit(*this);
     m_recovery->watch(document);
-    QMdiSubWindow *window = m_mdi->addSubWindow(document);
+    // The tabbed view draws no frame; without one, each activation does not measure the title
+    // of every window behind for a title bar that never shows.
+    QMdiSubWindow *window = m_mdi->addSubWindow(document, Qt::SubWindow | Qt::FramelessWindowHint);
     window->setAttribute(Qt::WA_DeleteOnClose);
     // The frame's own Close item also claims Ctrl+W, which left the key to neither; it belongs
     // to the document's File, Close.
@@ -298,8 +311,8 @@ TkEdit *TkMain::New1Click()
 void TkMain::Open1Click()
 {
     FileRequest request;
-    request.title = "Open file";
-    request.filters = std::string(kivet::documentFilters(m_runSettings.DocExtension));
+    request.title = QCoreApplication::translate("MainWindow", "Open file");
+    request.filters = kivet::documentFilters(m_runSettings.DocExtension);
     request.defaultExtension =
         QString::fromUtf8(kivet::documentExtension(m_runSettings.DocExtension).data());
     const auto chosen = m_dialogs->chooseFileToOpen(request);
@@ -356,7 +369,8 @@ kivet::FileSet TkMain::openFileSet() const
 
 void TkMain::tellAlreadyOpen()
 {
-    m_dialogs->inform("Unable to process request.\r\nThis file is currently open.");
+    m_dialogs->inform(kivet::translate(
+        "MainWindow", "Unable to process request.\r\nThis file is currently open."));
 }
 
 bool TkMain::alreadyOpen(const std::string &path)
@@ -389,8 +403,12 @@ void TkMain::runImport(ImportMode mode)
 {
     const bool rtf = mode == ImportMode::RichText;
     FileRequest request;
-    request.title = rtf ? kRtfImportTitle : kTabImportTitle;
-    request.filters = rtf ? "Rich Text Format (*.rtf)|*.rtf" : "Tab delimited text (*.txt)|*.txt";
+    request.title =
+        rtf ? QCoreApplication::translate("MainWindow", "Convert Rich Text Format to html")
+            : QCoreApplication::translate("MainWindow", "Convert tab delimited text to tables");
+    request.filters =
+        rtf ? kivet::fileFilter(KIVET_TEXT("FileFilters", "Rich Text Format (*.rtf)"), "*.rtf")
+            : kivet::fileFilter(KIVET_TEXT("FileFilters", "Tab delimited text (*.txt)"), "*.txt");
     const auto chosen = m_dialogs->chooseFileToOpen(request);
     if (!chosen)
         return;
@@ -404,8 +422,8 @@ void TkMain::runImport(ImportMode mode)
 void TkMain::Browser1Click()
 {
     FileRequest request;
-    request.title = "Select test browser";
-    request.filters = "test browser|*";
+    request.title = QCoreApplication::translate("MainWindow", "Select test browser");
+    request.filters = kivet::fileFilter(KIVET_TEXT("FileFilters", "test browser"), "*");
     if (const auto chosen = m_dialogs->chooseFileToOpen(request))
         m_runSettings.BrowserPath = *chosen;
 }
@@ -419,7 +437,7 @@ void TkMain::FontsetupClick()
 void TkMain::kCustomTagsClick()
 {
     m_setUpDialog->exec();
-    m_setUpDialog->setWindowTitle("Edit tag list");
+    m_setUpDialog->setWindowTitle(QCoreApplication::translate("MainWindow", "Edit tag list"));
 }
 
 void TkMain::kPrefsMenuClick()
@@ -441,7 +459,7 @@ void TkMain::rebuildHistory(const std::string &file)
 void TkMain::OpenHistory(const std::string &file)
 {
     if (!kivet::fileExists(file)) {
-        m_dialogs->inform("File not found.");
+        m_dialogs->inform(kivet::translate("MainWindow", "File not found."));
         return;
     }
     if (!alreadyOpen(file))
@@ -566,9 +584,11 @@ void TkMain::FormShow()
         runToolbarCommand(command);
     m_hints->setShown(m_runSettings.ShowHints);
     if (!kivet::fileExists(m_files.dictionary())) {
-        m_dialogs->inform("The file english.dct is missing from the kivet directory.\r\n"
-                          "Backup kivet.ini, kcustom.txt  and dodeziz.txt.\r\n"
-                          "Then reinstall kivet.");
+        m_dialogs->inform(kivet::translate("MainWindow",
+                                           "The file english.dct is missing from the kivet "
+                                           "directory.\r\n"
+                                           "Backup kivet.ini, kcustom.txt  and dodeziz.txt.\r\n"
+                                           "Then reinstall kivet."));
     }
     offerRecovery();
 }
@@ -635,8 +655,9 @@ bool TkMain::writeSettingsFile(bool report)
     auto file = m_settingsUnreadable ? std::nullopt : kivet::SettingsFile::read(path, &reason);
     if (!file) {
         if (report)
-            m_dialogs->reportError("Unable to write to " + path + "\r\n" + reason +
-                                   " It is left as it is.");
+            m_dialogs->reportError(kivet::fillIn(
+                kivet::translate("MainWindow", "Unable to write to %1\r\n%2 It is left as it is."),
+                {path, reason}));
         return false;
     }
     kivet::mergeSettings(*file, m_settingsAtStart, m_runSettings);
@@ -645,7 +666,8 @@ bool TkMain::writeSettingsFile(bool report)
         kivet::writeSession(*file, *m_closingSession);
     if (!file->save(path)) {
         if (report)
-            m_dialogs->reportError("Unable to write to " + path);
+            m_dialogs->reportError(
+                kivet::fillIn(kivet::translate("MainWindow", "Unable to write to %1"), {path}));
         return false;
     }
     m_settingsAtStart = m_runSettings;

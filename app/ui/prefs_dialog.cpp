@@ -1,6 +1,7 @@
 #include "app/ui/prefs_dialog.h"
 
 #include "app/ui/hint_switch.h"
+#include "shared/core/translate.h"
 #include "shared/ui/screen_centre.h"
 
 #include <QButtonGroup>
@@ -27,8 +28,8 @@ struct NewPageChoice
 };
 
 constexpr NewPageChoice kNewPageChoices[] = {
-    {kivet::NewPageKind::Html5, "HTML5 (UTF-8, LF)"},
-    {kivet::NewPageKind::Classic, "Classic (Windows-1252, CR LF)"},
+    {kivet::NewPageKind::Html5, KIVET_TEXT("TkPrefsDialog", "HTML5 (UTF-8, LF)")},
+    {kivet::NewPageKind::Classic, KIVET_TEXT("TkPrefsDialog", "Classic (Windows-1252, CR LF)")},
 };
 
 } // namespace
@@ -39,16 +40,16 @@ TkPrefsDialog::TkPrefsDialog(bool &docExtension, bool &showHints, kivet::NewPage
       m_hints(hints), m_extension(new QButtonGroup(this))
 {
     setObjectName("kPrefsDialog");
-    setWindowTitle("kivet ini");
+    setWindowTitle(tr("kivet ini"));
     setFixedSize(408, 226);
 
     auto *panel = new QFrame(this);
     panel->setObjectName("kPrefsPanel");
     panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
 
-    auto *fileExt = new QGroupBox("Default File Extension", panel);
+    auto *fileExt = new QGroupBox(tr("Default File Extension"), panel);
     fileExt->setObjectName("kPrefsFileExt");
-    fileExt->setToolTip("Select default extension for file open and file save");
+    fileExt->setToolTip(tr("Select default extension for file open and file save"));
     auto *extensionLayout = new QVBoxLayout(fileExt);
     for (const auto &[index, caption] : {std::pair{kHtmIndex, "htm"}, {kHtmlIndex, "html"}}) {
         auto *button = new QRadioButton(caption, fileExt);
@@ -58,16 +59,16 @@ TkPrefsDialog::TkPrefsDialog(bool &docExtension, bool &showHints, kivet::NewPage
     }
     m_extension->button(kHtmIndex)->setChecked(true);
 
-    m_displayHints = new QCheckBox("Display hints", panel);
+    m_displayHints = new QCheckBox(tr("Display hints"), panel);
     m_displayHints->setObjectName("kDisplayHints");
     m_displayHints->setChecked(true);
 
     m_newPageKind = new QComboBox(panel);
     m_newPageKind->setObjectName("kNewPages");
-    m_newPageKind->setAccessibleName("New pages");
+    m_newPageKind->setAccessibleName(tr("New pages"));
     for (const NewPageChoice &choice : kNewPageChoices)
-        m_newPageKind->addItem(choice.caption, static_cast<int>(choice.kind));
-    auto *newPagesLabel = new QLabel("New pages:", panel);
+        m_newPageKind->addItem(tr(choice.caption), static_cast<int>(choice.kind));
+    auto *newPagesLabel = new QLabel(tr("New pages:"), panel);
     newPagesLabel->setBuddy(m_newPageKind);
 
     auto *panelLayout = new QVBoxLayout(panel);
@@ -80,11 +81,12 @@ TkPrefsDialog::TkPrefsDialog(bool &docExtension, bool &showHints, kivet::NewPage
     panelLayout->addLayout(firstRow, 1);
     panelLayout->addLayout(newPagesRow);
 
-    auto *save = new QPushButton(style()->standardIcon(QStyle::SP_DialogSaveButton), "Save", this);
+    auto *save =
+        new QPushButton(style()->standardIcon(QStyle::SP_DialogSaveButton), tr("Save"), this);
     save->setObjectName("kPrefsSave");
     save->setDefault(true);
     auto *cancel =
-        new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), "Cancel", this);
+        new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), tr("Cancel"), this);
     cancel->setObjectName("kPresCancel");
     connect(save, &QPushButton::clicked, this, &TkPrefsDialog::kPrefsSaveClick);
     connect(cancel, &QPushButton::clicked, this, &TkPrefsDialog::kPresCancelClick);

@@ -6,6 +6,7 @@
 #include "shared/core/file_filters.h"
 #include "shared/ui/file_names_qt.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPageSetupDialog>
@@ -97,7 +98,7 @@ QString qtNameFilters(const std::string &filters)
 
 // Messages hold paths and document text, which must never be taken for formatted text.
 QMessageBox::StandardButton showMessage(QWidget *parent, QMessageBox::Icon icon,
-                                        const char *caption, const std::string &text,
+                                        const QString &caption, const std::string &text,
                                         QMessageBox::StandardButtons buttons)
 {
     QMessageBox box(icon, caption, messageText(text), buttons, parent);
@@ -107,12 +108,14 @@ QMessageBox::StandardButton showMessage(QWidget *parent, QMessageBox::Icon icon,
 
 void QtUserDialogs::inform(const std::string &text)
 {
-    showMessage(m_parent, QMessageBox::Information, "Information", text, QMessageBox::Ok);
+    showMessage(m_parent, QMessageBox::Information,
+                QCoreApplication::translate("UserDialogs", "Information"), text, QMessageBox::Ok);
 }
 
 void QtUserDialogs::reportError(const std::string &text)
 {
-    showMessage(m_parent, QMessageBox::Critical, "Error", text, QMessageBox::Ok);
+    showMessage(m_parent, QMessageBox::Critical,
+                QCoreApplication::translate("UserDialogs", "Error"), text, QMessageBox::Ok);
 }
 
 Answer QtUserDialogs::confirm(const std::string &text, bool withCancel)
@@ -120,7 +123,8 @@ Answer QtUserDialogs::confirm(const std::string &text, bool withCancel)
     QMessageBox::StandardButtons buttons = QMessageBox::Yes | QMessageBox::No;
     if (withCancel)
         buttons |= QMessageBox::Cancel;
-    switch (showMessage(m_parent, QMessageBox::Question, "Confirm", text, buttons)) {
+    switch (showMessage(m_parent, QMessageBox::Question,
+                        QCoreApplication::translate("UserDialogs", "Confirm"), text, buttons)) {
     case QMessageBox::Yes:
         return Answer::Yes;
     case QMessageBox::No:

@@ -4,10 +4,9 @@
 #include "document/core/file_io.h"
 #include "document/ui/editor.h"
 #include "shared/core/file_identity.h"
+#include "shared/core/translate.h"
 
 namespace {
-
-constexpr const char *kGoneNote = "Not reopened, no longer there: ";
 
 bool isOpen(const TkMain &main, const std::string &path)
 {
@@ -44,5 +43,6 @@ void reopenSession(TkMain &main, const kivet::Session &session)
             document->editor()->goToLine(entry.caretLine, 1);
     }
     if (!gone.empty())
-        main.showNote(kGoneNote + gone);
+        main.showNote(kivet::fillIn(
+            kivet::translate("SessionRestore", "Not reopened, no longer there: %1"), {gone}));
 }

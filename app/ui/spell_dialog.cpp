@@ -1,5 +1,7 @@
 #include "app/ui/spell_dialog.h"
 
+#include "shared/core/translate.h"
+
 #include <QBoxLayout>
 #include <QEventLoop>
 #include <QGridLayout>
@@ -20,12 +22,12 @@ struct ButtonRow
 };
 
 constexpr ButtonRow kButtons[] = {
-    {"Replace", "&Replace", SpellAction::Replace},
-    {"ReplaceAll", "Replace &All", SpellAction::ReplaceAll},
-    {"Skip", "&Skip", SpellAction::Skip},
-    {"SkipAll", "S&kip All", SpellAction::SkipAll},
-    {"Add", "A&dd", SpellAction::Add},
-    {"Cancel", "Cancel", SpellAction::Cancel},
+    {"Replace", KIVET_TEXT("TSpellDlg", "&Replace"), SpellAction::Replace},
+    {"ReplaceAll", KIVET_TEXT("TSpellDlg", "Replace &All"), SpellAction::ReplaceAll},
+    {"Skip", KIVET_TEXT("TSpellDlg", "&Skip"), SpellAction::Skip},
+    {"SkipAll", KIVET_TEXT("TSpellDlg", "S&kip All"), SpellAction::SkipAll},
+    {"Add", KIVET_TEXT("TSpellDlg", "A&dd"), SpellAction::Add},
+    {"Cancel", KIVET_TEXT("TSpellDlg", "Cancel"), SpellAction::Cancel},
 };
 
 constexpr int kGap = 8; // between the word and the moved dialog
@@ -37,7 +39,7 @@ TSpellDlg::TSpellDlg(QWidget *parent)
       m_suggestions(new QListWidget)
 {
     setObjectName("SpellDlg1");
-    setWindowTitle("Spell Checker");
+    setWindowTitle(tr("Spell Checker"));
     setModal(true);
     m_notFound->setObjectName("NotFound");
     m_notFound->setReadOnly(true);
@@ -45,10 +47,10 @@ TSpellDlg::TSpellDlg(QWidget *parent)
     m_suggestions->setObjectName("Suggestions");
 
     auto *fields = new QGridLayout;
-    const std::pair<const char *, QWidget *> rows[] = {
-        {"Not found:", m_notFound},
-        {"Replace &With:", m_replaceWith},
-        {"Sugg&estions:", m_suggestions},
+    const std::pair<QString, QWidget *> rows[] = {
+        {tr("Not found:"), m_notFound},
+        {tr("Replace &With:"), m_replaceWith},
+        {tr("Sugg&estions:"), m_suggestions},
     };
     for (int row = 0; row < 3; ++row) {
         auto *label = new QLabel(rows[row].first);
@@ -58,7 +60,7 @@ TSpellDlg::TSpellDlg(QWidget *parent)
     }
     auto *buttons = new QVBoxLayout;
     for (const ButtonRow &row : kButtons) {
-        auto *button = new QPushButton(row.caption);
+        auto *button = new QPushButton(tr(row.caption));
         button->setObjectName(row.name);
         button->setAutoDefault(false);
         button->setDefault(row.action == SpellAction::Replace);

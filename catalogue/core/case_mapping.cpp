@@ -1,15 +1,19 @@
 #include "catalogue/core/case_mapping.h"
 
-#include "document/core/charset.h"
 #include "document/core/encoding.h"
+#include "document/core/single_byte.h"
+#include "shared/core/translate.h"
 
 namespace kivet {
 namespace {
 
 constexpr CaseButton kCaseButtons[] = {
-    {"ktypelowcase", "lowercase", "Convert selected to lowercase", CaseCommand::Lower},
-    {"ktypeupcase", "uppercase", "Convert selected to uppercase", CaseCommand::Upper},
-    {"ktypetitle", "title selected", "Uppercase first letter each word of selected text",
+    {"ktypelowcase", KIVET_TEXT("TypeBar", "lowercase"),
+     KIVET_TEXT("TypeBar", "Convert selected to lowercase"), CaseCommand::Lower},
+    {"ktypeupcase", KIVET_TEXT("TypeBar", "uppercase"),
+     KIVET_TEXT("TypeBar", "Convert selected to uppercase"), CaseCommand::Upper},
+    {"ktypetitle", KIVET_TEXT("TypeBar", "title selected"),
+     KIVET_TEXT("TypeBar", "Uppercase first letter each word of selected text"),
      CaseCommand::Title},
 };
 
@@ -30,11 +34,12 @@ std::string titleCase(std::string_view text, LineBreak lineBreak, Encoding encod
         return i == 0 || lowered[i - 1] == ' ' ||
                (lowered[i - 1] == '\n' && (lf || (i >= 2 && lowered[i - 2] == '\r')));
     };
-    if (encoding == Encoding::Windows1252) {
+    if (isSingleByte(encoding)) {
+        const auto &upper = singleByteCode(encoding).upperBytes();
         std::string out = lowered;
         for (std::size_t i = 0; i < out.size(); ++i) {
             if (startsWord(i))
-                out[i] = static_cast<char>(toUpper1252(static_cast<unsigned char>(out[i])));
+                out[i] = static_cast<char>(upper[static_cast<unsigned char>(out[i])]);
         }
         return out;
     }

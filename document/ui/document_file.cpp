@@ -6,12 +6,14 @@
 #include "document/ui/document_window.h"
 #include "document/ui/editor.h"
 #include "shared/core/file_filters.h"
+#include "shared/core/translate.h"
 #include "shared/ui/user_dialogs.h"
 
 #include <QLocale>
 #include <new>
 
-bool TkEdit::LoadDocument(const std::string &path, ImportMode mode)
+bool TkEdit::LoadDocument(const std::string &path, ImportMode mode,
+                          std::optional<kivet::Encoding> as)
 {
     // Stamped before reading: a change made meanwhile is then told rather than missed.
     const kivet::FileStamp stamp = kivet::fileStamp(path);
@@ -31,10 +33,14 @@ bool TkEdit::LoadDocument(const std::string &path, ImportMode mode)
                            : kivet::loadRefusal(kivet::leastLoadCost(size), available);
         const auto bytes = refusal ? std::nullopt : kivet::readFileBytes(path, &reason, largest);
         if (bytes) {
-            // Text is read as Open reads it; RTF names its own code page inside.
-            const kivet::RecognisedFile file = mode != ImportMode::RichText
-                                                   ? kivet::recogniseFile(*bytes)
-                                                   : kivet::RecognisedFile{{}, *bytes};
+            // Text is read as the user says, or else as Open reads it (a file that changed
+            // since it was found to read that way too); RTF names its own code page inside.
+            const std::optional<kivet::RecognisedFile> asked =
+                as ? kivet::readFileAs(*bytes, *as) : std::nullopt;
+            const kivet::RecognisedFile file = mode == ImportMode::RichText
+                                                   ? kivet::RecognisedFile{{}, *bytes}
+                                               : asked ? *asked
+                                                       : kivet::recogniseFile(*bytes);
             format = file.format;
             refusal = kivet::loadRefusal(
                 kivet::loadCost(bytes->size(), kivet::measureText(file.text, format.encoding)),
@@ -208,12 +214,40 @@ void TkEdit::checkDiskCopy()
     }
 }
 
+void TkEdit::reloadAs(kivet::Encoding encoding)
+{
+    if (m_docFileName == kUntitled)
+        return;
+    const std::string name(kivet::encodingName(encoding));
+    // The text stays until the file is known to read in that encoding.
+    std::string reason;
+    const auto bytes = kivet::readFileBytes(m_docFileName, &reason, kivet::largestDocumentSize());
+    if (!bytes) {
+        dialogs().reportError("Cannot open file " + m_docFileName +
+                              (reason.empty() ? "" : "\r\n" + reason));
+        return;
+    }
+    if (!kivet::readFileAs(*bytes, encoding)) {
+        dialogs().inform(kivet::fillIn(
+            kivet::translate("TkEdit", "The file %1 is not valid %2; the document stays as it is."),
+            {m_docFileName, name}));
+        return;
+    }
+    if (isModified() &&
+        dialogs().confirm(kivet::fillIn(kivet::translate("TkEdit", "Reload %1 as %2 and lose the "
+                                                                   "changes made here?"),
+                                        {m_docFileName, name}),
+                          false) != Answer::Yes)
+        return;
+    reload(encoding);
+}
+
 // The caret and the view stay where they were, as far as the new text reaches.
-void TkEdit::reload()
+void TkEdit::reload(std::optional<kivet::Encoding> as)
 {
     const int caret = SelStart();
     const int top = m_editor->firstVisibleLine();
-    if (!LoadDocument(m_docFileName)) {
+    if (!LoadDocument(m_docFileName, ImportMode::None, as)) {
         // The window holds the template now; it must not be saved over the file.
         forgetFileName();
         m_openedPath.clear();

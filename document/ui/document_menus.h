@@ -2,8 +2,12 @@
 
 // The menus of a document window, in menu-bar order, with the program's names and captions.
 
+#include "document/core/encoding_table.h"
+
 #include <QList>
 #include <array>
+#include <utility>
+#include <vector>
 
 class QAction;
 class QMenu;
@@ -72,6 +76,12 @@ struct DocumentMenus
     QMenu *kEncoding = nullptr;
     QAction *kEncoding1252 = nullptr;
     QAction *kEncodingUtf8 = nullptr;
+    // Every encoding: reading the file again in it, or converting the text to it.
+    using EncodingItems = std::vector<std::pair<kivet::Encoding, QAction *>>;
+    QMenu *kReloadAs = nullptr;
+    EncodingItems reloadAsItems;
+    QMenu *kConvertTo = nullptr;
+    EncodingItems convertToItems;
     // The document's line break; choosing one converts every break of the text to it.
     QMenu *kLineBreaks = nullptr;
     QAction *kLineBreakCrLf = nullptr;

@@ -1,5 +1,7 @@
 #include "shared/core/file_filters.h"
 
+#include "shared/core/translate.h"
+
 namespace kivet {
 
 std::vector<FileFilter> parseFileFilters(std::string_view filters)
@@ -18,6 +20,21 @@ std::vector<FileFilter> parseFileFilters(std::string_view filters)
     for (size_t i = 0; i + 1 < fields.size(); i += 2)
         result.push_back({fields[i], fields[i + 1]});
     return result;
+}
+
+std::string fileFilter(const char *description, std::string_view pattern)
+{
+    return translate("FileFilters", description) + "|" + std::string(pattern);
+}
+
+std::string documentFilters(bool docExtension)
+{
+    const std::string htm = fileFilter(KIVET_TEXT("FileFilters", "htm document"), "*.htm");
+    const std::string html = fileFilter(KIVET_TEXT("FileFilters", "html document"), "*.html");
+    return (docExtension ? htm + "|" + html : html + "|" + htm) + "|" +
+           fileFilter(KIVET_TEXT("FileFilters", "text file"), "*.txt") + "|" +
+           fileFilter(KIVET_TEXT("FileFilters", "map file"), "*.map") + "|" +
+           fileFilter(KIVET_TEXT("FileFilters", "all files"), "*.*");
 }
 
 } // namespace kivet

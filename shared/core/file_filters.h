@@ -16,16 +16,12 @@ struct FileFilter
 
 std::vector<FileFilter> parseFileFilters(std::string_view filters);
 
-inline constexpr std::string_view kHtmFirstFilters =
-    "htm document|*.htm|html document|*.html|text file|*.txt|map file|*.map|all files|*.*";
-inline constexpr std::string_view kHtmlFirstFilters =
-    "html document|*.html|htm document|*.htm|text file|*.txt|map file|*.map|all files|*.*";
+// One filter, its description (marked with KIVET_TEXT("FileFilters", ...)) in the user's
+// language.
+std::string fileFilter(const char *description, std::string_view pattern);
 
 // The document filters and default extension that follow the DocExtension setting.
-inline std::string_view documentFilters(bool docExtension)
-{
-    return docExtension ? kHtmFirstFilters : kHtmlFirstFilters;
-}
+std::string documentFilters(bool docExtension);
 inline std::string_view documentExtension(bool docExtension)
 {
     return docExtension ? "htm" : "html";

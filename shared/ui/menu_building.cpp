@@ -1,9 +1,10 @@
 #include "shared/ui/menu_building.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 
-QAction *addMenuItem(QMenu *menu, const char *name, const char *caption,
+QAction *addMenuItem(QMenu *menu, const char *name, const QString &caption,
                      const QKeySequence &shortcut)
 {
     QAction *action = menu->addAction(caption);
@@ -27,7 +28,7 @@ constexpr UsualBinding kUsualBindings[] = {
 
 } // namespace
 
-QAction *addMenuItem(QMenu *menu, const char *name, const char *caption,
+QAction *addMenuItem(QMenu *menu, const char *name, const QString &caption,
                      QKeySequence::StandardKey key)
 {
     QAction *action = addMenuItem(menu, name, caption);
@@ -41,7 +42,7 @@ QAction *addMenuItem(QMenu *menu, const char *name, const char *caption,
     return action;
 }
 
-QMenu *newMenu(QWidget *owner, const char *name, const char *caption)
+QMenu *newMenu(QWidget *owner, const char *name, const QString &caption)
 {
     auto *menu = new QMenu(caption, owner);
     menu->setObjectName(name);
@@ -51,12 +52,16 @@ QMenu *newMenu(QWidget *owner, const char *name, const char *caption)
 
 ImportItems addImportMenu(QMenu *file)
 {
-    QMenu *import = file->addMenu("I&mport");
+    QMenu *import = file->addMenu(QCoreApplication::translate("ImportMenu", "I&mport"));
     import->setObjectName("kImport");
     ImportItems items{};
-    items.kImportTable = addMenuItem(import, "kImportTable", "&Tab delimited text to table");
+    items.kImportTable =
+        addMenuItem(import, "kImportTable",
+                    QCoreApplication::translate("ImportMenu", "&Tab delimited text to table"));
     import->addSeparator();
-    items.kimportRTF = addMenuItem(import, "kimportRTF", "&Rich Text Format to html");
+    items.kimportRTF =
+        addMenuItem(import, "kimportRTF",
+                    QCoreApplication::translate("ImportMenu", "&Rich Text Format to html"));
     return items;
 }
 
@@ -64,7 +69,7 @@ QAction *addHistoryItems(QMenu *file, std::array<QAction *, 8> &history)
 {
     for (int n = 0; n < 8; ++n) {
         const QByteArray name = "history" + QByteArray::number(n + 1);
-        history[n] = addMenuItem(file, name.constData(), "");
+        history[n] = addMenuItem(file, name.constData(), QString());
         history[n]->setVisible(false);
     }
     QAction *separator = file->addSeparator();

@@ -1,21 +1,23 @@
 #pragma once
 
-// Small builders shared by the main window's and the document window's menus.
+// Small builders shared by the main window's and the document window's menus. Captions come
+// translated already.
 
 #include <QKeySequence>
+#include <QString>
 #include <array>
 
 class QAction;
 class QMenu;
 class QWidget;
 
-QAction *addMenuItem(QMenu *menu, const char *name, const char *caption,
+QAction *addMenuItem(QMenu *menu, const char *name, const QString &caption,
                      const QKeySequence &shortcut = {});
 // A standard key has its usual binding (Ctrl+Q for Quit) on every platform theme, which may
 // leave it empty, and the theme's own bindings besides.
-QAction *addMenuItem(QMenu *menu, const char *name, const char *caption,
+QAction *addMenuItem(QMenu *menu, const char *name, const QString &caption,
                      QKeySequence::StandardKey key);
-QMenu *newMenu(QWidget *owner, const char *name, const char *caption);
+QMenu *newMenu(QWidget *owner, const char *name, const QString &caption);
 
 struct ImportItems
 {
