@@ -2,6 +2,7 @@
 
 #include "document/core/charset.h"
 #include "document/core/unicode_case_table.h"
+#include "shared/core/translate.h"
 
 #include <algorithm>
 #include <array>
@@ -187,8 +188,9 @@ std::string fileBytes(std::string_view text, const FileFormat &format)
 std::string_view formatName(const FileFormat &format)
 {
     if (format.encoding == Encoding::Utf8)
-        return format.byteOrderMark ? "UTF-8 with BOM" : "UTF-8";
-    return format.invalidUtf8 ? "Windows-1252 (not valid UTF-8)" : "Windows-1252";
+        return format.byteOrderMark ? KIVET_TEXT("FileFormat", "UTF-8 with BOM") : "UTF-8";
+    return format.invalidUtf8 ? KIVET_TEXT("FileFormat", "Windows-1252 (not valid UTF-8)")
+                              : "Windows-1252";
 }
 
 std::string toUtf8(std::string_view text, Encoding encoding)

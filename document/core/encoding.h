@@ -40,7 +40,8 @@ RecognisedFile recogniseFile(std::string_view bytes);
 std::string fileBytes(std::string_view text, const FileFormat &format);
 
 // What the status line shows: "UTF-8", "UTF-8 with BOM", "Windows-1252" and, for a file that
-// was nearly UTF-8, "Windows-1252 (not valid UTF-8)".
+// was nearly UTF-8, "Windows-1252 (not valid UTF-8)"; in English, translated with the context
+// "FileFormat" where it is shown.
 std::string_view formatName(const FileFormat &format);
 
 bool isValidUtf8(std::string_view bytes);

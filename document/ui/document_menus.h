@@ -2,6 +2,7 @@
 
 // The menus of a document window, in menu-bar order, with the program's names and captions.
 
+#include <QCoreApplication>
 #include <QList>
 #include <array>
 
@@ -11,6 +12,9 @@ class QWidget;
 
 struct DocumentMenus
 {
+    Q_DECLARE_TR_FUNCTIONS(DocumentMenus)
+
+public:
     QMenu *file = nullptr;
     QAction *New1 = nullptr;
     QAction *Open1 = nullptr;

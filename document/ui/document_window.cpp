@@ -2,6 +2,7 @@
 
 #include "document/ui/editor.h"
 #include "document/ui/markup_tools.h"
+#include "shared/core/translate.h"
 #include "shared/ui/user_dialogs.h"
 
 #include <QAbstractButton>
@@ -24,7 +25,9 @@
 #include <QVBoxLayout>
 #include <array>
 
+using kivet::fillIn;
 using kivet::TextRange;
+using kivet::translate;
 
 namespace {
 
@@ -43,13 +46,13 @@ std::string shortDate()
 std::string referencesMessage(std::size_t count)
 {
     if (count == 0)
-        return "Every character of the document is kept in Windows-1252.";
+        return translate("TkEdit", "Every character of the document is kept in Windows-1252.");
     if (count == 1)
-        return "1 character that Windows-1252 cannot hold was written as a character reference "
-               "(&#N;).";
-    return std::to_string(count) +
-           " characters that Windows-1252 cannot hold were written as character references "
-           "(&#N;).";
+        return translate("TkEdit", "1 character that Windows-1252 cannot hold was "
+                                   "written as a character reference (&#N;).");
+    return fillIn(translate("TkEdit", "%1 characters that Windows-1252 cannot hold were "
+                                      "written as character references (&#N;)."),
+                  {std::to_string(count)});
 }
 
 // The Options items that switch the editor's options, with the option each one keeps.
@@ -319,8 +322,9 @@ void TkEdit::closeEvent(QCloseEvent *event)
 bool TkEdit::FormCloseQuery()
 {
     if (isModified()) {
-        const Answer answer =
-            dialogs().confirm("Save changes to \"" + m_docFileName + "\" before closing?", true);
+        const Answer answer = dialogs().confirm(
+            fillIn(translate("TkEdit", "Save changes to \"%1\" before closing?"), {shownName()}),
+            true);
         if (answer == Answer::Cancel)
             return false;
         // A save that failed keeps the window, so the edits are not lost.
@@ -329,9 +333,10 @@ bool TkEdit::FormCloseQuery()
     }
     bool closes = true;
     if (m_docFileName == kUntitled && isModified()) {
-        closes = dialogs().confirm("\"Untitled\" file has not been saved.\r\n"
-                                   "Do you want to close it without saving it?",
-                                   false) == Answer::Yes;
+        closes =
+            dialogs().confirm(translate("TkEdit", "\"Untitled\" file has not been saved.\r\n"
+                                                  "Do you want to close it without saving it?"),
+                              false) == Answer::Yes;
     }
     m_host.rebuildHistory(m_docFileName);
     return closes;
@@ -483,9 +488,10 @@ void TkEdit::convertTo(kivet::Encoding target)
         if (!m_editor->replaceRangeWithDocumentText(0, m_editor->length(), converted.text)) {
             m_editor->setEncoding(from);
             updateEncodingItems();
-            dialogs().inform("As Windows-1252 the document would be longer than " +
-                             std::to_string(kivet::kMaxDocumentLength) +
-                             " characters; it stays UTF-8.");
+            dialogs().inform(
+                fillIn(translate("TkEdit", "As Windows-1252 the document would be longer than "
+                                           "%1 characters; it stays UTF-8."),
+                       {std::to_string(kivet::kMaxDocumentLength)}));
             return;
         }
         setSelStart(static_cast<int>(caret));
@@ -541,10 +547,11 @@ void TkEdit::convertLineBreaks(kivet::LineBreak target)
             kivet::characterCount(kivet::convertLineBreaks(before, target), encoding());
         if (!replaceWholeText(converted, static_cast<int>(caret))) {
             updateLineBreakItems();
-            dialogs().inform("With " + std::string(kivet::lineBreakName(target, false)) +
-                             " line breaks the document would be longer than " +
-                             std::to_string(kivet::kMaxDocumentLength) +
-                             " characters; its line breaks stay as they are.");
+            dialogs().inform(fillIn(
+                translate("TkEdit", "With %1 line breaks the document would be longer "
+                                    "than %2 characters; its line breaks stay as they "
+                                    "are."),
+                {kivet::lineBreakName(target, false), std::to_string(kivet::kMaxDocumentLength)}));
             return;
         }
     }
@@ -575,8 +582,15 @@ void TkEdit::showPopup(const QPoint &globalPos)
     m_menus.PopupMenu1->popup(globalPos - QPoint(size.width() / 2, 0));
 }
 
+std::string TkEdit::shownName() const
+{
+    return m_docFileName == kUntitled ? tr("Untitled").toStdString() : m_docFileName;
+}
+
 QString TkEdit::caption() const
 {
+    if (m_docFileName == kUntitled)
+        return tr("Untitled");
     return QString::fromStdString(m_docFileName);
 }
 
@@ -592,5 +606,5 @@ void TkEdit::showModified(bool modified)
 {
     setWindowModified(modified);
     if (auto *frame = qobject_cast<QMdiSubWindow *>(parentWidget()))
-        frame->setAccessibleDescription(modified ? "Modified" : "");
+        frame->setAccessibleDescription(modified ? tr("Modified") : QString());
 }
