@@ -117,6 +117,10 @@ Ihre Änderungen hier bleiben erhalten; Speichern fragt nach, bevor es die Fassu
         <source>The file %1 was changed by another program. Reload it?</source>
         <translation>Die Datei %1 wurde von einem anderen Programm geändert. Soll sie neu geladen werden?</translation>
     </message>
+    <message>
+        <source>Cannot open file %1</source>
+        <translation>Die Datei %1 kann nicht geöffnet werden</translation>
+    </message>
 </context>
 <context>
     <name>DocumentMenus</name>
@@ -347,6 +351,14 @@ Ihre Änderungen hier bleiben erhalten; Speichern fragt nach, bevor es die Fassu
     <message>
         <source>Headings…</source>
         <translation>Überschriften…</translation>
+    </message>
+    <message>
+        <source>Reload as</source>
+        <translation>Neu laden als</translation>
+    </message>
+    <message>
+        <source>Convert to</source>
+        <translation>Umwandeln in</translation>
     </message>
 </context>
 <context>
@@ -639,18 +651,6 @@ Ihre Änderungen hier bleiben erhalten; Speichern fragt nach, bevor es die Fassu
 <context>
     <name>TkEdit</name>
     <message>
-        <source>Every character of the document is kept in Windows-1252.</source>
-        <translation>Jedes Zeichen des Dokuments bleibt in Windows-1252 erhalten.</translation>
-    </message>
-    <message>
-        <source>1 character that Windows-1252 cannot hold was written as a character reference (&amp;#N;).</source>
-        <translation>1 Zeichen, das Windows-1252 nicht enthält, wurde als Zeichenreferenz (&amp;#N;) geschrieben.</translation>
-    </message>
-    <message>
-        <source>%1 characters that Windows-1252 cannot hold were written as character references (&amp;#N;).</source>
-        <translation>%1 Zeichen, die Windows-1252 nicht enthält, wurden als Zeichenreferenzen (&amp;#N;) geschrieben.</translation>
-    </message>
-    <message>
         <source>Save changes to &quot;%1&quot; before closing?</source>
         <translation>Änderungen an „%1“ vor dem Schließen speichern?</translation>
     </message>
@@ -659,10 +659,6 @@ Ihre Änderungen hier bleiben erhalten; Speichern fragt nach, bevor es die Fassu
 Do you want to close it without saving it?</source>
         <translation>Die Datei „Unbenannt“ wurde nicht gespeichert.<byte value="xd"/>
 Möchten Sie sie schließen, ohne sie zu speichern?</translation>
-    </message>
-    <message>
-        <source>As Windows-1252 the document would be longer than %1 characters; it stays UTF-8.</source>
-        <translation>In Windows-1252 wäre das Dokument länger als %1 Zeichen; es bleibt UTF-8.</translation>
     </message>
     <message>
         <source>With %1 line breaks the document would be longer than %2 characters; its line breaks stay as they are.</source>
@@ -675,6 +671,30 @@ Möchten Sie sie schließen, ohne sie zu speichern?</translation>
     <message>
         <source>Modified</source>
         <translation>Geändert</translation>
+    </message>
+    <message>
+        <source>The file %1 is not valid %2; the document stays as it is.</source>
+        <translation>Die Datei %1 ist kein gültiges %2; das Dokument bleibt, wie es ist.</translation>
+    </message>
+    <message>
+        <source>Reload %1 as %2 and lose the changes made here?</source>
+        <translation>%1 als %2 neu laden und die hier gemachten Änderungen verwerfen?</translation>
+    </message>
+    <message>
+        <source>Every character of the document is kept in %1.</source>
+        <translation>Jedes Zeichen des Dokuments bleibt in %1 erhalten.</translation>
+    </message>
+    <message>
+        <source>1 character that %1 cannot hold was written as a character reference (&amp;#N;).</source>
+        <translation>1 Zeichen, das %1 nicht aufnehmen kann, wurde als Zeichenreferenz (&amp;#N;) geschrieben.</translation>
+    </message>
+    <message>
+        <source>%1 characters that %2 cannot hold were written as character references (&amp;#N;).</source>
+        <translation>%1 Zeichen, die %2 nicht aufnehmen kann, wurden als Zeichenreferenzen (&amp;#N;) geschrieben.</translation>
+    </message>
+    <message>
+        <source>As %1 the document would be longer than %2 characters; it stays %3.</source>
+        <translation>In %1 wäre das Dokument länger als %2 Zeichen; es bleibt %3.</translation>
     </message>
 </context>
 <context>

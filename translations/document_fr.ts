@@ -117,6 +117,10 @@ Vos modifications ici sont conservées&#xa0;; Enregistrer demande confirmation a
         <source>The file %1 was changed by another program. Reload it?</source>
         <translation>Le fichier %1 a été modifié par un autre programme. Le recharger&#xa0;?</translation>
     </message>
+    <message>
+        <source>Cannot open file %1</source>
+        <translation>Impossible d’ouvrir le fichier %1</translation>
+    </message>
 </context>
 <context>
     <name>DocumentMenus</name>
@@ -347,6 +351,14 @@ Vos modifications ici sont conservées&#xa0;; Enregistrer demande confirmation a
     <message>
         <source>Headings…</source>
         <translation>Titres…</translation>
+    </message>
+    <message>
+        <source>Reload as</source>
+        <translation>Recharger en</translation>
+    </message>
+    <message>
+        <source>Convert to</source>
+        <translation>Convertir en</translation>
     </message>
 </context>
 <context>
@@ -639,18 +651,6 @@ Vos modifications ici sont conservées&#xa0;; Enregistrer demande confirmation a
 <context>
     <name>TkEdit</name>
     <message>
-        <source>Every character of the document is kept in Windows-1252.</source>
-        <translation>Chaque caractère du document est conservé en Windows-1252.</translation>
-    </message>
-    <message>
-        <source>1 character that Windows-1252 cannot hold was written as a character reference (&amp;#N;).</source>
-        <translation>1 caractère que Windows-1252 ne peut pas contenir a été écrit comme référence de caractère (&amp;#N;).</translation>
-    </message>
-    <message>
-        <source>%1 characters that Windows-1252 cannot hold were written as character references (&amp;#N;).</source>
-        <translation>%1 caractères que Windows-1252 ne peut pas contenir ont été écrits comme références de caractère (&amp;#N;).</translation>
-    </message>
-    <message>
         <source>Save changes to &quot;%1&quot; before closing?</source>
         <translation>Enregistrer les modifications de «&#xa0;%1&#xa0;» avant de fermer&#xa0;?</translation>
     </message>
@@ -659,10 +659,6 @@ Vos modifications ici sont conservées&#xa0;; Enregistrer demande confirmation a
 Do you want to close it without saving it?</source>
         <translation>Le fichier «&#xa0;Sans titre&#xa0;» n’a pas été enregistré.<byte value="xd"/>
 Voulez-vous le fermer sans l’enregistrer&#xa0;?</translation>
-    </message>
-    <message>
-        <source>As Windows-1252 the document would be longer than %1 characters; it stays UTF-8.</source>
-        <translation>En Windows-1252, le document dépasserait %1 caractères&#xa0;; il reste en UTF-8.</translation>
     </message>
     <message>
         <source>With %1 line breaks the document would be longer than %2 characters; its line breaks stay as they are.</source>
@@ -675,6 +671,30 @@ Voulez-vous le fermer sans l’enregistrer&#xa0;?</translation>
     <message>
         <source>Modified</source>
         <translation>Modifié</translation>
+    </message>
+    <message>
+        <source>The file %1 is not valid %2; the document stays as it is.</source>
+        <translation>Le fichier %1 n’est pas en %2 valide ; le document reste tel quel.</translation>
+    </message>
+    <message>
+        <source>Reload %1 as %2 and lose the changes made here?</source>
+        <translation>Recharger %1 en %2 et perdre les modifications faites ici ?</translation>
+    </message>
+    <message>
+        <source>Every character of the document is kept in %1.</source>
+        <translation>Chaque caractère du document est conservé en %1.</translation>
+    </message>
+    <message>
+        <source>1 character that %1 cannot hold was written as a character reference (&amp;#N;).</source>
+        <translation>1 caractère que %1 ne peut pas contenir a été écrit comme référence de caractère (&amp;#N;).</translation>
+    </message>
+    <message>
+        <source>%1 characters that %2 cannot hold were written as character references (&amp;#N;).</source>
+        <translation>%1 caractères que %2 ne peut pas contenir ont été écrits comme références de caractère (&amp;#N;).</translation>
+    </message>
+    <message>
+        <source>As %1 the document would be longer than %2 characters; it stays %3.</source>
+        <translation>En %1, le document dépasserait %2 caractères ; il reste en %3.</translation>
     </message>
 </context>
 <context>

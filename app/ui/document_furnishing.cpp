@@ -11,7 +11,7 @@
 namespace {
 
 // A tag bar: the menu command that toggles it, its height as a share of the main window's
-// client height, and the subsystem's builder of its panel.
+// client height, and the subsystem's builder of its panel, called when the bar is first shown.
 struct BarRow
 {
     BarKind kind;
@@ -53,8 +53,10 @@ static_assert([] {
 void furnishDocument(TkEdit &document, const kivet::CustomTagList &customTags)
 {
     for (const BarRow &row : kBarRows)
-        document.registerBar(row.kind, row.build(document, customTags), row.heightDivisor,
-                             document.menus().*row.command);
+        document.registerBar(
+            row.kind,
+            [&document, &customTags, build = row.build] { return build(document, customTags); },
+            row.heightDivisor, document.menus().*row.command);
     appendPopupInserts(document);
     installOptionCommentCommands(document);
 }

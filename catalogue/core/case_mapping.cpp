@@ -1,7 +1,7 @@
 #include "catalogue/core/case_mapping.h"
 
-#include "document/core/charset.h"
 #include "document/core/encoding.h"
+#include "document/core/single_byte.h"
 
 namespace kivet {
 namespace {
@@ -30,11 +30,12 @@ std::string titleCase(std::string_view text, LineBreak lineBreak, Encoding encod
         return i == 0 || lowered[i - 1] == ' ' ||
                (lowered[i - 1] == '\n' && (lf || (i >= 2 && lowered[i - 2] == '\r')));
     };
-    if (encoding == Encoding::Windows1252) {
+    if (isSingleByte(encoding)) {
+        const auto &upper = singleByteCode(encoding).upperBytes();
         std::string out = lowered;
         for (std::size_t i = 0; i < out.size(); ++i) {
             if (startsWord(i))
-                out[i] = static_cast<char>(toUpper1252(static_cast<unsigned char>(out[i])));
+                out[i] = static_cast<char>(upper[static_cast<unsigned char>(out[i])]);
         }
         return out;
     }

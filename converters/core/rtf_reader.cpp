@@ -1,7 +1,7 @@
 #include "converters/core/rtf_reader.h"
 
-#include "converters/core/code_pages.h"
 #include "document/core/charset.h"
+#include "document/core/code_pages.h"
 
 #include <algorithm>
 #include <cstdint>

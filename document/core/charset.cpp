@@ -1,6 +1,6 @@
 #include "document/core/charset.h"
 
-#include "document/core/utf8.h"
+#include "document/core/single_byte.h"
 
 #include <array>
 #include <cstdint>
@@ -69,45 +69,12 @@ int unicodeToCp1252(char32_t cp)
 
 std::string cp1252ToUtf8(std::string_view bytes)
 {
-    std::string out;
-    out.reserve(bytes.size() + bytes.size() / 8);
-    size_t i = 0;
-    while (i < bytes.size()) {
-        const size_t run = asciiRunEnd(bytes, i);
-        out.append(bytes.data() + i, run - i);
-        i = run;
-        if (i < bytes.size())
-            appendUtf8(out, cp1252ToUnicode(static_cast<unsigned char>(bytes[i++])));
-    }
-    return out;
+    return singleByteCode(Encoding::Windows1252).toUtf8(bytes);
 }
 
 std::string utf8ToCp1252(std::string_view utf8, std::size_t *references)
 {
-    std::string out;
-    out.reserve(utf8.size());
-    size_t i = 0;
-    while (i < utf8.size()) {
-        const size_t run = asciiRunEnd(utf8, i);
-        out.append(utf8.data() + i, run - i);
-        i = run;
-        if (i == utf8.size())
-            break;
-        std::size_t length = 0;
-        char32_t cp = decodeUtf8(utf8, i, &length);
-        i += length;
-        const int mapped = cp < kMalformedByte ? unicodeToCp1252(cp) : -1;
-        if (mapped >= 0) {
-            out += static_cast<char>(mapped);
-            continue;
-        }
-        if (cp >= kMalformedByte)
-            cp = 0xFFFD;
-        out += "&#" + std::to_string(static_cast<uint32_t>(cp)) + ";";
-        if (references)
-            ++*references;
-    }
-    return out;
+    return singleByteCode(Encoding::Windows1252).fromUtf8(utf8, references);
 }
 
 unsigned char toLower1252(unsigned char byte)

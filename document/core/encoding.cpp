@@ -1,6 +1,7 @@
 #include "document/core/encoding.h"
 
 #include "document/core/charset.h"
+#include "document/core/single_byte.h"
 #include "document/core/unicode_case_table.h"
 #include "shared/core/translate.h"
 
@@ -50,9 +51,10 @@ char asciiLower(char c)
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c;
 }
 
-bool hasWordAt(std::string_view lowered, std::size_t at, std::string_view word)
+bool isLabelCharacter(char c)
 {
-    return lowered.substr(at, word.size()) == word;
+    return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_' || c == ':' ||
+           c == '.';
 }
 
 std::size_t skipBlanks(std::string_view s, std::size_t at)
@@ -62,54 +64,54 @@ std::size_t skipBlanks(std::string_view s, std::size_t at)
     return at;
 }
 
-// After `name`, an "=", an optional quote and "utf-8" or "utf8" ending the value.
-bool namesUtf8After(std::string_view lowered, std::size_t at)
+// After `name`, an "=", an optional quote and the name of an encoding.
+std::optional<Encoding> encodingNamedAfter(std::string_view lowered, std::size_t at)
 {
     at = skipBlanks(lowered, at);
     if (at >= lowered.size() || lowered[at] != '=')
-        return false;
+        return std::nullopt;
     at = skipBlanks(lowered, at + 1);
     if (at < lowered.size() && (lowered[at] == '"' || lowered[at] == '\''))
         ++at;
-    for (std::string_view label : {"utf-8", "utf8"}) {
-        if (!hasWordAt(lowered, at, label))
-            continue;
-        const std::size_t end = at + label.size();
-        if (end >= lowered.size())
-            return true;
-        const char next = lowered[end];
-        return !(next == '-' || (next >= 'a' && next <= 'z') || (next >= '0' && next <= '9'));
-    }
-    return false;
+    std::size_t end = at;
+    while (end < lowered.size() && isLabelCharacter(lowered[end]))
+        ++end;
+    return encodingOfLabel(lowered.substr(at, end - at));
 }
 
-// A declaration of UTF-8 inside one tag: "charset" in a meta tag (its own attribute or
-// inside a Content-Type value) or "encoding" in an XML declaration.
-bool tagDeclaresUtf8(std::string_view tag, std::string_view attribute)
+// A declaration inside one tag: "charset" in a meta tag (its own attribute or inside a
+// Content-Type value) or "encoding" in an XML declaration.
+std::optional<Encoding> encodingInTag(std::string_view tag, std::string_view attribute)
 {
     for (std::size_t at = tag.find(attribute); at != std::string_view::npos;
          at = tag.find(attribute, at + 1)) {
-        if (namesUtf8After(tag, at + attribute.size()))
-            return true;
+        if (const auto named = encodingNamedAfter(tag, at + attribute.size()))
+            return named;
     }
-    return false;
+    return std::nullopt;
 }
 
-bool declaresUtf8(std::string_view ascii)
+bool holdsHighControls(std::string_view bytes)
 {
-    std::string lowered(ascii.substr(0, kDeclarationWindow));
-    std::transform(lowered.begin(), lowered.end(), lowered.begin(), asciiLower);
-    const std::string_view text = lowered;
-    for (std::size_t at = text.find('<'); at != std::string_view::npos;
-         at = text.find('<', at + 1)) {
-        const std::size_t end = std::min(text.find('>', at), text.size());
-        const std::string_view tag = text.substr(at, end - at);
-        if (tag.starts_with("<meta") && tagDeclaresUtf8(tag, "charset"))
-            return true;
-        if (tag.starts_with("<?xml") && tagDeclaresUtf8(tag, "encoding"))
-            return true;
+    return std::any_of(bytes.begin(), bytes.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte >= 0x80 && byte <= 0x9F;
+    });
+}
+
+// Browsers read a page declared ISO-8859-1 or -9 as the Windows code page that extends it;
+// bytes 0x80-0x9F in such a page are that code page's characters, not C1 controls.
+Encoding asBrowsersRead(Encoding declared, std::string_view bytes)
+{
+    constexpr std::pair<Encoding, Encoding> kExtendedBy[] = {
+        {Encoding::Iso8859_1, Encoding::Windows1252},
+        {Encoding::Iso8859_9, Encoding::Windows1254},
+    };
+    for (const auto &[iso, windows] : kExtendedBy) {
+        if (declared == iso && holdsHighControls(bytes))
+            return windows;
     }
-    return false;
+    return declared;
 }
 
 char32_t runMapping(std::span<const CaseRun> runs, char32_t cp)
@@ -156,11 +158,39 @@ template <typename Map> std::string mapUtf8(std::string_view text, Map map)
     return out;
 }
 
+std::string mapBytes(std::string_view text, const std::array<unsigned char, 256> &table)
+{
+    std::string out(text);
+    for (char &c : out)
+        c = static_cast<char>(table[static_cast<unsigned char>(c)]);
+    return out;
+}
+
 } // namespace
 
 bool isValidUtf8(std::string_view bytes)
 {
     return scanUtf8(bytes).valid;
+}
+
+std::optional<Encoding> declaredEncoding(std::string_view bytes)
+{
+    std::string lowered(bytes.substr(0, kDeclarationWindow));
+    std::transform(lowered.begin(), lowered.end(), lowered.begin(), asciiLower);
+    const std::string_view text = lowered;
+    for (std::size_t at = text.find('<'); at != std::string_view::npos;
+         at = text.find('<', at + 1)) {
+        const std::size_t end = std::min(text.find('>', at), text.size());
+        const std::string_view tag = text.substr(at, end - at);
+        std::optional<Encoding> named;
+        if (tag.starts_with("<meta"))
+            named = encodingInTag(tag, "charset");
+        else if (tag.starts_with("<?xml"))
+            named = encodingInTag(tag, "encoding");
+        if (named)
+            return named;
+    }
+    return std::nullopt;
 }
 
 RecognisedFile recogniseFile(std::string_view bytes)
@@ -169,9 +199,23 @@ RecognisedFile recogniseFile(std::string_view bytes)
     const Utf8Scan scan = scanUtf8(mark ? bytes.substr(kByteOrderMark.size()) : bytes);
     if (scan.valid && mark)
         return {{Encoding::Utf8, true, false}, bytes.substr(kByteOrderMark.size())};
-    if (scan.valid && (scan.multiByte || declaresUtf8(bytes)))
+    if (scan.valid && scan.multiByte)
         return {{Encoding::Utf8, false, false}, bytes};
+    const std::optional<Encoding> declared = declaredEncoding(bytes);
+    if (declared && (scan.valid || isSingleByte(*declared)))
+        return {{asBrowsersRead(*declared, bytes), false, false}, bytes};
     return {{Encoding::Windows1252, false, !scan.valid && (mark || scan.multiByte)}, bytes};
+}
+
+std::optional<RecognisedFile> readFileAs(std::string_view bytes, Encoding encoding)
+{
+    if (isSingleByte(encoding))
+        return RecognisedFile{{encoding, false, false}, bytes};
+    if (!isValidUtf8(bytes))
+        return std::nullopt;
+    const bool mark = bytes.starts_with(kByteOrderMark);
+    return RecognisedFile{{Encoding::Utf8, mark, false},
+                          mark ? bytes.substr(kByteOrderMark.size()) : bytes};
 }
 
 std::string fileBytes(std::string_view text, const FileFormat &format)
@@ -189,20 +233,23 @@ std::string_view formatName(const FileFormat &format)
 {
     if (format.encoding == Encoding::Utf8)
         return format.byteOrderMark ? KIVET_TEXT("FileFormat", "UTF-8 with BOM") : "UTF-8";
-    return format.invalidUtf8 ? KIVET_TEXT("FileFormat", "Windows-1252 (not valid UTF-8)")
-                              : "Windows-1252";
+    if (format.invalidUtf8)
+        return KIVET_TEXT("FileFormat", "Windows-1252 (not valid UTF-8)");
+    return encodingName(format.encoding);
 }
 
 std::string toUtf8(std::string_view text, Encoding encoding)
 {
     // Whatever a caller hands in, a UTF-8 document only ever holds valid UTF-8.
-    return encoding == Encoding::Utf8 ? fromUtf8(text, encoding) : cp1252ToUtf8(text);
+    if (encoding == Encoding::Utf8)
+        return fromUtf8(text, encoding);
+    return singleByteCode(encoding).toUtf8(text);
 }
 
 std::string fromUtf8(std::string_view utf8, Encoding encoding)
 {
-    if (encoding == Encoding::Windows1252)
-        return utf8ToCp1252(utf8);
+    if (isSingleByte(encoding))
+        return singleByteCode(encoding).fromUtf8(utf8);
     if (isValidUtf8(utf8))
         return std::string(utf8);
     return mapUtf8(utf8, [](char32_t cp) { return cp >= kMalformedByte ? U'\uFFFD' : cp; });
@@ -217,16 +264,17 @@ ConvertedText convertText(std::string_view text, Encoding from, Encoding to)
 {
     if (from == to)
         return {std::string(text), 0};
+    const std::string utf8 = from == Encoding::Utf8 ? std::string(text) : toUtf8(text, from);
     if (to == Encoding::Utf8)
-        return {cp1252ToUtf8(text), 0};
+        return {utf8, 0};
     ConvertedText out;
-    out.text = utf8ToCp1252(text, &out.references);
+    out.text = singleByteCode(to).fromUtf8(utf8, &out.references);
     return out;
 }
 
 std::size_t characterCount(std::string_view text, Encoding encoding)
 {
-    if (encoding == Encoding::Windows1252)
+    if (isSingleByte(encoding))
         return text.size();
     return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
         return !isContinuation(static_cast<unsigned char>(c));
@@ -235,7 +283,7 @@ std::size_t characterCount(std::string_view text, Encoding encoding)
 
 std::size_t byteOffsetOf(std::string_view text, std::size_t character, Encoding encoding)
 {
-    if (encoding == Encoding::Windows1252)
+    if (isSingleByte(encoding))
         return std::min(character, text.size());
     std::size_t i = 0;
     for (std::size_t seen = 0; i < text.size(); ++i) {
@@ -254,7 +302,7 @@ std::size_t nextCharacter(std::string_view text, std::size_t at, Encoding encodi
 {
     if (at >= text.size())
         return text.size();
-    if (encoding == Encoding::Windows1252)
+    if (isSingleByte(encoding))
         return at + 1;
     std::size_t length = 0;
     decodeUtf8(text, at, &length);
@@ -301,6 +349,8 @@ std::string lowerText(std::string_view text, Encoding encoding)
 {
     if (encoding == Encoding::Windows1252)
         return lower1252(text);
+    if (isSingleByte(encoding))
+        return mapBytes(text, singleByteCode(encoding).lowerBytes());
     return mapUtf8(text, lowerCodePoint);
 }
 
@@ -308,6 +358,8 @@ std::string upperText(std::string_view text, Encoding encoding)
 {
     if (encoding == Encoding::Windows1252)
         return upper1252(text);
+    if (isSingleByte(encoding))
+        return mapBytes(text, singleByteCode(encoding).upperBytes());
     return mapUtf8(text, upperCodePoint);
 }
 

@@ -2,6 +2,7 @@
 
 #include "document/core/charset.h"
 #include "document/core/file_io.h"
+#include "document/core/single_byte.h"
 #include "shared/core/translate.h"
 
 #include <algorithm>
@@ -118,8 +119,9 @@ TextMeasure measureText(std::string_view text, Encoding encoding)
             continue;
         }
         const auto byte = static_cast<unsigned char>(c);
-        const std::uint64_t size =
-            byte < 0x80 || encoding == Encoding::Utf8 ? 1 : utf8Length(cp1252ToUnicode(byte));
+        const std::uint64_t size = byte < 0x80 || encoding == Encoding::Utf8
+                                       ? 1
+                                       : utf8Length(singleByteCode(encoding).character(byte));
         line += size;
         measure.bytes += size;
     }

@@ -2,6 +2,7 @@
 
 #include "document/core/file_io.h"
 #include "document/core/process_identity.h"
+#include "document/core/single_byte.h"
 
 #include <algorithm>
 #include <cctype>
@@ -37,6 +38,34 @@ constexpr EncodingLine kEncodingLines[] = {
     {"windows-1252 not utf-8\n", {Encoding::Windows1252, false, true}},
 };
 constexpr std::string_view kSuffix = ".recovery";
+
+// The other single-byte encodings by their names in lower case ("iso-8859-2").
+std::string encodingLine(Encoding encoding)
+{
+    std::string line(encodingName(encoding));
+    std::transform(line.begin(), line.end(), line.begin(),
+                   [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; });
+    return line + '\n';
+}
+
+std::optional<FileFormat> takeEncodingLine(std::string_view &bytes)
+{
+    const auto known = std::find_if(
+        std::begin(kEncodingLines), std::end(kEncodingLines),
+        [bytes](const EncodingLine &encoding) { return bytes.starts_with(encoding.line); });
+    if (known != std::end(kEncodingLines)) {
+        bytes.remove_prefix(known->line.size());
+        return known->format;
+    }
+    for (const EncodingEntry &entry : encodingEntries()) {
+        const std::string line = encodingLine(entry.encoding);
+        if (isSingleByte(entry.encoding) && bytes.starts_with(line)) {
+            bytes.remove_prefix(line.size());
+            return FileFormat{entry.encoding, false, false};
+        }
+    }
+    return std::nullopt;
+}
 
 constexpr std::size_t kBootIdLength = 32;
 
@@ -153,7 +182,8 @@ std::string formatRecoveryCopy(const RecoveryCopy &copy)
     const auto line = std::find_if(
         std::begin(kEncodingLines), std::end(kEncodingLines),
         [&copy](const EncodingLine &encoding) { return encoding.format == copy.format; });
-    bytes += line != std::end(kEncodingLines) ? line->line : kEncodingLines[0].line;
+    bytes += line != std::end(kEncodingLines) ? std::string(line->line)
+                                              : encodingLine(copy.format.encoding);
     bytes += versionLine(copy.basedOn);
     bytes.append(kTextLength).append(std::to_string(copy.text.size())).append("\n");
     bytes += std::to_string(copy.fileName.size());
@@ -170,13 +200,10 @@ std::optional<RecoveryCopy> parseRecoveryCopy(std::string_view bytes, std::size_
     std::optional<std::size_t> textLength;
     const bool third = takePrefix(bytes, kHeader);
     if (third || takePrefix(bytes, kSecondHeader)) {
-        const auto known = std::find_if(
-            std::begin(kEncodingLines), std::end(kEncodingLines),
-            [bytes](const EncodingLine &encoding) { return bytes.starts_with(encoding.line); });
-        if (known == std::end(kEncodingLines))
+        const std::optional<FileFormat> format = takeEncodingLine(bytes);
+        if (!format)
             return std::nullopt;
-        copy.format = known->format;
-        bytes.remove_prefix(known->line.size());
+        copy.format = *format;
     } else if (!takePrefix(bytes, kFirstHeader)) {
         return std::nullopt;
     }

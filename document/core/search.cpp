@@ -1,6 +1,7 @@
 #include "document/core/search.h"
 
 #include "document/core/charset.h"
+#include "document/core/single_byte.h"
 
 #include <algorithm>
 
@@ -8,20 +9,8 @@ namespace kivet {
 
 namespace {
 
-// The shared case table, copied once into an array the search loops can index directly.
-const std::array<unsigned char, 256> &foldTable()
-{
-    static const std::array<unsigned char, 256> table = [] {
-        std::array<unsigned char, 256> t{};
-        for (int i = 0; i < 256; ++i)
-            t[i] = toLower1252(static_cast<unsigned char>(i));
-        return t;
-    }();
-    return table;
-}
-
-bool matches1252At(const unsigned char *hay, const unsigned char *pat, const unsigned char *fold,
-                   std::size_t n)
+bool matchesFoldedAt(const unsigned char *hay, const unsigned char *pat, const unsigned char *fold,
+                     std::size_t n)
 {
     for (std::size_t i = 0; i < n; ++i) {
         if (fold[hay[i]] != pat[i])
@@ -32,15 +21,15 @@ bool matches1252At(const unsigned char *hay, const unsigned char *pat, const uns
 
 } // namespace
 
-// Horspool's search. In Windows-1252 it runs over folded bytes in the tuned form whose inner
-// loop only skips. In UTF-8 the text is not folded: the skips allow for every byte that any
+// Horspool's search. In a single-byte encoding it runs over folded bytes in the tuned form whose
+// inner loop only skips. In UTF-8 the text is not folded: the skips allow for every byte that any
 // spelling of the needle has at each place, and a possible match is then read as characters.
-FoldedSearch::FoldedSearch(std::string_view needle, Encoding encoding) : m_encoding(encoding)
+FoldedSearch::FoldedSearch(std::string_view needle, Encoding encoding)
 {
-    if (encoding == Encoding::Windows1252) {
-        const auto &fold = foldTable();
+    if (isSingleByte(encoding)) {
+        m_fold = singleByteCode(encoding).lowerBytes().data();
         for (char c : needle)
-            m_needle += static_cast<char>(fold[static_cast<unsigned char>(c)]);
+            m_needle += static_cast<char>(m_fold[static_cast<unsigned char>(c)]);
         const std::size_t m = m_needle.size();
         m_characters = m;
         m_window = m;
@@ -109,15 +98,15 @@ FoldedMatch FoldedSearch::find(std::string_view text, std::size_t from) const
 {
     if (m_window == 0 || from > text.size() || text.size() - from < m_window)
         return {};
-    return m_encoding == Encoding::Windows1252 ? find1252(text, from) : findUtf8(text, from);
+    return m_fold ? findSingleByte(text, from) : findUtf8(text, from);
 }
 
-FoldedMatch FoldedSearch::find1252(std::string_view text, std::size_t from) const
+FoldedMatch FoldedSearch::findSingleByte(std::string_view text, std::size_t from) const
 {
     const std::size_t m = m_needle.size();
     const auto *hay = reinterpret_cast<const unsigned char *>(text.data());
     const auto *pat = reinterpret_cast<const unsigned char *>(m_needle.data());
-    const unsigned char *fold = foldTable().data();
+    const unsigned char *fold = m_fold;
     const std::size_t *skip = m_skip.data();
     const std::size_t n = text.size();
     for (std::size_t i = from + m - 1; i < n; i += m_lastShift) {
@@ -126,7 +115,7 @@ FoldedMatch FoldedSearch::find1252(std::string_view text, std::size_t from) cons
             if (i >= n)
                 return {};
         }
-        if (matches1252At(hay + i - (m - 1), pat, fold, m - 1))
+        if (matchesFoldedAt(hay + i - (m - 1), pat, fold, m - 1))
             return {i - (m - 1), m};
     }
     return {};
@@ -151,7 +140,6 @@ std::size_t FoldedSearch::matchUtf8At(std::string_view text, std::size_t at) con
 {
     if ((static_cast<unsigned char>(text[at]) & 0xC0) == 0x80)
         return 0;
-    const auto &fold = foldTable();
     std::size_t pos = at;
     for (char32_t wanted : m_folded) {
         if (pos >= text.size())
@@ -159,7 +147,7 @@ std::size_t FoldedSearch::matchUtf8At(std::string_view text, std::size_t at) con
         const auto byte = static_cast<unsigned char>(text[pos]);
         std::size_t length = 1;
         const char32_t folded =
-            byte < 0x80 ? fold[byte] : foldCodePoint(decodeUtf8(text, pos, &length));
+            byte < 0x80 ? toLower1252(byte) : foldCodePoint(decodeUtf8(text, pos, &length));
         if (folded != wanted)
             return 0;
         pos += length;

@@ -1,8 +1,8 @@
 #pragma once
 
-// The text side of find and replace: a forward search that ignores letter case (in Windows-1252
-// by the code page's case table, in UTF-8 by Unicode's simple case folding), the "^p" notation,
-// and Replace All as one pass over the text.
+// The text side of find and replace: a forward search that ignores letter case (in a
+// single-byte encoding by the code page's case table, in UTF-8 by Unicode's simple case folding),
+// the "^p" notation, and Replace All as one pass over the text.
 
 #include "document/core/encoding.h"
 #include "document/core/text_rules.h"
@@ -36,13 +36,13 @@ public:
     std::size_t characters() const { return m_characters; }
 
 private:
-    FoldedMatch find1252(std::string_view text, std::size_t from) const;
+    FoldedMatch findSingleByte(std::string_view text, std::size_t from) const;
     FoldedMatch findUtf8(std::string_view text, std::size_t from) const;
     std::size_t matchUtf8At(std::string_view text, std::size_t at) const;
 
-    Encoding m_encoding;
-    std::string m_needle;           // Windows-1252: the needle lowered
-    std::vector<char32_t> m_folded; // UTF-8: the needle's characters case-folded
+    const unsigned char *m_fold = nullptr; // single-byte: each byte lowered
+    std::string m_needle;                  // single-byte: the needle lowered
+    std::vector<char32_t> m_folded;        // UTF-8: the needle's characters case-folded
     std::size_t m_characters = 0;
     // Horspool's skips. In UTF-8 they are taken over every spelling of the needle in either
     // case, so `m_window` is the fewest bytes any match can have.

@@ -1,6 +1,7 @@
 #include "document/core/spell_walk.h"
 
 #include "document/core/encoding.h"
+#include "document/core/single_byte.h"
 
 #include <algorithm>
 
@@ -37,7 +38,7 @@ SpellWalk::SpellWalk(std::string text, Speller &speller, const std::vector<std::
 
 std::size_t SpellWalk::characterAt(std::size_t byte)
 {
-    if (m_encoding == Encoding::Windows1252)
+    if (isSingleByte(m_encoding))
         return byte;
     if (byte < m_markByte)
         m_markByte = m_markCharacter = 0;
@@ -49,7 +50,7 @@ std::size_t SpellWalk::characterAt(std::size_t byte)
 
 std::size_t SpellWalk::byteAt(std::size_t character)
 {
-    if (m_encoding == Encoding::Windows1252)
+    if (isSingleByte(m_encoding))
         return character;
     if (character < m_markCharacter)
         m_markByte = m_markCharacter = 0;

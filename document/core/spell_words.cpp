@@ -2,6 +2,7 @@
 
 #include "document/core/charset.h"
 #include "document/core/encoding.h"
+#include "document/core/single_byte.h"
 #include "document/core/unicode_letter_table.h"
 
 #include <algorithm>
@@ -39,7 +40,8 @@ bool isLetterCodePoint(char32_t cp)
     return it != ranges.begin() && cp <= (it - 1)->last;
 }
 
-// Reads the text one character at a time: a byte in Windows-1252, a code point in UTF-8.
+// Reads the text one character at a time: a byte in a single-byte encoding, a code point in
+// UTF-8.
 class Characters
 {
 public:
@@ -55,6 +57,8 @@ public:
             return 0;
         if (m_encoding == Encoding::Windows1252)
             return isLetter1252(static_cast<unsigned char>(m_text[at])) ? 1 : 0;
+        if (isSingleByte(m_encoding))
+            return isLetterCodePoint(character(at)) ? 1 : 0;
         std::size_t length = 0;
         return isLetterCodePoint(decodeUtf8(m_text, at, &length)) ? length : 0;
     }
@@ -62,16 +66,16 @@ public:
     {
         if (m_text[at] == '\'')
             return 1;
-        if (m_encoding == Encoding::Windows1252)
-            return m_text[at] == '\x92' ? 1 : 0;
+        if (isSingleByte(m_encoding))
+            return character(at) == U'\u2019' ? 1 : 0;
         return m_text.compare(at, 3, "\xE2\x80\x99") == 0 ? 3 : 0;
     }
     std::size_t blank(std::size_t at) const
     {
         if (isAsciiBlank(m_text[at]))
             return 1;
-        if (m_encoding == Encoding::Windows1252)
-            return m_text[at] == '\xA0' ? 1 : 0;
+        if (isSingleByte(m_encoding))
+            return character(at) == U'\u00A0' ? 1 : 0;
         return m_text.compare(at, 2, "\xC2\xA0") == 0 ? 2 : 0;
     }
     bool wordCharacter(std::size_t at) const
@@ -80,6 +84,11 @@ public:
     }
 
 private:
+    char32_t character(std::size_t at) const
+    {
+        return singleByteCode(m_encoding).character(static_cast<unsigned char>(m_text[at]));
+    }
+
     std::string_view m_text;
     Encoding m_encoding;
 };

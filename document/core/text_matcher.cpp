@@ -1,6 +1,7 @@
 #include "document/core/text_matcher.h"
 
 #include "document/core/search.h"
+#include "document/core/single_byte.h"
 #include "document/core/spell_words.h"
 #include "document/core/unicode_letter_table.h"
 #include "document/core/utf8.h"
@@ -73,6 +74,8 @@ bool isWordCharacterAt(std::string_view text, std::size_t at, Encoding encoding)
     const auto byte = static_cast<unsigned char>(text[at]);
     if (encoding == Encoding::Windows1252)
         return isAsciiWordCharacter(byte) || isLetter1252(byte);
+    if (isSingleByte(encoding))
+        return isWordCodePoint(singleByteCode(encoding).character(byte));
     std::size_t length = 0;
     return isWordCodePoint(decodeUtf8(text, at, &length));
 }
@@ -81,7 +84,7 @@ bool isWordCharacterBefore(std::string_view text, std::size_t at, Encoding encod
 {
     if (at == 0)
         return false;
-    if (encoding == Encoding::Windows1252)
+    if (isSingleByte(encoding))
         return isWordCharacterAt(text, at - 1, encoding);
     std::size_t start = at - 1;
     while (start > 0 && at - start < 4 && (static_cast<unsigned char>(text[start]) & 0xC0) == 0x80)

@@ -31,6 +31,30 @@ void SelectionMarks::clear()
     m_pending.reset();
 }
 
+int FormatMarks::add(const FileFormat &before, const FileFormat &after)
+{
+    m_changes.emplace_back(before, after);
+    return -static_cast<int>(m_changes.size());
+}
+
+void FormatMarks::reached(int token, bool undoing)
+{
+    const auto index = static_cast<std::size_t>(-static_cast<long>(token) - 1);
+    if (token < 0 && index < m_changes.size())
+        m_pending = undoing ? m_changes[index].first : m_changes[index].second;
+}
+
+std::optional<FileFormat> FormatMarks::takePending()
+{
+    return std::exchange(m_pending, std::nullopt);
+}
+
+void FormatMarks::clear()
+{
+    m_changes.clear();
+    m_pending.reset();
+}
+
 bool TypingRun::joins(Kind kind, Clock::time_point now)
 {
     const bool joins = m_open && kind == m_kind && now - m_last < kPause;

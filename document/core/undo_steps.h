@@ -4,9 +4,11 @@
 // step, and runs of typing that Undo takes back whole.
 
 #include "document/core/edit_ledger.h"
+#include "document/core/encoding.h"
 
 #include <chrono>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace kivet {
@@ -36,6 +38,24 @@ public:
 private:
     std::vector<SelectionMark> m_marks;
     std::optional<std::size_t> m_pending;
+};
+
+// Changes of the document's encoding in the history: undoing the step that made one brings the
+// format from before it back, redoing it the one after.
+class FormatMarks
+{
+public:
+    // The token to keep in the history; tokens are below zero, apart from the selection marks'.
+    int add(const FileFormat &before, const FileFormat &after);
+    // The control reports each token while it undoes or redoes the step around it; the format
+    // that step leaves the document in, once it is over, is taken from here.
+    void reached(int token, bool undoing);
+    std::optional<FileFormat> takePending();
+    void clear();
+
+private:
+    std::vector<std::pair<FileFormat, FileFormat>> m_changes;
+    std::optional<FileFormat> m_pending;
 };
 
 // Typed characters in a row, or Backspaces or Deletes in a row, are one step of Undo, as in every

@@ -1,6 +1,7 @@
 #include "document/core/utf16_mirror.h"
 
 #include "document/core/charset.h"
+#include "document/core/single_byte.h"
 #include "document/core/utf8.h"
 
 #include <algorithm>
@@ -20,8 +21,8 @@ Utf16Mirror utf16Mirror(std::string_view text, Encoding encoding)
     mirror.byteOf.reserve(text.size() + 1);
     for (std::size_t at = 0, length = 1; at < text.size(); at += length) {
         char32_t c;
-        if (encoding == Encoding::Windows1252) {
-            c = cp1252ToUnicode(static_cast<unsigned char>(text[at]));
+        if (isSingleByte(encoding)) {
+            c = singleByteCode(encoding).character(static_cast<unsigned char>(text[at]));
             length = 1;
         } else {
             c = decodeUtf8(text, at, &length);

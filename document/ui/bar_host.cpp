@@ -6,11 +6,12 @@ BarHost::BarHost(QWidget *parent) : QWidget(parent)
     QWidget::hide();
 }
 
-void BarHost::registerBar(BarKind kind, const BarPanel &bar, int heightDivisor)
+void BarHost::registerBar(BarKind kind, BarBuilder build, int heightDivisor)
 {
-    bar.panel->setParent(this);
-    bar.panel->hide();
-    m_bars[index(kind)] = {bar.panel, bar.opened, heightDivisor};
+    Bar &bar = m_bars[index(kind)];
+    if (bar.panel)
+        bar.panel->hide();
+    bar = {std::move(build), nullptr, {}, heightDivisor};
 }
 
 bool BarHost::isShown(BarKind kind) const
@@ -21,14 +22,20 @@ bool BarHost::isShown(BarKind kind) const
 
 void BarHost::show(BarKind kind, int mainClientHeight)
 {
-    QWidget *p = panel(kind);
+    Bar &bar = m_bars[index(kind)];
+    if (!bar.panel && bar.build) {
+        const BarPanel built = bar.build();
+        built.panel->setParent(this);
+        bar.panel = built.panel;
+        bar.opened = built.opened;
+    }
+    QWidget *p = bar.panel;
     if (!p)
         return;
     for (std::size_t i = 0; i < kBarKinds; ++i) {
         if (i != index(kind) && m_bars[i].panel)
             m_bars[i].panel->hide();
     }
-    const Bar &bar = m_bars[index(kind)];
     const int height = mainClientHeight / bar.heightDivisor;
     // A hidden strip has not followed the window's width; the window has.
     const int width = parentWidget() ? parentWidget()->width() : this->width();

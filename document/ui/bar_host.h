@@ -20,6 +20,9 @@ struct BarPanel
     std::function<void()> opened;
 };
 
+// Builds a bar the first time it is shown: most documents never show most of their bars.
+using BarBuilder = std::function<BarPanel()>;
+
 class BarHost : public QWidget
 {
     Q_OBJECT
@@ -29,7 +32,8 @@ public:
 
     // A bar is a panel whose height is the main window's client height divided by its divisor.
     // It keeps the layout of its last showing while the window is resized.
-    void registerBar(BarKind kind, const BarPanel &bar, int heightDivisor);
+    void registerBar(BarKind kind, BarBuilder build, int heightDivisor);
+    // The bar's panel; none while it was never shown.
     QWidget *panel(BarKind kind) const { return m_bars[index(kind)].panel; }
 
     bool isShown(BarKind kind) const;
@@ -48,6 +52,7 @@ protected:
 private:
     struct Bar
     {
+        BarBuilder build;
         QWidget *panel = nullptr;
         std::function<void()> opened;
         int heightDivisor = 4;

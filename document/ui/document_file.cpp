@@ -16,7 +16,8 @@
 using kivet::fillIn;
 using kivet::translate;
 
-bool TkEdit::LoadDocument(const std::string &path, ImportMode mode)
+bool TkEdit::LoadDocument(const std::string &path, ImportMode mode,
+                          std::optional<kivet::Encoding> as)
 {
     // Stamped before reading: a change made meanwhile is then told rather than missed.
     const kivet::FileStamp stamp = kivet::fileStamp(path);
@@ -36,10 +37,14 @@ bool TkEdit::LoadDocument(const std::string &path, ImportMode mode)
                            : kivet::loadRefusal(kivet::leastLoadCost(size), available);
         const auto bytes = refusal ? std::nullopt : kivet::readFileBytes(path, &reason, largest);
         if (bytes) {
-            // Text is read as Open reads it; RTF names its own code page inside.
-            const kivet::RecognisedFile file = mode != ImportMode::RichText
-                                                   ? kivet::recogniseFile(*bytes)
-                                                   : kivet::RecognisedFile{{}, *bytes};
+            // Text is read as the user says, or else as Open reads it (a file that changed
+            // since it was found to read that way too); RTF names its own code page inside.
+            const std::optional<kivet::RecognisedFile> asked =
+                as ? kivet::readFileAs(*bytes, *as) : std::nullopt;
+            const kivet::RecognisedFile file = mode == ImportMode::RichText
+                                                   ? kivet::RecognisedFile{{}, *bytes}
+                                               : asked ? *asked
+                                                       : kivet::recogniseFile(*bytes);
             format = file.format;
             refusal = kivet::loadRefusal(
                 kivet::loadCost(bytes->size(), kivet::measureText(file.text, format.encoding)),
@@ -225,12 +230,42 @@ void TkEdit::checkDiskCopy()
     }
 }
 
+void TkEdit::reloadAs(kivet::Encoding encoding)
+{
+    if (m_docFileName == kUntitled)
+        return;
+    const std::string name(kivet::encodingName(encoding));
+    // The text stays until the file is known to read in that encoding.
+    std::string reason;
+    const auto bytes = kivet::readFileBytes(m_docFileName, &reason, kivet::largestDocumentSize());
+    if (!bytes) {
+        dialogs().reportError(
+            reason.empty()
+                ? fillIn(translate("DocumentFile", "Cannot open file %1"), {m_docFileName})
+                : fillIn(translate("DocumentFile", "Cannot open file %1\r\n%2"),
+                         {m_docFileName, reason}));
+        return;
+    }
+    if (!kivet::readFileAs(*bytes, encoding)) {
+        dialogs().inform(
+            fillIn(translate("TkEdit", "The file %1 is not valid %2; the document stays as it is."),
+                   {m_docFileName, name}));
+        return;
+    }
+    if (isModified() && dialogs().confirm(fillIn(translate("TkEdit", "Reload %1 as %2 and lose the "
+                                                                     "changes made here?"),
+                                                 {m_docFileName, name}),
+                                          false) != Answer::Yes)
+        return;
+    reload(encoding);
+}
+
 // The caret and the view stay where they were, as far as the new text reaches.
-void TkEdit::reload()
+void TkEdit::reload(std::optional<kivet::Encoding> as)
 {
     const int caret = SelStart();
     const int top = m_editor->firstVisibleLine();
-    if (!LoadDocument(m_docFileName)) {
+    if (!LoadDocument(m_docFileName, ImportMode::None, as)) {
         // The window holds the template now; it must not be saved over the file.
         forgetFileName();
         m_openedPath.clear();

@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QCoreApplication>
 #include <QKeySequence>
 #include <QMenu>
 #include <tuple>
@@ -43,6 +44,28 @@ std::pair<QAction *, QAction *> addChoiceMenu(QMenu *parent, QMenu *&menu, const
     for (QAction *choice : {items.first, items.second}) {
         choice->setCheckable(true);
         group->addAction(choice);
+    }
+    return items;
+}
+
+// A sub-menu with an item for each encoding, named by the menu's name and the encoding's
+// ("kConvertToISO88592").
+DocumentMenus::EncodingItems addEncodingMenu(QMenu *parent, QMenu *&menu, const char *name,
+                                             const QString &caption, bool checkable)
+{
+    menu = parent->addMenu(caption);
+    menu->setObjectName(name);
+    auto *group = checkable ? new QActionGroup(menu) : nullptr;
+    DocumentMenus::EncodingItems items;
+    for (const kivet::EncodingEntry &entry : kivet::encodingEntries()) {
+        const QString encodingName = QString::fromUtf8(entry.name.data(), entry.name.size());
+        auto *item = menu->addAction(encodingName);
+        item->setObjectName(QString::fromUtf8(name) + QString(encodingName).remove('-'));
+        if (group) {
+            item->setCheckable(true);
+            group->addAction(item);
+        }
+        items.emplace_back(entry.encoding, item);
     }
     return items;
 }
@@ -133,6 +156,13 @@ DocumentMenus buildDocumentMenus(QWidget *owner)
     std::tie(m.kEncoding1252, m.kEncodingUtf8) =
         addChoiceMenu(m.options, m.kEncoding, "kEncoding", DocumentMenus::tr("&Encoding"),
                       {"kEncoding1252", "&Windows-1252"}, {"kEncodingUtf8", "&UTF-8"});
+    m.kEncoding->addSeparator();
+    m.reloadAsItems =
+        addEncodingMenu(m.kEncoding, m.kReloadAs, "kReloadAs",
+                        QCoreApplication::translate("DocumentMenus", "Reload as"), false);
+    m.convertToItems =
+        addEncodingMenu(m.kEncoding, m.kConvertTo, "kConvertTo",
+                        QCoreApplication::translate("DocumentMenus", "Convert to"), true);
     std::tie(m.kLineBreakCrLf, m.kLineBreakLf) =
         addChoiceMenu(m.options, m.kLineBreaks, "kLineBreaks", DocumentMenus::tr("Line breaks"),
                       {"kLineBreakCrLf", "CR LF"}, {"kLineBreakLf", "LF"});

@@ -2,9 +2,13 @@
 
 // The menus of a document window, in menu-bar order, with the program's names and captions.
 
+#include "document/core/encoding_table.h"
+
 #include <QCoreApplication>
 #include <QList>
 #include <array>
+#include <utility>
+#include <vector>
 
 class QAction;
 class QMenu;
@@ -76,6 +80,12 @@ public:
     QMenu *kEncoding = nullptr;
     QAction *kEncoding1252 = nullptr;
     QAction *kEncodingUtf8 = nullptr;
+    // Every encoding: reading the file again in it, or converting the text to it.
+    using EncodingItems = std::vector<std::pair<kivet::Encoding, QAction *>>;
+    QMenu *kReloadAs = nullptr;
+    EncodingItems reloadAsItems;
+    QMenu *kConvertTo = nullptr;
+    EncodingItems convertToItems;
     // The document's line break; choosing one converts every break of the text to it.
     QMenu *kLineBreaks = nullptr;
     QAction *kLineBreakCrLf = nullptr;

@@ -1,5 +1,6 @@
 #include "document/ui/document_window.h"
 
+#include "document/core/single_byte.h"
 #include "document/ui/editor.h"
 #include "document/ui/markup_tools.h"
 #include "shared/core/translate.h"
@@ -43,16 +44,19 @@ std::string shortDate()
     return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat).toStdString();
 }
 
-std::string referencesMessage(std::size_t count)
+std::string referencesMessage(std::size_t count, kivet::Encoding encoding)
 {
+    const std::string name(kivet::encodingName(encoding));
     if (count == 0)
-        return translate("TkEdit", "Every character of the document is kept in Windows-1252.");
+        return fillIn(translate("TkEdit", "Every character of the document is kept in %1."),
+                      {name});
     if (count == 1)
-        return translate("TkEdit", "1 character that Windows-1252 cannot hold was "
-                                   "written as a character reference (&#N;).");
-    return fillIn(translate("TkEdit", "%1 characters that Windows-1252 cannot hold were "
+        return fillIn(translate("TkEdit", "1 character that %1 cannot hold was "
+                                          "written as a character reference (&#N;)."),
+                      {name});
+    return fillIn(translate("TkEdit", "%1 characters that %2 cannot hold were "
                                       "written as character references (&#N;)."),
-                  {std::to_string(count)});
+                  {std::to_string(count), name});
 }
 
 // The Options items that switch the editor's options, with the option each one keeps.
@@ -132,6 +136,14 @@ TkEdit::TkEdit(DocumentHost &host)
             [this] { convertTo(kivet::Encoding::Windows1252); });
     connect(m.kEncodingUtf8, &QAction::triggered, this,
             [this] { convertTo(kivet::Encoding::Utf8); });
+    for (const auto &[encoding, item] : m.convertToItems)
+        connect(item, &QAction::triggered, this, [this, to = encoding] { convertTo(to); });
+    for (const auto &[encoding, item] : m.reloadAsItems)
+        connect(item, &QAction::triggered, this, [this, as = encoding] { reloadAs(as); });
+    connect(m_editor, &KEditor::formatRestored, this, &TkEdit::setFileFormat);
+    // Only a file can be read again.
+    connect(m.kEncoding, &QMenu::aboutToShow, this,
+            [this] { m_menus.kReloadAs->setEnabled(m_docFileName != kUntitled); });
     connect(m.kLineBreakCrLf, &QAction::triggered, this,
             [this] { convertLineBreaks(kivet::LineBreak::CrLf); });
     connect(m.kLineBreakLf, &QAction::triggered, this,
@@ -434,18 +446,24 @@ void TkEdit::putAwayBar(BarKind kind)
         m_bars->hide(kind);
 }
 
-void TkEdit::registerBar(BarKind kind, const BarPanel &bar, int heightDivisor, QAction *command)
+void TkEdit::registerBar(BarKind kind, BarBuilder build, int heightDivisor, QAction *command)
 {
-    m_bars->registerBar(kind, bar, heightDivisor);
     const auto toggle = [this, kind] {
         toggleBar(kind);
     };
+    m_bars->registerBar(
+        kind,
+        [this, build = std::move(build), toggle] {
+            BarPanel bar = build();
+            if (bar.close)
+                connect(bar.close, &QAbstractButton::clicked, this, toggle);
+            return bar;
+        },
+        heightDivisor);
     QAction *&known = m_barCommands[static_cast<std::size_t>(kind)];
     if (known != command)
         connect(command, &QAction::triggered, this, toggle);
     known = command;
-    if (bar.close)
-        connect(bar.close, &QAbstractButton::clicked, this, toggle);
 }
 
 QAction *TkEdit::barCommand(BarKind kind) const
@@ -473,39 +491,41 @@ void TkEdit::kUpdateCommentClick()
 
 void TkEdit::convertTo(kivet::Encoding target)
 {
-    const kivet::Encoding from = encoding();
-    if (target == from) {
+    const kivet::FileFormat from = fileFormat();
+    if (target == from.encoding) {
         updateEncodingItems();
         return;
     }
     const std::string old = text();
-    const kivet::ConvertedText converted = kivet::convertText(old, from, target);
+    const kivet::ConvertedText converted = kivet::convertText(old, from.encoding, target);
+    const kivet::FileFormat to{target, false, false};
+    // One step, so that Undo takes the text and its encoding back together.
+    m_editor->beginStep();
     if (converted.references > 0) {
         // Characters became references: the text changes, and the caret keeps its place.
-        const std::string before = old.substr(0, kivet::byteOffsetOf(old, SelStart(), from));
-        const auto caret = kivet::convertText(before, from, target).text.size();
+        const std::string before =
+            old.substr(0, kivet::byteOffsetOf(old, SelStart(), from.encoding));
+        const auto caret = kivet::convertText(before, from.encoding, target).text.size();
         m_editor->setEncoding(target);
         if (!m_editor->replaceRangeWithDocumentText(0, m_editor->length(), converted.text)) {
-            m_editor->setEncoding(from);
+            m_editor->setEncoding(from.encoding);
+            m_editor->endStep();
             updateEncodingItems();
             dialogs().inform(
-                fillIn(translate("TkEdit", "As Windows-1252 the document would be longer than "
-                                           "%1 characters; it stays UTF-8."),
-                       {std::to_string(kivet::kMaxDocumentLength)}));
+                fillIn(translate("TkEdit", "As %1 the document would be longer than %2 "
+                                           "characters; it stays %3."),
+                       {kivet::encodingName(target), std::to_string(kivet::kMaxDocumentLength),
+                        kivet::encodingName(from.encoding)}));
             return;
         }
         setSelStart(static_cast<int>(caret));
-    } else {
-        // The same characters on screen; only the bytes that a save writes change.
-        m_editor->setEncoding(target);
-        m_editor->setModified(true);
     }
-    // Undo stops here: older steps hold the text in the other encoding, and undoing back to the
-    // saved text would no longer make the document unmodified.
-    m_editor->startHistoryHere();
-    setFileFormat({target, false, false});
-    if (target == kivet::Encoding::Windows1252)
-        dialogs().inform(referencesMessage(converted.references));
+    // The same characters on screen; the bytes that a save writes change.
+    m_editor->changeFormatInStep(from, to);
+    m_editor->endStep();
+    setFileFormat(to);
+    if (kivet::isSingleByte(target))
+        dialogs().inform(referencesMessage(converted.references, target));
 }
 
 void TkEdit::setFileFormat(const kivet::FileFormat &format)
@@ -520,9 +540,11 @@ void TkEdit::setFileFormat(const kivet::FileFormat &format)
 
 void TkEdit::updateEncodingItems()
 {
-    const bool utf8 = encoding() == kivet::Encoding::Utf8;
-    m_menus.kEncodingUtf8->setChecked(utf8);
-    m_menus.kEncoding1252->setChecked(!utf8);
+    const kivet::Encoding current = encoding();
+    m_menus.kEncodingUtf8->setChecked(current == kivet::Encoding::Utf8);
+    m_menus.kEncoding1252->setChecked(current == kivet::Encoding::Windows1252);
+    for (const auto &[encoding, item] : m_menus.convertToItems)
+        item->setChecked(encoding == current);
 }
 
 void TkEdit::updateLineBreakItems()

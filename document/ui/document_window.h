@@ -67,8 +67,11 @@ public:
     kivet::LineBreak lineBreak() const;
     kivet::Encoding encoding() const;
     kivet::FileFormat fileFormat() const;
-    // The Encoding menu: the whole text in the other encoding, modified, saved that way.
+    // The Encoding menu: the whole text in another encoding, modified, saved that way; what the
+    // encoding cannot hold is written "&#N;". One step of Undo.
     void convertTo(kivet::Encoding encoding);
+    // The file read again as the user says it is; a modified document asks first.
+    void reloadAs(kivet::Encoding encoding);
     // Every line break of the text becomes this one, in one undoable edit.
     void convertLineBreaks(kivet::LineBreak lineBreak);
     // Whether the text ended its lines in more than one way when it was read; it keeps them
@@ -92,7 +95,9 @@ public:
 
     // Loads path into the window. An import keeps the window "Untitled"; a failed load
     // reports the error and leaves the new document as it was. Returns whether it loaded.
-    bool LoadDocument(const std::string &path, ImportMode mode = ImportMode::None);
+    // `as`, when given, is the encoding the file is read in rather than the one recognised.
+    bool LoadDocument(const std::string &path, ImportMode mode = ImportMode::None,
+                      std::optional<kivet::Encoding> as = std::nullopt);
     // Makes a loaded import a new document: it has no file, so Save asks for a name.
     void forgetFileName();
     // Takes back the unsaved text of a document from its recovery copy: named as it was,
@@ -132,11 +137,11 @@ public:
     // while the text is held; the next activation looks again.
     void checkDiskCopy();
 
-    // Puts panel in the place of the kind's tag bar, which its menu command toggles.
-    // heightDivisor: the bar is the main window's client height divided by it.
-    // The main window furnishes each document window with the subsystems' tag bars: each bar
-    // with its menu command.
-    void registerBar(BarKind kind, const BarPanel &bar, int heightDivisor, QAction *command);
+    // Puts the bar that build makes, the first time it is shown, in the place of the kind's tag
+    // bar, which its menu command toggles. heightDivisor: the bar is the main window's client
+    // height divided by it. The main window furnishes each document window with the
+    // subsystems' tag bars: each bar with its menu command.
+    void registerBar(BarKind kind, BarBuilder build, int heightDivisor, QAction *command);
     QAction *barCommand(BarKind kind) const;
 
 signals:
@@ -165,7 +170,7 @@ private:
     void showModified(bool modified);
     // A program text (Windows-1252, "\r\n") in the document's encoding and line break.
     std::string asDocumentText(const std::string &programText) const;
-    void reload();
+    void reload(std::optional<kivet::Encoding> as = std::nullopt);
     // Every text loaded into the window comes here. A page too long to wrap in a moment opens
     // unwrapped unless the user chose for this window; an import's source says nothing of that.
     // The text of a new document, of the kind the user chose for new pages.

@@ -196,6 +196,7 @@ void KEditor::clearHistory()
 {
     SendScintilla(SCI_EMPTYUNDOBUFFER);
     m_marks.clear();
+    m_formats.clear();
     m_typing.interrupt();
 }
 

@@ -49,6 +49,9 @@ public:
     kivet::Encoding encoding() const { return m_encoding; }
     // How the text is read out from now on; the characters on screen stay as they are.
     void setEncoding(kivet::Encoding encoding) { m_encoding = encoding; }
+    // Within a step: the document's format becomes `after` with it, and Undo of the step brings
+    // `before` back (told by formatRestored), Redo `after` again.
+    void changeFormatInStep(const kivet::FileFormat &before, const kivet::FileFormat &after);
 
     int selStart() const;
     int selLength() const;
@@ -143,6 +146,8 @@ signals:
     void textEdited(int position, int count);
     void contextMenuRequested(const QPoint &globalPos);
     void zoomChanged(int zoom);
+    // Undo or Redo took the text back to another encoding.
+    void formatRestored(const kivet::FileFormat &format);
 
 protected:
     // A new desktop palette (light to dark) takes effect at once.
@@ -250,6 +255,7 @@ private:
     void addSelectionMark(BytePosition anchor, BytePosition caret, bool restoredByUndo);
     void clearHistory();
     void restorePendingSelection();
+    void restorePendingFormat();
     // The next typed edit starts a step of its own in the control's history.
     void endTypingRun();
     void cutUndoHistory();
@@ -325,6 +331,7 @@ private:
     BytePosition m_stepAnchor = 0;
     BytePosition m_stepCaret = 0;
     kivet::SelectionMarks m_marks;
+    kivet::FormatMarks m_formats;
     kivet::TypingRun m_typing;
 };
 

@@ -249,6 +249,7 @@ void KEditor::undo()
 {
     endTypingRun();
     asControlCommand([this] { SendScintilla(SCI_UNDO); });
+    restorePendingFormat();
     restorePendingSelection();
 }
 
@@ -256,7 +257,26 @@ void KEditor::redo()
 {
     endTypingRun();
     asControlCommand([this] { SendScintilla(SCI_REDO); });
+    restorePendingFormat();
     restorePendingSelection();
+}
+
+void KEditor::changeFormatInStep(const kivet::FileFormat &before, const kivet::FileFormat &after)
+{
+    openStepOnFirstChange();
+    SendScintilla(SCI_ADDUNDOACTION, static_cast<unsigned long>(m_formats.add(before, after)), 0L);
+    m_encoding = after.encoding;
+    // The control tells no save point left for a step without text; the bytes changed all the
+    // same, and undoing the step reaches the save point again.
+    setModified(true);
+}
+
+void KEditor::restorePendingFormat()
+{
+    if (const auto format = m_formats.takePending()) {
+        m_encoding = format->encoding;
+        emit formatRestored(*format);
+    }
 }
 
 // The control puts the caret at the last position it touched; a program step's own selection
@@ -318,6 +338,7 @@ void KEditor::unannouncedChange(int position, int type, const char *text, BytePo
 
 void KEditor::onUndoMark(int token, int type)
 {
+    m_formats.reached(token, type & SC_PERFORMED_UNDO);
     m_marks.reached(token, type & SC_PERFORMED_UNDO);
 }
 

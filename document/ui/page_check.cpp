@@ -86,6 +86,14 @@ std::vector<PageMessage> checkPage(std::string_view text, kivet::Encoding encodi
 {
     std::vector<PageMessage> messages;
     TidyCheck check;
+    // Tidy reads Windows-1252 and UTF-8 alike; the other code pages go to it as UTF-8, in which it
+    // counts columns by characters as well.
+    std::string utf8;
+    if (encoding != kivet::Encoding::Windows1252 && encoding != kivet::Encoding::Utf8) {
+        utf8 = kivet::toUtf8(text, encoding);
+        text = utf8;
+        encoding = kivet::Encoding::Utf8;
+    }
     if (text.size() > 0xFFFFFFFFu || !check.run(text, encoding, messages))
         return {{0, 0, kivet::translate("PageCheck", "Error: HTML Tidy could not read the page.")}};
     return messages;

@@ -28,17 +28,20 @@ CommandLine parse(const std::vector<std::string> &arguments)
 // A name that is not UTF-8 ("été" in Latin-1); Qt reads each of its bytes as U+FFFD.
 const std::string kLatin1Name = "\xe9t\xe9.htm";
 
-// Runs the built program with no display at all.
+// Runs the built program with no display at all, in the language asked for (none: the
+// environment's).
 struct ProgramRun
 {
     int exitCode;
     QString out, err;
 };
-ProgramRun runWithoutDisplay(const QStringList &arguments)
+ProgramRun runWithoutDisplay(const QStringList &arguments, const QString &language = {})
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         environment.remove(name);
+    if (!language.isEmpty())
+        environment.insert("LANGUAGE", language);
     QProcess program;
     program.setProcessEnvironment(environment);
     program.start(KIVET_PROGRAM, arguments);
@@ -103,6 +106,42 @@ TEST(CommandLine, HelpVersionAndWrongOptionsAreAnsweredWithoutADisplay)
         EXPECT_TRUE(run.out.contains("--version")) << run.out.toStdString();
         EXPECT_FALSE(run.out.contains("platform")) << run.out.toStdString();
         EXPECT_EQ(run.err, "");
+    }
+}
+
+TEST(CommandLine, HelpAndWrongOptionsAreAnsweredInTheUsersLanguage)
+{
+    const struct
+    {
+        const char *language;
+        QStringList arguments;
+        int exitCode;
+        QStringList out;
+        QString err;
+    } cases[] = {
+        {"de",
+         {"--help"},
+         0,
+         {"Aufruf: ", " [Optionen] [DATEI...]\n", "Zeigt Hilfe zu den Kommandozeilenoptionen an.",
+          "Zeigt Versionsinformation an.", "Dateien ", "Die zu öffnenden Dateien."},
+         ""},
+        {"fr",
+         {"--help"},
+         0,
+         {"Utilisation : ", "[options] [FICHIER...]", "Afficher l’aide sur les options",
+          "Les fichiers à ouvrir."},
+         ""},
+        // Qt's words around the argument keep their accents; the argument its characters.
+        {"fr", {"-platform"}, 2, {}, "kivet: Valeur manquante après \"-platform\".\n"},
+        {"fr", {"--été"}, 2, {}, "kivet: Option inconnue \"été\".\n"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.language + (" " + c.arguments.join(' ')).toStdString());
+        const ProgramRun run = runWithoutDisplay(c.arguments, c.language);
+        EXPECT_EQ(run.exitCode, c.exitCode);
+        for (const QString &part : c.out)
+            EXPECT_TRUE(run.out.contains(part)) << run.out.toStdString();
+        EXPECT_EQ(run.err, c.err);
     }
 }
 

@@ -98,3 +98,14 @@ TEST(CaseMapping, Utf8PagesChangeTheLettersOfEveryScript)
     EXPECT_EQ(titleCase("a\n\xC3\xA9", LineBreak::Lf, Encoding::Utf8), "A\n\xC3\x89");
     EXPECT_EQ(titleCase("a\n\xC3\xA9", LineBreak::CrLf, Encoding::Utf8), "A\n\xC3\xA9");
 }
+
+TEST(CaseMapping, OtherCodePagesChangeTheLettersTheyHold)
+{
+    // "жук кот" in KOI8-R; "łódź" in ISO-8859-2.
+    EXPECT_EQ(changedCase(CaseCommand::Title, "\xD6\xD5\xCB \xEB\xEF\xF4", LineBreak::CrLf,
+                          Encoding::Koi8R),
+              "\xF6\xD5\xCB \xEB\xCF\xD4");
+    EXPECT_EQ(
+        changedCase(CaseCommand::Upper, "\xB3\xF3\x64\xBC", LineBreak::CrLf, Encoding::Iso8859_2),
+        "\xA3\xD3\x44\xAC");
+}

@@ -89,7 +89,12 @@ TEST_F(CatalogueBars, EveryButtonInsertsItsTextOverEverySelection)
 
 TEST_F(CatalogueBars, EveryObjectNameExistsOnceAndNoButtonTakesTheFocus)
 {
-    newDocument();
+    TkEdit &doc = newDocument();
+    // A bar is built when it is first shown; showing it again builds nothing more.
+    for (int round = 0; round < 2; ++round) {
+        for (const Bar &bar : bars())
+            doc.barCommand(bar.kind)->trigger();
+    }
     for (const Bar &bar : bars()) {
         EXPECT_EQ(main->findChildren<QWidget *>(bar.panel).size(), 1) << bar.panel;
         for (const InsertRow &row : bar.rows) {
@@ -105,7 +110,9 @@ TEST_F(CatalogueBars, EveryObjectNameExistsOnceAndNoButtonTakesTheFocus)
 
 TEST_F(CatalogueBars, CaptionsHintsAndCaptionColours)
 {
-    newDocument();
+    TkEdit &doc = newDocument();
+    for (const Bar &bar : bars())
+        doc.barCommand(bar.kind)->trigger();
     const auto text = [this](const char *name) {
         return find<QToolButton>(main.get(), name)->text();
     };

@@ -83,6 +83,12 @@ class BarSwitching : public ProgramTest
 {
 protected:
     QWidget *panel(TkEdit &doc, const BarRow &bar) { return find<QWidget>(&doc, bar.panel); }
+    // Whether the bar is on the screen; a bar never shown has no panel yet.
+    static bool visible(TkEdit &doc, const BarRow &bar)
+    {
+        const auto *p = doc.findChild<QWidget *>(bar.panel);
+        return p && p->isVisible();
+    }
     void toggle(TkEdit &doc, BarKind kind)
     {
         doc.barCommand(kind)->trigger();
@@ -116,7 +122,7 @@ TEST_F(BarSwitching, EveryBarTakesItsShareOfTheClientAreaAndItsRulesAtTwoSizes)
             EXPECT_EQ(doc.editor()->geometry().top(), p->height()) << bar.panel;
             expectLaidOut(doc, bar, doc.width(), size.height() / bar.divisor);
             for (const BarRow &other : kBars)
-                EXPECT_EQ(panel(doc, other)->isVisible(), &other == &bar) << other.panel;
+                EXPECT_EQ(visible(doc, other), &other == &bar) << other.panel;
         }
         // Each close button hides its own bar, and the text has the window again.
         for (const BarRow &bar : kBars) {
@@ -132,6 +138,26 @@ TEST_F(BarSwitching, EveryBarTakesItsShareOfTheClientAreaAndItsRulesAtTwoSizes)
     }
     EXPECT_EQ(kivet::placeOf(kivet::typeBarLayout(1000, 180), "kcloseType"),
               (Rect{931, 139, 16, 16}));
+}
+
+TEST_F(BarSwitching, ABarIsBuiltWhenItIsFirstShownAndKeptAfterwards)
+{
+    TkEdit &doc = newDocument();
+    for (const BarRow &bar : kBars)
+        EXPECT_EQ(doc.findChild<QWidget *>(bar.panel), nullptr) << bar.panel;
+    const BarRow &code = kBars[3];
+    toggle(doc, code.kind);
+    QWidget *built = panel(doc, code);
+    ASSERT_NE(built, nullptr);
+    EXPECT_TRUE(built->isVisible());
+    for (const BarRow &bar : kBars) {
+        const bool shown = &bar == &code;
+        EXPECT_EQ(doc.findChild<QWidget *>(bar.panel) != nullptr, shown) << bar.panel;
+    }
+    toggle(doc, code.kind);
+    toggle(doc, code.kind);
+    EXPECT_EQ(doc.findChildren<QWidget *>(code.panel), QList<QWidget *>{built});
+    EXPECT_TRUE(built->isVisible());
 }
 
 TEST_F(BarSwitching, ABarShownInASmallWindowKeepsItsLayoutUntilShownAgain)

@@ -462,8 +462,13 @@ TEST_F(Editing, ABarCommandShowsOneBarAtATimeAndHidesItAgain)
     TkEdit &doc = newDocument();
     auto *type = new QWidget;
     auto *color = new QWidget;
-    doc.registerBar(BarKind::Type, {type, nullptr, {}}, 4, doc.barCommand(BarKind::Type));
-    doc.registerBar(BarKind::Color, {color, nullptr, {}}, 6, doc.barCommand(BarKind::Color));
+    const auto built = [](QWidget *panel) {
+        return [panel] {
+            return BarPanel{panel, nullptr, {}};
+        };
+    };
+    doc.registerBar(BarKind::Type, built(type), 4, doc.barCommand(BarKind::Type));
+    doc.registerBar(BarKind::Color, built(color), 6, doc.barCommand(BarKind::Color));
     EXPECT_TRUE(doc.barCommand(BarKind::Type)->isEnabled());
 
     doc.barCommand(BarKind::Type)->trigger();

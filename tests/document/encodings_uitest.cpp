@@ -290,7 +290,7 @@ TEST_F(Encodings, TheEncodingMenuConvertsBothWays)
     EXPECT_EQ(statusText(), "Windows-1252");
     EXPECT_EQ(doc.text(), "caf\xE9&#337;&#128512; \x93q\x94\r\n");
     EXPECT_EQ(doc.SelStart(), 21);
-    EXPECT_FALSE(editorOf(doc).canUndo()); // the steps before hold the other encoding's text
+    EXPECT_TRUE(editorOf(doc).canUndo()); // the conversion, with the encoding it left
     doc.Save1Click();
     EXPECT_EQ(readFile("old.htm"), "caf\xE9&#337;&#128512; \x93q\x94\r\n");
 
