@@ -4,14 +4,19 @@
  *   key_echo WINDOW KEY [COUNT] [MODIFIER] [BEFORE]
  *
  * WINDOW is an X window id (decimal or 0x...), KEY, MODIFIER and BEFORE are keysym names (Right,
- * a, BackSpace; Shift_L; "-" for no modifier). BEFORE is pressed, untimed, before each key (Left
+ * a, BackSpace; Shift_L; "-" for no modifier); KEY "click@X,Y" clicks the first mouse button
+ * there, in the window's coordinates, instead. BEFORE is pressed, untimed, before each key (Left
  * before Shift+Right makes every timed key start a selection). Prints one line per key
- * (milliseconds, the largest rectangle damaged) and then the median and the worst; KEY_ECHO_RECTS=1 prints each
- * damaged rectangle too. Between keys it waits until the window has been quiet for 150 ms.
- * The caret's blink is damage too: start the program with its blink off where it has a setting,
- * or read the area column, which tells a one-line echo from a blink of the caret.
+ * (milliseconds, the largest rectangle damaged) and then the median and the worst.
+ * Between keys it waits until the window is quiet (see settle). Environment:
+ *   KEY_ECHO_RECTS=1   prints each damaged rectangle too;
+ *   KEY_ECHO_NOW=1     sends each key at once, for a key while the window is still busy;
+ *   KEY_ECHO_WIDTH=N   counts only damage at least N pixels wide as the echo (the scroll bar's
+ *                      progress during a layout and the caret's blink are narrow strips);
+ *   KEY_ECHO_CHANGE=N  counts only damage that leaves N pixels of it changed (see wait_damage).
  */
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 #include <X11/extensions/Xdamage.h>
 #include <stdio.h>
@@ -32,10 +37,40 @@ static int cmp(const void *a, const void *b)
     return x < y ? -1 : x > y;
 }
 
-/* Waits for damage until deadline; returns 1 with the time of the first damage and the largest
- * rectangle damaged within 2 ms of it (the status line and the text are damaged apart). */
-static int wait_damage(Display *d, int damage_event, double deadline, double *at, XRectangle *box)
+/* The window's picture before the key, for KEY_ECHO_CHANGE. */
+static XImage *before_image;
+
+/* How many pixels of the damaged area differ from the picture before the key. */
+static long changed_pixels(Display *d, Window window, const XRectangle *area)
 {
+    XImage *now =
+        XGetImage(d, window, area->x, area->y, area->width, area->height, AllPlanes, ZPixmap);
+    if (!now)
+        return 0;
+    long changed = 0;
+    for (int y = 0; y < area->height; ++y) {
+        for (int x = 0; x < area->width; ++x) {
+            const int bx = area->x + x, by = area->y + y;
+            if (bx < before_image->width && by < before_image->height &&
+                XGetPixel(now, x, y) != XGetPixel(before_image, bx, by))
+                ++changed;
+        }
+    }
+    XDestroyImage(now);
+    return changed;
+}
+
+/* Waits for damage until deadline; returns 1 with the time of the first damage and the largest
+ * rectangle damaged within 2 ms of it (the status line and the text are damaged apart). With
+ * KEY_ECHO_CHANGE=N only damage after which N pixels of it look different counts: a window that
+ * repaints itself unchanged while it works does not answer the key that way. */
+static int wait_damage(Display *d, Window window, int damage_event, double deadline, double *at,
+                       XRectangle *box)
+{
+    const char *width = getenv("KEY_ECHO_WIDTH");
+    const int least = width ? atoi(width) : 0;
+    const char *change = getenv("KEY_ECHO_CHANGE");
+    const long least_change = change ? atol(change) : 0;
     int seen = 0;
     double first = 0;
     for (;;) {
@@ -45,11 +80,15 @@ static int wait_damage(Display *d, int damage_event, double deadline, double *at
             if (e.type != damage_event + XDamageNotify)
                 continue;
             const XDamageNotifyEvent *n = (const XDamageNotifyEvent *)&e;
+            const double arrived = now_ms();
             if (getenv("KEY_ECHO_RECTS"))
                 printf("  %dx%d+%d+%d\n", n->area.width, n->area.height, n->area.x, n->area.y);
+            if (!seen && (n->area.width < least ||
+                          (least_change && changed_pixels(d, window, &n->area) < least_change)))
+                continue;
             if (!seen) {
                 seen = 1;
-                first = now_ms();
+                first = arrived;
             }
             if (n->area.width * n->area.height > box->width * box->height)
                 *box = n->area;
@@ -66,20 +105,37 @@ static int wait_damage(Display *d, int damage_event, double deadline, double *at
     }
 }
 
-static void wait_quiet(Display *d, int damage_event)
+/* Waits until the window has had no damage at least least_width wide for quiet_ms. */
+static void wait_quiet(Display *d, int damage_event, double quiet_ms, int least_width)
 {
     double last = now_ms();
-    while (now_ms() - last < 150) {
+    for (;;) {
         XSync(d, False);
         while (XPending(d)) {
             XEvent e;
             XNextEvent(d, &e);
-            if (e.type == damage_event + XDamageNotify)
+            if (e.type != damage_event + XDamageNotify)
+                continue;
+            const XDamageNotifyEvent *n = (const XDamageNotifyEvent *)&e;
+            if (getenv("KEY_ECHO_RECTS"))
+                printf("  (waiting) %dx%d+%d+%d\n", n->area.width, n->area.height, n->area.x,
+                       n->area.y);
+            if (n->area.width >= least_width)
                 last = now_ms();
         }
+        if (now_ms() - last >= quiet_ms)
+            return;
         struct timespec pause = {0, 1000000};
         nanosleep(&pause, NULL);
     }
+}
+
+/* Before a key: nothing wider than a caret or a small status field repainted for 150 ms (Kate
+ * redraws a 57-pixel field of its status bar every few hundred ms under Xvfb); with KEY_ECHO_NOW
+ * only the damage reported so far is passed over. */
+static void settle(Display *d, int damage_event)
+{
+    wait_quiet(d, damage_event, getenv("KEY_ECHO_NOW") ? 0 : 150, 60);
 }
 
 int main(int argc, char **argv)
@@ -100,7 +156,14 @@ int main(int argc, char **argv)
         return 1;
     }
     const Window window = (Window)strtoul(argv[1], NULL, 0);
-    const KeyCode key = XKeysymToKeycode(d, XStringToKeysym(argv[2]));
+    int clickX = 0, clickY = 0;
+    const int click = sscanf(argv[2], "click@%d,%d", &clickX, &clickY) == 2;
+    if (click) {
+        Window child;
+        XTranslateCoordinates(d, window, DefaultRootWindow(d), clickX, clickY, &clickX, &clickY,
+                              &child);
+    }
+    const KeyCode key = click ? 0 : XKeysymToKeycode(d, XStringToKeysym(argv[2]));
     const int count = argc > 3 ? atoi(argv[3]) : 30;
     const int modified = argc > 4 && strcmp(argv[4], "-") != 0;
     const KeyCode modifier = modified ? XKeysymToKeycode(d, XStringToKeysym(argv[4])) : 0;
@@ -113,7 +176,7 @@ int main(int argc, char **argv)
         }
         before = XKeysymToKeycode(d, XStringToKeysym(plus ? plus + 1 : argv[5]));
     }
-    if (!key || (modified && !modifier) || (argc > 5 && !before) || count < 1) {
+    if ((!key && !click) || (modified && !modifier) || (argc > 5 && !before) || count < 1) {
         fprintf(stderr, "key_echo: unknown key\n");
         return 2;
     }
@@ -122,7 +185,7 @@ int main(int argc, char **argv)
     int timed = 0;
     for (int i = 0; i < count; ++i) {
         if (before) {
-            wait_quiet(d, damage_event);
+            settle(d, damage_event);
             if (beforeModifier)
                 XTestFakeKeyEvent(d, beforeModifier, True, 0);
             XTestFakeKeyEvent(d, before, True, 0);
@@ -131,17 +194,35 @@ int main(int argc, char **argv)
                 XTestFakeKeyEvent(d, beforeModifier, False, 0);
             XFlush(d);
         }
-        wait_quiet(d, damage_event);
+        settle(d, damage_event);
         if (modifier)
             XTestFakeKeyEvent(d, modifier, True, 0);
+        if (click) {
+            XTestFakeMotionEvent(d, -1, clickX, clickY, 0);
+            XSync(d, False);
+        }
+        if (getenv("KEY_ECHO_CHANGE")) {
+            XWindowAttributes shape;
+            XGetWindowAttributes(d, window, &shape);
+            if (before_image)
+                XDestroyImage(before_image);
+            before_image = XGetImage(d, window, 0, 0, (unsigned)shape.width, (unsigned)shape.height,
+                                     AllPlanes, ZPixmap);
+        }
         const double sent = now_ms();
-        XTestFakeKeyEvent(d, key, True, 0);
+        if (click)
+            XTestFakeButtonEvent(d, 1, True, 0);
+        else
+            XTestFakeKeyEvent(d, key, True, 0);
         XFlush(d);
         XRectangle box = {0, 0, 0, 0};
         double echo = 0;
-        const int echoed = wait_damage(d, damage_event, sent + 2000, &echo, &box);
+        const int echoed = wait_damage(d, window, damage_event, sent + 10000, &echo, &box);
         const double latency = echo - sent;
-        XTestFakeKeyEvent(d, key, False, 0);
+        if (click)
+            XTestFakeButtonEvent(d, 1, False, 0);
+        else
+            XTestFakeKeyEvent(d, key, False, 0);
         if (modifier)
             XTestFakeKeyEvent(d, modifier, False, 0);
         XFlush(d);
@@ -158,6 +239,8 @@ int main(int argc, char **argv)
                timed);
     }
     free(times);
+    if (before_image)
+        XDestroyImage(before_image);
     XCloseDisplay(d);
     return timed ? 0 : 1;
 }

@@ -5,7 +5,8 @@
 # median and the worst of KEYS keys (default 30), and the damaged area of the last one.
 #
 #   bench/keys.sh [path/to/kivet] [path/to/key_echo]      KEYS=30 EDITORS="kivet geany kate"
-#                                   SIZES="200000 1900000 5000000" PLACES="start middle end"
+#       SIZES="200000 1900000 5000000" PLACES="start middle end" (SIZES="" for the layout rows
+#       alone) LAYOUT_PAGE=1900000 LAYOUT_WAIT=0.1 (seconds after the window shows)
 #
 # "Shift+Right" starts a selection every time (Left before each one, untimed); "type" types a
 # letter and "BackSpace" takes one back; in a page past the length limit "type over" types a
@@ -32,12 +33,12 @@ done
 . "$(dirname "$0")/virtual_display.sh"
 export DISPLAY=$display
 
-read -r -a sizes <<< "${SIZES:-200000 1900000 5000000}"
+read -r -a sizes <<< "${SIZES-200000 1900000 5000000}"
 read -r -a places <<< "${PLACES:-start middle end}"
 for size in "${sizes[@]}"; do write_page "$size" "$work/page-$size.html"; done
 
 # A fresh home each start, so that no session or setting of another run is reopened.
-start() { # editor page
+start() { # editor page [seconds to wait]
     local home
     home=$(mktemp -d -p "$work")
     mkdir -p "$home"/{config,data,state,run} && chmod 700 "$home/run"
@@ -57,9 +58,13 @@ start() { # editor page
     window=$(timeout 60 xdotool search --sync --onlyvisible --pid "$pid" 2>/dev/null | head -1)
     # No window manager places them: every editor gets the whole screen, as kivet takes it.
     xdotool windowmove "$window" 0 0 windowsize "$window" 1280 800
-    xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
+    # Without a window manager Kate's window may never report the focus: keys then go to the
+    # window under the pointer.
+    timeout 5 xdotool windowactivate --sync "$window" 2>/dev/null ||
+        timeout 5 xdotool windowfocus --sync "$window" 2>/dev/null || true
+    xdotool mousemove --window "$window" 640 400
     # Loading, wrapping and colouring go on after the window shows.
-    sleep $((2 + $(stat -c %s "$2") / 1000000))
+    sleep "${3:-$((2 + $(stat -c %s "$2") / 1000000))}"
 }
 
 # An editor may stop at a question about the typed text: it gets five seconds.
@@ -90,7 +95,7 @@ go() { # editor size place
 
 row() { # editor size place label key modifier before
     local out median
-    out=$("$echo_tool" "$window" "$5" "$keys" "$6" ${7:+"$7"} | tail -2)
+    out=$("$echo_tool" "$window" "$5" "${count:-$keys}" "$6" ${7:+"$7"} | tail -2)
     median=$(sed -n 's/^median //p' <<< "$out")
     printf '%-6s %8s %-6s %-12s %s  largest damage %s\n' "$1" "$2" "$3" "$4" "$median" \
         "$(head -1 <<< "$out" | cut -d' ' -f3)"
@@ -114,6 +119,29 @@ for editor in "${editors[@]}"; do
                 row "$editor" "$size" $place BackSpace BackSpace -
             fi
         done
+        stop
+    done
+done
+
+# While the editor still lays out the wrapped page, just after its window shows: a jump to the
+# end, then a page up and a jump back to the start, a page down, a click low on the scroll bar.
+# One key each, sent at once. An editor that repaints its text unchanged while it lays it out
+# has not answered yet: the answer is the first repaint that changes the picture.
+layout=${LAYOUT_PAGE:-1900000}
+write_page "$layout" "$work/page-$layout.html"
+for editor in "${editors[@]}"; do
+    for jump in Ctrl+End Page_Down click; do
+        start "$editor" "$work/page-$layout.html" "${LAYOUT_WAIT:-0.1}"
+        export KEY_ECHO_NOW=1 KEY_ECHO_WIDTH=100 KEY_ECHO_CHANGE=2000
+        case $jump in
+        Ctrl+End)
+            count=1 row "$editor" "$layout" layout Ctrl+End End Control_L
+            count=1 row "$editor" "$layout" layout "then Page Up" Prior -
+            count=1 row "$editor" "$layout" layout "then Ctrl+Home" Home Control_L ;;
+        Page_Down) count=1 row "$editor" "$layout" layout "Page Down" Next - ;;
+        click) count=1 row "$editor" "$layout" layout "scroll click" click@1272,600 - ;;
+        esac
+        unset KEY_ECHO_NOW KEY_ECHO_WIDTH KEY_ECHO_CHANGE
         stop
     done
 done
