@@ -613,6 +613,10 @@ void KEditor::keyPressEvent(QKeyEvent *event)
         event->accept();
         return;
     }
+    if (jumpToEnd(*event)) {
+        event->accept();
+        return;
+    }
     // Backspaces, or Deletes, in a row are one step of Undo, as typed characters are; every
     // other key ends the run of typing.
     const bool deletes = (event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete) &&
@@ -630,6 +634,38 @@ void KEditor::keyPressEvent(QKeyEvent *event)
     else
         changeSelectionQuietly(command);
     restorePendingSelection();
+}
+
+bool KEditor::jumpToEnd(const QKeyEvent &event)
+{
+    const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
+    const bool extend = modifiers == (Qt::ControlModifier | Qt::ShiftModifier);
+    // Folded lines are the control's to open.
+    if ((event.key() != Qt::Key_Home && event.key() != Qt::Key_End) ||
+        (modifiers != Qt::ControlModifier && !extend) || m_folding ||
+        SendScintilla(SCI_GETSELECTIONS) != 1 ||
+        SendScintilla(SCI_GETSELECTIONMODE) != SC_SEL_STREAM)
+        return false;
+    endTypingRun();
+    const BytePosition caret = event.key() == Qt::Key_End ? SendScintilla(SCI_GETLENGTH) : 0;
+    const BytePosition anchor = extend ? SendScintilla(SCI_GETANCHOR) : caret;
+    changeSelectionQuietly([&] {
+        SendScintilla(SCI_SETSEL, static_cast<unsigned long>(anchor), caret);
+        SendScintilla(SCI_CHOOSECARETX);
+    });
+    // The lines that come into view are laid out by their paint and may push the caret out of
+    // it again; a few rounds settle it.
+    for (int round = 0; round < 3 && isVisible(); ++round) {
+        viewport()->repaint();
+        const int y =
+            static_cast<int>(SendScintilla(SCI_POINTYFROMPOSITION, 0UL, static_cast<long>(caret)));
+        if (y >= 0 &&
+            y + static_cast<int>(SendScintilla(SCI_TEXTHEIGHT, 0UL)) <= viewport()->height())
+            break;
+        SendScintilla(SCI_SCROLLCARET);
+    }
+    reportSelectionIfChanged();
+    return true;
 }
 
 // Text being composed is the control's until it is committed; the committed text goes in as

@@ -172,6 +172,10 @@ protected:
 
 private:
     void choosePrintColours(const QPrinter &printer);
+    // Ctrl+Home and Ctrl+End, with Shift or without. The control's own commands lay out every
+    // line still waiting for its layout first when the caret lands past them: half a second at
+    // the end of a wrapped page just opened. The lines in view are enough.
+    bool jumpToEnd(const QKeyEvent &event);
     // Colours the lines on screen and the two after them, as the control's paint would. Done
     // there, a colour that runs on past a line's end makes the control lay out every line from
     // the top of the view to the end of the text again, in case the new colours are wider; ours

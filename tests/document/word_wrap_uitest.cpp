@@ -287,6 +287,38 @@ TEST_F(WordWrap, SwitchingKeepsTheTopLineAndTheCaretInView)
     EXPECT_TRUE(inView(doc, end));
 }
 
+// Keys that reach the ends while the page's lines may still be waiting for their layout.
+TEST_F(WordWrap, CtrlEndAndCtrlHomeReachTheEndsOfAWrappedPageWithTheCaretInView)
+{
+    const std::string text = longLines(3000, 300);
+    TkEdit &doc = documentWith(text);
+    KEditor &editor = editorOf(doc);
+    ASSERT_TRUE(editor.wordWrap());
+    editor.setFocus();
+    const int end = static_cast<int>(text.size());
+    doc.setSelStart(1000);
+    QTest::keyClick(&editor, Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(doc.SelStart(), end);
+    EXPECT_EQ(doc.SelLength(), 0);
+    EXPECT_TRUE(inView(doc, end));
+    QTest::keyClick(&editor, Qt::Key_Home, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(doc.SelStart(), 0);
+    EXPECT_EQ(doc.SelLength(), end);
+    EXPECT_TRUE(inView(doc, 0));
+    QTest::keyClick(&editor, Qt::Key_Home, Qt::ControlModifier);
+    doc.setSelStart(5000);
+    QTest::keyClick(&editor, Qt::Key_End, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(doc.SelStart(), 5000);
+    EXPECT_EQ(doc.SelLength(), end - 5000);
+    EXPECT_TRUE(inView(doc, end));
+    // The caret then goes on from the end as usual, back over the last line break.
+    QTest::keyClick(&editor, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClick(&editor, Qt::Key_Left);
+    EXPECT_EQ(doc.SelStart(), end - 2);
+    EXPECT_EQ(doc.SelLength(), 0);
+    EXPECT_EQ(doc.text(), text);
+}
+
 TEST_F(WordWrap, FindBringsAMatchFarAlongAnUnwrappedLineIntoView)
 {
     // Lines wider than the window above; far below, out of sight, lines far longer still.
