@@ -12,6 +12,7 @@
 #include "app/ui/program_identity.h"
 #include "app/ui/qt_user_dialogs.h"
 #include "app/ui/session_restore.h"
+#include "app/ui/tabs_out_of_sight.h"
 #include "converters/ui/import_conversion.h"
 #include "customtags/ui/setup_dialog.h"
 #include "document/core/file_io.h"
@@ -39,7 +40,6 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QStatusBar>
-#include <QTabBar>
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
@@ -330,11 +330,7 @@ void TkMain::openAtStart(const std::vector<std::string> &paths)
 
 void TkMain::openFiles(const std::vector<std::string> &paths)
 {
-    // A shown tab bar lays all its tabs out again for each tab added or renamed.
-    auto *tabs = m_mdi->findChild<QTabBar *>();
-    const bool tabsShown = tabs && !tabs->isHidden();
-    if (tabsShown)
-        tabs->hide();
+    const TabsOutOfSight quietTabs(m_mdi);
     kivet::FileSet known = openFileSet();
     std::vector<std::string> missing;
     for (const std::string &path : paths) {
@@ -353,8 +349,6 @@ void TkMain::openFiles(const std::vector<std::string> &paths)
         // into a queue that every further post searches.
         QCoreApplication::sendPostedEvents();
     }
-    if (tabsShown)
-        tabs->show();
     if (!missing.empty())
         m_dialogs->reportError(missingFilesMessage(missing));
 }
@@ -631,7 +625,15 @@ void TkMain::saveForSessionEnd(bool ending)
 void TkMain::closeEvent(QCloseEvent *event)
 {
     m_closingSession = sessionOf(documents());
+    // The tabs stay out of sight while unmodified documents close; the question about a
+    // modified one is asked with them in sight.
+    std::optional<TabsOutOfSight> quietTabs;
     for (QMdiSubWindow *window : m_mdi->subWindowList(QMdiArea::CreationOrder)) {
+        const auto *document = qobject_cast<TkEdit *>(window->widget());
+        if (document && document->isModified())
+            quietTabs.reset();
+        else if (!quietTabs)
+            quietTabs.emplace(m_mdi);
         if (!window->close()) {
             m_closingSession.reset();
             event->ignore();

@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QMdiArea>
 #include <QMenuBar>
+#include <QTabBar>
 #include <QTest>
 #include <QToolButton>
 #include <filesystem>
@@ -316,6 +317,28 @@ TEST_F(Documents, ExitAsksEveryWindowAndStopsAtARefusal)
     EXPECT_EQ(main->documents().size(), 2);
     dialogs.answers = {Answer::No, Answer::Yes, Answer::No, Answer::Yes};
     EXPECT_TRUE(exitProgram());
+}
+
+TEST_F(Documents, ExitAsksWithTheTabsInSightAndACancelLeavesThemThere)
+{
+    start();
+    main->New1Click();
+    TkEdit *second = main->New1Click();
+    TkEdit *third = main->New1Click();
+    second->ReplaceSelection("b");
+    settle();
+    const auto *tabs = main->mdiArea()->findChild<QTabBar *>();
+    ASSERT_TRUE(tabs->isVisible());
+    std::vector<bool> tabsInSight;
+    dialogs.onQuestion = [&](const std::string &) {
+        tabsInSight.push_back(tabs->isVisible());
+    };
+    dialogs.answers = {Answer::Cancel};
+    EXPECT_FALSE(exitProgram());
+    EXPECT_EQ(tabsInSight, std::vector<bool>{true});
+    EXPECT_TRUE(tabs->isVisible());
+    EXPECT_EQ(main->documents(), (QList<TkEdit *>{second, third}));
+    EXPECT_EQ(tabs->count(), 2);
 }
 
 TEST_F(Documents, MenusOfTheActiveDocumentReplaceTheMainWindowsOwn)
