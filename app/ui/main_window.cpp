@@ -290,7 +290,9 @@ TkEdit *TkMain::New1Click()
 {
     auto *document = new TkEdit(*this);
     m_recovery->watch(document);
-    QMdiSubWindow *window = m_mdi->addSubWindow(document);
+    // The tabbed view draws no frame; without one, each activation does not measure the title
+    // of every window behind for a title bar that never shows.
+    QMdiSubWindow *window = m_mdi->addSubWindow(document, Qt::SubWindow | Qt::FramelessWindowHint);
     window->setAttribute(Qt::WA_DeleteOnClose);
     // The frame's own Close item also claims Ctrl+W, which left the key to neither; it belongs
     // to the document's File, Close.

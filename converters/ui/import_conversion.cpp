@@ -6,6 +6,7 @@
 #include "document/core/text_rules.h"
 #include "document/ui/document_window.h"
 #include "document/ui/editor.h"
+#include "shared/core/translate.h"
 #include "shared/ui/busy_cursor.h"
 #include "shared/ui/user_dialogs.h"
 
@@ -16,12 +17,17 @@ namespace {
 
 std::string tooLongMessage()
 {
-    return "The converted text would be longer than " + std::to_string(kivet::kMaxDocumentLength) +
-           " characters.\r\nThe file stays as it was read.";
+    return kivet::fillIn(kivet::translate("Import",
+                                          "The converted text would be longer than %1 "
+                                          "characters.\r\nThe file stays as it was read."),
+                         {std::to_string(kivet::kMaxDocumentLength)});
 }
 
-constexpr const char *kNoMemoryMessage = "There is not enough memory to convert the file.\r\n"
-                                         "The file stays as it was read.";
+std::string noMemoryMessage()
+{
+    return kivet::translate("Import", "There is not enough memory to convert the file.\r\n"
+                                      "The file stays as it was read.");
+}
 
 // Converts the loaded text into a page of that format and puts the result in its place in one
 // edit, or leaves the loaded text and says why. The busy cursor goes when the
@@ -46,7 +52,7 @@ void convertDocument(TkEdit &document, const kivet::PageFormat &page, const Conv
                 document.editor()->setFocus();
             }
         } catch (const std::bad_alloc &) {
-            refusal = kNoMemoryMessage;
+            refusal = noMemoryMessage();
         }
     }
     if (!refusal.empty())

@@ -31,7 +31,7 @@ KEditor::KEditor(QWidget *parent) : QsciScintillaBase(parent)
 {
     setObjectName("Editor");
     kivet::makeAccessible(*this);
-    setAccessibleName("Document text");
+    setAccessibleName(tr("Document text"));
     SendScintilla(SCI_SETCODEPAGE, SC_CP_UTF8);
     SendScintilla(SCI_SETLEXER, SCLEX_NULL);
     SendScintilla(SCI_SETWRAPMODE, SC_WRAP_WORD);

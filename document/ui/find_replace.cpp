@@ -4,6 +4,7 @@
 #include "document/ui/document_window.h"
 #include "document/ui/editor.h"
 #include "document/ui/find_dialogs.h"
+#include "shared/core/translate.h"
 #include "shared/ui/busy_cursor.h"
 #include "shared/ui/user_dialogs.h"
 
@@ -14,15 +15,16 @@ namespace {
 std::string replacedNote(std::size_t count)
 {
     if (count == 0)
-        return "No match replaced.";
-    return std::to_string(count) + (count == 1 ? " match replaced." : " matches replaced.");
+        return kivet::translate("FindReplace", "No match replaced.");
+    if (count == 1)
+        return kivet::translate("FindReplace", "1 match replaced.");
+    return kivet::fillIn(kivet::translate("FindReplace", "%1 matches replaced."),
+                         {std::to_string(count)});
 }
 
 } // namespace
 
-FindReplace::FindReplace(TkEdit *window)
-    : QObject(window), m_window(window), m_findDialog(new FindDialog(window)),
-      m_replaceDialog(new ReplaceDialog(window))
+FindReplace::FindReplace(TkEdit *window) : QObject(window), m_window(window)
 {
     const DocumentMenus &menus = window->menus();
     for (QAction *item : {menus.kFind, menus.kReplace, menus.kFindNext, menus.kFindPrevious})
@@ -31,23 +33,40 @@ FindReplace::FindReplace(TkEdit *window)
     connect(menus.kReplace, &QAction::triggered, this, &FindReplace::kReplaceClick);
     connect(menus.kFindNext, &QAction::triggered, this, [this] { findAgain(false); });
     connect(menus.kFindPrevious, &QAction::triggered, this, [this] { findAgain(true); });
-    connect(m_findDialog, &FindDialog::findNext, this, &FindReplace::FindDialog1Find);
-    connect(m_replaceDialog, &ReplaceDialog::findNext, this, &FindReplace::ReplaceDialog1Find);
-    connect(m_replaceDialog, &ReplaceDialog::replace, this, &FindReplace::ReplaceDialog1Replace);
+}
+
+FindDialog *FindReplace::findDialog()
+{
+    if (!m_findDialog) {
+        m_findDialog = new FindDialog(m_window);
+        connect(m_findDialog, &FindDialog::findNext, this, &FindReplace::FindDialog1Find);
+    }
+    return m_findDialog;
+}
+
+ReplaceDialog *FindReplace::replaceDialog()
+{
+    if (!m_replaceDialog) {
+        m_replaceDialog = new ReplaceDialog(m_window);
+        connect(m_replaceDialog, &ReplaceDialog::findNext, this, &FindReplace::ReplaceDialog1Find);
+        connect(m_replaceDialog, &ReplaceDialog::replace, this,
+                &FindReplace::ReplaceDialog1Replace);
+    }
+    return m_replaceDialog;
 }
 
 void FindReplace::kFindClick()
 {
-    takeSelection(m_findDialog);
+    takeSelection(findDialog());
     m_window->setSelStart(0);
-    m_findDialog->present();
+    findDialog()->present();
 }
 
 void FindReplace::kReplaceClick()
 {
-    takeSelection(m_replaceDialog);
+    takeSelection(replaceDialog());
     m_window->setSelStart(0);
-    m_replaceDialog->present();
+    replaceDialog()->present();
 }
 
 void FindReplace::takeSelection(SearchDialog *dialog)
@@ -63,17 +82,17 @@ void FindReplace::takeSelection(SearchDialog *dialog)
 
 void FindReplace::FindDialog1Find()
 {
-    find(m_findDialog->options());
+    find(findDialog()->options());
 }
 
 void FindReplace::findAgain(bool backwards)
 {
-    if (m_findDialog->findText().isEmpty()) {
-        takeSelection(m_findDialog);
-        m_findDialog->present();
+    if (findDialog()->findText().isEmpty()) {
+        takeSelection(findDialog());
+        findDialog()->present();
         return;
     }
-    kivet::SearchOptions options = m_findDialog->options();
+    kivet::SearchOptions options = findDialog()->options();
     options.backwards = backwards;
     find(options);
 }
@@ -82,8 +101,8 @@ void FindReplace::find(const kivet::SearchOptions &options)
 {
     const std::string text = m_window->text();
     carryOut(
-        kivet::findNext(document(text), toDocumentText(m_findDialog->findText()), mode(options)),
-        m_findDialog);
+        kivet::findNext(document(text), toDocumentText(findDialog()->findText()), mode(options)),
+        findDialog());
 }
 
 void FindReplace::ReplaceDialog1Find()
@@ -116,12 +135,12 @@ kivet::SearchOutcome FindReplace::runReplaceDialogCommand(ReplaceDialogCommand c
 {
     const std::string text = m_window->text();
     kivet::SearchFields fields = readFields();
-    const kivet::SearchOptions options = m_replaceDialog->options();
+    const kivet::SearchOptions options = replaceDialog()->options();
     const kivet::SearchOutcome outcome = command(document(text), fields, mode(options));
     writeFields(fields);
     // The search text goes on to the Find dialog with the options it was searched with.
-    m_findDialog->setOptions(options);
-    carryOut(outcome, m_replaceDialog);
+    findDialog()->setOptions(options);
+    carryOut(outcome, replaceDialog());
     return outcome;
 }
 
@@ -147,17 +166,17 @@ QString FindReplace::toField(const std::string &text) const
     return QString::fromStdString(kivet::toUtf8(text, m_window->encoding()));
 }
 
-kivet::SearchFields FindReplace::readFields() const
+kivet::SearchFields FindReplace::readFields()
 {
-    return {toDocumentText(m_findDialog->findText()), toDocumentText(m_replaceDialog->findText()),
-            toDocumentText(m_replaceDialog->replaceText())};
+    return {toDocumentText(findDialog()->findText()), toDocumentText(replaceDialog()->findText()),
+            toDocumentText(replaceDialog()->replaceText())};
 }
 
 void FindReplace::writeFields(const kivet::SearchFields &fields)
 {
-    m_findDialog->setFindText(toField(fields.findText));
-    m_replaceDialog->setFindText(toField(fields.replaceFindText));
-    m_replaceDialog->setReplaceText(toField(fields.replaceText));
+    findDialog()->setFindText(toField(fields.findText));
+    replaceDialog()->setFindText(toField(fields.replaceFindText));
+    replaceDialog()->setReplaceText(toField(fields.replaceText));
 }
 
 void FindReplace::carryOut(const kivet::SearchOutcome &outcome, SearchDialog *dialog)
@@ -181,7 +200,7 @@ void FindReplace::carryOut(const kivet::SearchOutcome &outcome, SearchDialog *di
     if (outcome.refused)
         KEditor::refuseEdit();
     if (!outcome.message.empty())
-        m_window->dialogs().inform(kivet::toUtf8(outcome.message, m_window->encoding()));
+        m_window->dialogs().inform(outcome.message);
     if (outcome.selectionAfter)
         m_window->editor()->select(static_cast<int>(outcome.selectionAfter->start),
                                    static_cast<int>(outcome.selectionAfter->length));

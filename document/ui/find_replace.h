@@ -45,13 +45,16 @@ private:
     // The dialogs' fields are Unicode; the search works on document text.
     std::string toDocumentText(const QString &field) const;
     QString toField(const std::string &text) const;
-    kivet::SearchFields readFields() const;
+    kivet::SearchFields readFields();
     void writeFields(const kivet::SearchFields &fields);
     void carryOut(const kivet::SearchOutcome &outcome, SearchDialog *dialog);
+    // Each dialog is made at its first use: most documents are never searched.
+    FindDialog *findDialog();
+    ReplaceDialog *replaceDialog();
 
     TkEdit *m_window;
-    FindDialog *m_findDialog;
-    ReplaceDialog *m_replaceDialog;
+    FindDialog *m_findDialog = nullptr;
+    ReplaceDialog *m_replaceDialog = nullptr;
     RegexPatterns m_patterns;
     std::optional<kivet::Selection> m_lastMatch;
 };

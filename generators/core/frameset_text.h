@@ -5,13 +5,15 @@
 // tag and closes it, so the page's body becomes the no-frames content.
 
 #include "generators/core/frames_grid.h"
+#include "shared/core/translate.h"
 
 #include <string>
 #include <string_view>
 
 namespace kivet {
 
-inline constexpr std::string_view kFramesTestStartText = "Enter test *.htm";
+inline constexpr std::string_view kFramesTestStartText =
+    KIVET_TEXT("FramesPanel", "Enter test *.htm");
 
 // The field's start text stands for no test document.
 std::string_view framesTestDocument(std::string_view fieldText);

@@ -29,9 +29,6 @@ constexpr const char *kCellUpDownNames[6][6] = {
     {"UpDownR6C1", "UpDownr6c2", "UpDownr6c3", "UpDownR6C4", "UpDownR6C5", "UpDownR6C6"},
 };
 
-constexpr const char *kNoHeadMessage =
-    "Unable to find </head> tag in document.\r\nCannot paste frame tags.";
-
 // White text on a coloured ground; the tick box keeps its own colours so the tick shows.
 class ColouredBox : public QCheckBox
 {
@@ -57,21 +54,26 @@ private:
 
 } // namespace
 
+QString FramesPanel::testPrompt()
+{
+    return tr(kivet::kFramesTestStartText.data());
+}
+
 FramesPanel::FramesPanel(TkEdit *document) : QWidget(document), m_document(document)
 {
     setObjectName("kFramesPanel");
-    setToolTip("Frames : Select rows,  set height. Select columns, set width.");
+    setToolTip(tr("Frames : Select rows,  set height. Select columns, set width."));
 
     for (int i = 1; i <= kivet::kFrameRows; ++i) {
         Control &row = m_rows[i - 1];
         row.box = new ColouredBox(QString::fromStdString(m_grid.row(i).box.caption), Qt::red, this);
         row.box->setObjectName(QString("kRow%1").arg(i));
-        row.box->setToolTip(QString("Frame row %1").arg(i));
+        row.box->setToolTip(tr("Frame row %1").arg(i));
         // kRow1Click to kRow6Click.
         connect(row.box, &QCheckBox::clicked, this, [this, i] { rowClick(i); });
         row.upDown = new UpDown(Qt::Vertical, this);
         row.upDown->setObjectName(QString("UpDownR%1").arg(i));
-        row.upDown->setToolTip(QString("Set height of row %1").arg(i));
+        row.upDown->setToolTip(tr("Set height of row %1").arg(i));
         row.upDown->setAccessibleName(row.upDown->toolTip());
         connect(row.upDown, &UpDown::stepped, this,
                 [this, i, box = row.box](bool up) { step(m_grid.row(i).box, box, up); });
@@ -81,13 +83,13 @@ FramesPanel::FramesPanel(TkEdit *document) : QWidget(document), m_document(docum
             cell.box = new ColouredBox(QString::fromStdString(m_grid.cell(i, j).caption),
                                        QColor(0, 0, 128), this);
             cell.box->setObjectName(QString("kR%1C%2").arg(i).arg(j));
-            cell.box->setToolTip(QString("Row %1 column %2").arg(i).arg(j));
+            cell.box->setToolTip(tr("Row %1 column %2").arg(i).arg(j));
             cell.box->hide();
             connect(cell.box, &QCheckBox::toggled, this,
                     [this, i, j](bool ticked) { m_grid.cell(i, j).ticked = ticked; });
             cell.upDown = new UpDown(Qt::Horizontal, this);
             cell.upDown->setObjectName(kCellUpDownNames[i - 1][j - 1]);
-            cell.upDown->setToolTip(QString("Set width of row %1 column %2").arg(i).arg(j));
+            cell.upDown->setToolTip(tr("Set width of row %1 column %2").arg(i).arg(j));
             cell.upDown->setAccessibleName(cell.upDown->toolTip());
             cell.upDown->hide();
             connect(cell.upDown, &UpDown::stepped, this,
@@ -95,27 +97,28 @@ FramesPanel::FramesPanel(TkEdit *document) : QWidget(document), m_document(docum
         }
     }
 
-    m_comments = new QCheckBox("<! include comments>", this);
+    m_comments = new QCheckBox(tr("<! include comments>"), this);
     m_comments->setObjectName("kframescomments");
-    m_comments->setToolTip("Identify frames with comments");
+    m_comments->setToolTip(tr("Identify frames with comments"));
     m_comments->setChecked(true);
 
-    m_test = new QLineEdit(QString::fromUtf8(kivet::kFramesTestStartText), this);
+    m_test = new QLineEdit(testPrompt(), this);
     m_test->setObjectName("kFramesTest");
-    m_test->setToolTip("Enter test document path and file name.");
-    m_test->setAccessibleName("Test document");
+    m_test->setToolTip(tr("Enter test document path and file name."));
+    m_test->setAccessibleName(tr("Test document"));
 
-    m_insert = new QPushButton("<insert frames>", this);
+    m_insert = new QPushButton(tr("<insert frames>"), this);
     m_insert->setObjectName("kinsertFrames");
-    m_insert->setToolTip("Insert frames tags");
+    m_insert->setToolTip(tr("Insert frames tags"));
     connect(m_insert, &QPushButton::clicked, this, &FramesPanel::kinsertFramesClick);
 
-    m_close = makeCloseButton(this, "kcloseFramesPanel", "Close");
+    m_close = makeCloseButton(this, "kcloseFramesPanel", tr("Close"));
 }
 
 void FramesPanel::layOut()
 {
-    m_layout = kivet::framesBarLayout(width(), height(), m_comments->sizeHint().width());
+    // Measured in the bar's font: a caption drawn smaller last time would narrow the box again.
+    m_layout = kivet::framesBarLayout(width(), height(), captionWidth(m_comments, font()));
     for (int i = 1; i <= kivet::kFrameRows; ++i) {
         placeWidget(m_rows[i - 1].box, m_layout.rowBox[i - 1]);
         placeWidget(m_rows[i - 1].upDown, m_layout.rowUpDown[i - 1]);
@@ -127,6 +130,8 @@ void FramesPanel::layOut()
     placeWidget(m_test, m_layout.testDocument);
     placeWidget(m_insert, m_layout.insertFrames);
     placeWidget(m_close, m_layout.close);
+    fitCaption(m_comments, font());
+    fitCaption(m_insert, font());
 }
 
 void FramesPanel::rowClick(int i)
@@ -185,7 +190,10 @@ void FramesPanel::framesnocomments()
 
 void FramesPanel::writeFrameset(bool comments)
 {
-    const std::string field = kivet::utf8ToCp1252(m_test->text().toStdString());
+    // The prompt, in whatever language it is shown, stands for no test document.
+    const std::string field = m_test->text() == testPrompt()
+                                  ? std::string(kivet::kFramesTestStartText)
+                                  : kivet::utf8ToCp1252(m_test->text().toStdString());
     m_grid.compact();
     showGrid();
     const kivet::FramesetBlocks blocks =
@@ -204,7 +212,9 @@ void FramesPanel::writeFrameset(bool comments)
     const std::string head = asDocumentText(blocks.head);
     const auto placement = kivet::framesetPlacement(text, head);
     if (!placement) {
-        m_document->dialogs().inform(kNoHeadMessage);
+        m_document->dialogs().inform(
+            tr("Unable to find </head> tag in document.\r\nCannot paste frame tags.")
+                .toStdString());
         return;
     }
     // Both blocks or neither: a head block alone would leave the page's body unbalanced.

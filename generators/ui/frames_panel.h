@@ -39,6 +39,8 @@ private:
         UpDown *upDown = nullptr;
     };
 
+    // What the test document field shows until a path is typed.
+    static QString testPrompt();
     void rowClick(int i);
     void placeRowCells(int i);
     void step(kivet::FrameValue &value, QCheckBox *box, bool up);

@@ -3,6 +3,7 @@
 #include "document/ui/document_window.h"
 #include "generators/core/table_bar_layout.h"
 #include "generators/core/table_text.h"
+#include "shared/core/translate.h"
 #include "shared/ui/bar_widgets.h"
 #include "shared/ui/busy_cursor.h"
 
@@ -31,19 +32,19 @@ struct TrackRow
 // One row per setting; the value label's start caption is the start position.
 constexpr TrackRow kTracks[] = {
     {TableSetting::Col, "kTrackCol", "kLabelCol", 1, 25, 1, 1, 1, Qt::Horizontal, "kidCol",
-     "columns:", "Set number of columns"},
+     KIVET_TEXT("TablePanel", "columns:"), KIVET_TEXT("TablePanel", "Set number of columns")},
     {TableSetting::Row, "kTrackRow", "kLabelRow", 1, 50, 1, 1, 2, Qt::Vertical, "kidRow",
-     "rows:", "Set number of rows"},
+     KIVET_TEXT("TablePanel", "rows:"), KIVET_TEXT("TablePanel", "Set number of rows")},
     {TableSetting::Width, "kTrackWidth", "kLabelWidth", 10, 800, 580, 5, 10, Qt::Horizontal,
-     "kidWidth", "width=", "Set table width in pixels"},
+     "kidWidth", "width=", KIVET_TEXT("TablePanel", "Set table width in pixels")},
     {TableSetting::Height, "kTrackHeight", "kLabelHeight", 10, 600, 300, 5, 10, Qt::Vertical,
-     "kidHeight", "height=", "Set table height in pixels"},
+     "kidHeight", "height=", KIVET_TEXT("TablePanel", "Set table height in pixels")},
     {TableSetting::Pad, "kTrackPad", "kLabelCellPad", 0, 20, 0, 1, 1, Qt::Horizontal, "kidCellPad",
-     "cellpadding= ", "Set cellpadding"},
+     "cellpadding= ", KIVET_TEXT("TablePanel", "Set cellpadding")},
     {TableSetting::Space, "kTrackSpace", "kLabelCellSpace", 0, 20, 0, 1, 1, Qt::Horizontal,
-     "kidCellSpace", "cellspacing=", "Set cellspacinng"},
+     "kidCellSpace", "cellspacing=", KIVET_TEXT("TablePanel", "Set cellspacinng")},
     {TableSetting::Border, "kTableBorder", "kLabelBorder", 0, 20, 0, 1, 1, Qt::Horizontal,
-     "kidborder", "border=", "Set table border width"},
+     "kidborder", "border=", KIVET_TEXT("TablePanel", "Set table border width")},
 };
 static_assert(std::size(kTracks) == kivet::kTableSettings);
 
@@ -65,7 +66,7 @@ QFont valueFont()
 TablePanel::TablePanel(TkEdit *document) : QWidget(document), m_document(document)
 {
     setObjectName("kTablePanel");
-    setToolTip("Table designer");
+    setToolTip(tr("Table designer"));
     QFont panelFont = font();
     panelFont.setPixelSize(11);
     setFont(panelFont);
@@ -75,8 +76,9 @@ TablePanel::TablePanel(TkEdit *document) : QWidget(document), m_document(documen
     for (const TrackRow &row : kTracks) {
         auto *track = new QSlider(row.orientation, this);
         track->setObjectName(row.track);
-        track->setToolTip(row.hint);
-        track->setAccessibleName(row.hint);
+        const QString hint = tr(row.hint);
+        track->setToolTip(hint);
+        track->setAccessibleName(hint);
         track->setRange(row.minimum, row.maximum);
         track->setSingleStep(1);
         track->setPageStep(row.pageStep);
@@ -91,7 +93,7 @@ TablePanel::TablePanel(TkEdit *document) : QWidget(document), m_document(documen
         value->setObjectName(row.label);
         value->setFont(valueFont());
         value->setPalette(red);
-        auto *name = new QLabel(row.idCaption, this);
+        auto *name = new QLabel(tr(row.idCaption), this);
         name->setObjectName(row.id);
 
         // kTrackColChange to kTableBorderChange: the label shows the position, nothing else.
@@ -102,23 +104,23 @@ TablePanel::TablePanel(TkEdit *document) : QWidget(document), m_document(documen
         m_names[index(row.setting)] = name;
     }
 
-    m_comments = new QCheckBox("<! include comments>", this);
+    m_comments = new QCheckBox(tr("<! include comments>"), this);
     m_comments->setObjectName("kTableComments");
-    m_comments->setToolTip("Identify row and column with comments");
+    m_comments->setToolTip(tr("Identify row and column with comments"));
     m_comments->setChecked(true);
 
-    m_pasteCTable = new QPushButton("<insert table centered>", this);
+    m_pasteCTable = new QPushButton(tr("<insert table centered>"), this);
     m_pasteCTable->setObjectName("kPasteCTable");
     m_pasteCTable->setToolTip(
-        "Insert table at cursor, add <center></center> tags to center table on screen");
+        tr("Insert table at cursor, add <center></center> tags to center table on screen"));
     connect(m_pasteCTable, &QPushButton::clicked, this, &TablePanel::kPasteCTableClick);
 
-    m_pasteTable = new QPushButton("<insert table>", this);
+    m_pasteTable = new QPushButton(tr("<insert table>"), this);
     m_pasteTable->setObjectName("kPasteTable");
-    m_pasteTable->setToolTip("Insert table at cursor");
+    m_pasteTable->setToolTip(tr("Insert table at cursor"));
     connect(m_pasteTable, &QPushButton::clicked, this, &TablePanel::kPasteTableClick);
 
-    m_close = makeCloseButton(this, "kcloseTable", "Close bar");
+    m_close = makeCloseButton(this, "kcloseTable", tr("Close bar"));
 }
 
 void TablePanel::kPasteTableClick()
@@ -160,9 +162,13 @@ void TablePanel::layOut()
         placeWidget(m_tracks[s], l.settings[s].track);
         placeWidget(m_values[s], l.settings[s].value);
         placeWidget(m_names[s], l.settings[s].name);
+        fitCaption(m_names[s], font());
     }
     placeWidget(m_comments, l.tableComments);
     placeWidget(m_pasteCTable, l.pasteCTable);
     placeWidget(m_pasteTable, l.pasteTable);
     placeWidget(m_close, l.closeTable);
+    for (QWidget *captioned :
+         std::initializer_list<QWidget *>{m_comments, m_pasteCTable, m_pasteTable})
+        fitCaption(captioned, font());
 }

@@ -3,6 +3,8 @@
 // The image tag that the image bar inserts for the picture it shows, and the size captions it
 // is built from.
 
+#include "shared/core/translate.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,7 +12,7 @@
 namespace kivet {
 
 // What the path field holds until the user types a path; it adds nothing to the tag.
-inline constexpr std::string_view kImagePathPrompt = "add image path";
+inline constexpr std::string_view kImagePathPrompt = KIVET_TEXT("ImagePanel", "add image path");
 
 // "width=120", or "width=" alone while no size is known; the same for "height=".
 std::string widthCaption(std::optional<int> width);

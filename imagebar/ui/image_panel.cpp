@@ -58,38 +58,44 @@ std::optional<std::string> pageFolderOf(const TkEdit *document)
 
 } // namespace
 
+QString ImagePanel::pathPrompt()
+{
+    return tr(kivet::kImagePathPrompt.data());
+}
+
 ImagePanel::ImagePanel(std::function<TkEdit *()> activeDocument, QWidget *parent)
     : QWidget(parent), m_activeDocument(std::move(activeDocument)),
       m_startFolder(QDir::currentPath()), m_drives(new QComboBox(this)),
       m_directories(new QTreeView(this)), m_files(new QListView(this)),
       m_preview(new PicturePreview(this)), m_labelWide(new QLabel("width=", this)),
-      m_labelHigh(new QLabel("height=", this)), m_path(new QLineEdit("add image path", this)),
-      m_scale(new QCheckBox("Scale image", this)), m_paste(new QPushButton("paste <img>", this)),
-      m_close(makeCloseButton(this, "kImgClose", "Close bar")),
+      m_labelHigh(new QLabel("height=", this)), m_path(new QLineEdit(pathPrompt(), this)),
+      m_scale(new QCheckBox(tr("Scale image"), this)),
+      m_paste(new QPushButton(tr("paste <img>"), this)),
+      m_close(makeCloseButton(this, "kImgClose", tr("Close bar"))),
       m_fileNames(new QStringListModel(this))
 {
     setObjectName("kImagePanel");
     setFont(QFont("MS Sans Serif", 8));
     setAutoFillBackground(true);
     m_drives->setObjectName("DriveComboBox1");
-    m_drives->setAccessibleName("Place");
+    m_drives->setAccessibleName(tr("Place"));
     m_directories->setObjectName("DirectoryListBox1");
-    m_directories->setAccessibleName("Folders");
+    m_directories->setAccessibleName(tr("Folders"));
     m_directories->setHeaderHidden(true);
     m_files->setObjectName("FileListBox1");
-    m_files->setAccessibleName("Pictures");
-    m_files->setToolTip("Double click file name to display image");
+    m_files->setAccessibleName(tr("Pictures"));
+    m_files->setToolTip(tr("Double click file name to display image"));
     m_files->setSelectionMode(QAbstractItemView::SingleSelection);
     m_files->setUniformItemSizes(true);
     m_files->setLayoutMode(QListView::Batched);
     m_labelWide->setObjectName("LabelWide");
     m_labelHigh->setObjectName("LabelHigh");
     m_path->setObjectName("kImgPath");
-    m_path->setToolTip("Add image path to <img...> tag");
+    m_path->setToolTip(tr("Add image path to <img...> tag"));
     m_scale->setObjectName("kImgScale");
-    m_scale->setToolTip("Scale image to display box");
+    m_scale->setToolTip(tr("Scale image to display box"));
     m_paste->setObjectName("kPasteImg");
-    m_paste->setToolTip("Paste <img..> tag at cursor position in html document");
+    m_paste->setToolTip(tr("Paste <img..> tag at cursor position in html document"));
     m_paste->setIcon(paletteIcon("image"));
 
     connect(m_drives, &QComboBox::activated, this, &ImagePanel::DriveComboBox1Change);
@@ -166,6 +172,8 @@ void ImagePanel::open(int clientWidth, int clientHeight)
     placeWidget(m_scale, l.scale);
     placeWidget(m_paste, l.paste);
     placeWidget(m_close, l.close);
+    fitCaption(m_scale, font());
+    fitCaption(m_paste, font());
     show();
     clearPreview();
 }
@@ -272,7 +280,10 @@ void ImagePanel::kPasteImgClick()
         QApplication::beep();
         return;
     }
-    const std::string pathText = m_path->text().toStdString();
+    // The prompt, in whatever language it is shown, adds no path.
+    const std::string pathText = m_path->text() == pathPrompt()
+                                     ? std::string(kivet::kImagePathPrompt)
+                                     : m_path->text().toStdString();
     const std::string wide = m_labelWide->text().toStdString();
     const std::string high = m_labelHigh->text().toStdString();
     const auto pageFolder = pageFolderOf(document);

@@ -56,6 +56,8 @@ signals:
     void closeRequested();
 
 private:
+    // What the path field shows until a path is typed.
+    static QString pathPrompt();
     void buildBrowsers();
     void listFolder(const QString &path);
     void clearPreview();

@@ -12,7 +12,7 @@ PicturePreview::PicturePreview(QWidget *parent) : QFrame(parent)
     white.setColor(QPalette::WindowText, Qt::black);
     setPalette(white);
     setAutoFillBackground(true);
-    setToolTip("Displays selected image");
+    setToolTip(tr("Displays selected image"));
     connect(&m_loader, &PreviewLoader::loaded, this, [this](const QImage &picture) {
         m_picture = picture;
         update();

@@ -41,13 +41,38 @@ QStyleOptionButton buttonOption(const QAbstractButton *button)
     return option;
 }
 
-int contentsWidth(const QAbstractButton *button, QStyle::SubElement contents)
+// What a tick box with that caption asks of its style, as the box's own size hint does.
+int tickBoxWidth(const QAbstractButton *box, QStyle::ContentsType type, const QFont &font)
 {
-    const QStyleOptionButton option = buttonOption(button);
-    return button->style()->subElementRect(contents, &option, button).width();
+    const QStyleOptionButton option = buttonOption(box);
+    const QSize text =
+        box->style()
+            ->itemTextRect(QFontMetrics(font), QRect(), Qt::TextShowMnemonic, false, box->text())
+            .size();
+    return box->style()->sizeFromContents(type, &option, text, box).width();
 }
 
 } // namespace
+
+int captionWidth(const QWidget *control, const QFont &font)
+{
+    if (const auto *box = qobject_cast<const QCheckBox *>(control))
+        return tickBoxWidth(box, QStyle::CT_CheckBox, font);
+    if (const auto *radio = qobject_cast<const QRadioButton *>(control))
+        return tickBoxWidth(radio, QStyle::CT_RadioButton, font);
+    const int text = QFontMetrics(font).horizontalAdvance(captionOf(control));
+    if (const auto *button = qobject_cast<const QPushButton *>(control)) {
+        const QStyleOptionButton option = buttonOption(button);
+        const int frame =
+            button->width() -
+            button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button).width();
+        const int picture = button->icon().isNull() ? 0 : button->iconSize().width() + kIconSpacing;
+        return text + picture + frame;
+    }
+    if (const auto *label = qobject_cast<const QLabel *>(control))
+        return text + label->width() - label->contentsRect().width() + 2 * label->margin();
+    return text + kFrameRoom;
+}
 
 QToolButton *makeCloseButton(QWidget *panel, const char *objectName, const QString &hint)
 {
@@ -68,28 +93,11 @@ void placeWidget(QWidget *widget, const kivet::Rect &rect)
     widget->setGeometry(rect.left, rect.top, rect.width, rect.height);
 }
 
-int captionRoom(const QWidget *control)
-{
-    if (const auto *box = qobject_cast<const QCheckBox *>(control))
-        return contentsWidth(box, QStyle::SE_CheckBoxContents);
-    if (const auto *radio = qobject_cast<const QRadioButton *>(control))
-        return contentsWidth(radio, QStyle::SE_RadioButtonContents);
-    if (const auto *button = qobject_cast<const QPushButton *>(control)) {
-        const int room = contentsWidth(button, QStyle::SE_PushButtonContents);
-        return button->icon().isNull() ? room : room - button->iconSize().width() - kIconSpacing;
-    }
-    if (const auto *label = qobject_cast<const QLabel *>(control))
-        return label->contentsRect().width() - 2 * label->margin();
-    return control->width() - kFrameRoom;
-}
-
 void fitCaption(QWidget *control, const QFont &barFont)
 {
     QFont font = barFont;
-    const QString caption = captionOf(control);
-    const int room = captionRoom(control);
     int pixels = QFontInfo(font).pixelSize();
-    while (pixels > kSmallestPixelSize && (QFontMetrics(font).horizontalAdvance(caption) > room ||
+    while (pixels > kSmallestPixelSize && (captionWidth(control, font) > control->width() ||
                                            QFontMetrics(font).height() > control->height())) {
         font.setPixelSize(--pixels);
     }

@@ -19,9 +19,9 @@ void placeWidget(QWidget *widget, const kivet::Rect &rect);
 // its place and size. Run it after the control is placed and whenever its caption grows.
 void fitCaption(QWidget *control, const QFont &barFont);
 
-// The width the control leaves for its caption: its own width less its frame, and less the
-// tick box or the picture beside the caption.
-int captionRoom(const QWidget *control);
+// The width the control needs to show its caption whole in that font: the caption with the
+// control's frame, and the tick box or the picture beside it.
+int captionWidth(const QWidget *control, const QFont &font);
 
 // Puts every child of the panel that the layout names in its place. A caption wider than its
 // button is drawn in a smaller font inside it; the button keeps its place.

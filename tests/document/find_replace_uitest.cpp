@@ -89,8 +89,11 @@ TEST_F(FindReplaceUi, ToolBarButtonsOpenTheDialogsOfTheActiveDocument)
     settle();
     EXPECT_TRUE(find<QDialog>(&second, "FindDialog1")->isVisible());
     EXPECT_TRUE(find<QDialog>(&second, "ReplaceDialog1")->isVisible());
-    EXPECT_FALSE(find<QDialog>(&first, "FindDialog1")->isVisible());
-    EXPECT_FALSE(find<QDialog>(&first, "ReplaceDialog1")->isVisible());
+    // A document's dialogs are made when it first needs them: the first has none yet.
+    for (const char *name : {"FindDialog1", "ReplaceDialog1"}) {
+        const auto *dialog = first.findChild<QDialog *>(name);
+        EXPECT_FALSE(dialog && dialog->isVisible()) << name;
+    }
 }
 
 TEST_F(FindReplaceUi, ReplaceDialogFindNextConvertsItsTextAndSharesItWithTheFindDialog)

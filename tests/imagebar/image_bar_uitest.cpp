@@ -3,9 +3,11 @@
 
 #include "app/ui/main_menus.h"
 #include "app/ui/main_toolbar.h"
+#include "app/ui/user_language.h"
 #include "document/ui/editor.h"
 #include "imagebar/ui/image_panel.h"
 #include "imagebar/ui/picture_preview.h"
+#include "support/caption_fit.h"
 #include "support/program_fixture.h"
 
 #include <QAction>
@@ -483,4 +485,52 @@ TEST_F(ImageBar, PicturesOfASavedPageAreNamedFromThePagesFolder)
     pasteTag();
     EXPECT_EQ(untitled.text(), "<img align=bottom src=\"a b.gif\" alt=\"image\" width=8 "
                                "height=4 vspace=0 hspace=0 border=0>");
+}
+
+TEST_F(ImageBar, SpeaksTheUsersLanguageKeepsItsMarkupAndShowsEveryCaptionWhole)
+{
+    const struct
+    {
+        const char *language;
+        const char *prompt;
+        const char *scale;
+        const char *paste;
+        const char *filesHint;
+    } cases[] = {
+        {"de", "Bildpfad angeben", "Bild einpassen", "<img> einfügen",
+         "Doppelklicken Sie auf einen Dateinamen, um das Bild anzuzeigen"},
+        {"fr", "ajouter un chemin", "Ajuster l’image", "coller <img>",
+         "Double-cliquez sur un nom de fichier pour afficher l’image"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.language);
+        const UserLanguage language({c.language});
+        language.install();
+        start();
+        TkEdit &doc = openBarOn("");
+        EXPECT_EQ(find<QLineEdit>(panel(), "kImgPath")->text(), c.prompt);
+        EXPECT_EQ(find<QCheckBox>(panel(), "kImgScale")->text(), c.scale);
+        EXPECT_EQ(find<QPushButton>(panel(), "kPasteImg")->text(), c.paste);
+        EXPECT_EQ(files()->toolTip(), c.filesHint);
+        clickFile("photo.JpEg");
+        EXPECT_EQ(label("LabelWide"), "width=400");
+        // The prompt, as it is shown, adds no path.
+        pasteTag();
+        EXPECT_EQ(doc.text(), "<img align=bottom src=\"photo.JpEg\" alt=\"image\" width=400 "
+                              "height=300 vspace=0 hspace=0 border=0>");
+
+        for (const QSize client : {QSize(800, 560), QSize(1280, 760)}) {
+            SCOPED_TRACE(client.width());
+            setClientSize(client.width(), client.height());
+            main->menus().kImageBar->trigger();
+            main->menus().kImageBar->trigger();
+            settle();
+            ASSERT_TRUE(panel()->isVisible());
+            EXPECT_EQ(cutCaptions(panel()), std::vector<std::string>{});
+        }
+        dialogs.answers.push_back(Answer::No);  // save changes?
+        dialogs.answers.push_back(Answer::Yes); // close without saving?
+        ASSERT_TRUE(exitProgram());
+        dialogs.takeMessages();
+    }
 }

@@ -2,6 +2,7 @@
 
 #include "shared/ui/bar_widgets.h"
 #include "shared/ui/palette_icon.h"
+#include "support/caption_fit.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -9,41 +10,12 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
-namespace {
-
-QFont barFont()
-{
-    QFont font;
-    font.setPixelSize(13);
-    return font;
-}
-
-// What the control's text needs beside its caption: the tick box, the picture.
-int besideCaption(const QWidget *control)
-{
-    if (const auto *box = qobject_cast<const QCheckBox *>(control)) {
-        QCheckBox bare;
-        bare.setFont(box->font());
-        return bare.sizeHint().width();
-    }
-    if (const auto *button = qobject_cast<const QPushButton *>(control))
-        return button->icon().isNull() ? 0 : button->iconSize().width();
-    return 0;
-}
-
-QString captionOf(const QWidget *control)
-{
-    if (const auto *label = qobject_cast<const QLabel *>(control))
-        return label->text();
-    return qobject_cast<const QAbstractButton *>(control)->text();
-}
-
-} // namespace
-
 TEST(BarWidgets, AWideCaptionShrinksInsideItsControlAndANarrowOneKeepsTheBarsFont)
 {
     QWidget bar;
-    bar.setFont(barFont());
+    QFont barFont;
+    barFont.setPixelSize(13);
+    bar.setFont(barFont);
     auto *picture = new QPushButton("<Bild in das Dokument einfügen>", &bar);
     picture->setIcon(paletteIcon("image"));
     auto *tool = new QToolButton(&bar);
@@ -56,24 +28,20 @@ TEST(BarWidgets, AWideCaptionShrinksInsideItsControlAndANarrowOneKeepsTheBarsFon
         tool,
     };
     for (QWidget *control : controls) {
-        const QString caption = captionOf(control);
-        control->setFont(bar.font());
-        const int natural =
-            QFontMetrics(bar.font()).horizontalAdvance(caption) + besideCaption(control);
         // Too narrow by a quarter, then wide enough with room to spare.
+        control->setFont(barFont);
+        const int natural = control->sizeHint().width();
         for (const int width : {natural * 3 / 4, natural + 20}) {
             const QRect place(10, 4, width, 24);
             placeWidget(control, {place.left(), place.top(), place.width(), place.height()});
             fitCaption(control, bar.font());
             EXPECT_EQ(control->geometry(), place);
-            const int needs = QFontMetrics(control->font()).horizontalAdvance(caption);
-            EXPECT_LE(needs, captionRoom(control)) << caption.toStdString();
-            EXPECT_LE(needs + besideCaption(control), width) << caption.toStdString();
+            EXPECT_TRUE(showsWholeCaption(control)) << width;
             const int pixels = QFontInfo(control->font()).pixelSize();
             if (width > natural)
-                EXPECT_EQ(pixels, 13) << caption.toStdString();
+                EXPECT_EQ(pixels, 13) << width;
             else
-                EXPECT_LT(pixels, 13) << caption.toStdString();
+                EXPECT_LT(pixels, 13) << width;
         }
     }
 }
