@@ -10,7 +10,6 @@
 
 #include <QAction>
 #include <QComboBox>
-#include <QFontMetrics>
 #include <QMenu>
 #include <QTest>
 #include <QToolButton>
@@ -158,9 +157,8 @@ TEST_F(CatalogueLanguage, EveryCaptionFitsItsBoxAndTheBoxStaysWhereTheLayoutPuts
                     const auto *button = qobject_cast<QAbstractButton *>(control);
                     if (!button || button->text().isEmpty())
                         continue;
-                    const int needs =
-                        QFontMetrics(button->font()).horizontalAdvance(drawnCaption(button));
-                    EXPECT_LE(needs, captionRoom(button)) << drawnCaption(button).toStdString();
+                    EXPECT_LE(captionWidth(button, button->font()), button->width())
+                        << drawnCaption(button).toStdString();
                 }
             }
         }

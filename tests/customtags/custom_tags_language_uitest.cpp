@@ -9,7 +9,6 @@
 #include "support/program_fixture.h"
 
 #include <QAction>
-#include <QFontMetrics>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -82,9 +81,7 @@ TEST_F(CustomTagsLanguage, CodeBarAndTagListDialogSpeakTheLanguage)
                 const auto *button = find<QPushButton>(dialog, buttonNames[i]);
                 EXPECT_EQ(button->text(), c.buttons[i]);
                 EXPECT_EQ(rectOf(button), places[i]) << buttonNames[i];
-                EXPECT_LE(QFontMetrics(button->font()).horizontalAdvance(button->text()),
-                          captionRoom(button))
-                    << buttonNames[i];
+                EXPECT_LE(captionWidth(button, button->font()), button->width()) << buttonNames[i];
             }
             dialog->reject();
         });
