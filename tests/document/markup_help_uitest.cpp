@@ -32,6 +32,8 @@ protected:
     std::string marked(TkEdit &doc)
     {
         KEditor &editor = editorOf(doc);
+        // The marks follow the paint.
+        editor.viewport()->repaint();
         QApplication::processEvents();
         std::string shown;
         for (int at = 0; at < editor.length(); ++at) {
@@ -123,6 +125,30 @@ TEST_F(MarkupHelp, ThePartnerOfTheTagAtTheCaretIsMarkedAndReached)
     QTest::keyClick(&editor, Qt::Key_M, Qt::ControlModifier);
     EXPECT_EQ(doc.SelStart(), static_cast<int>(doc.text().find("br")));
     EXPECT_FALSE(doc.isModified());
+}
+
+// The marks are made after a paint; made again unchanged they must not set off another one.
+TEST_F(MarkupHelp, OnceTheMarksAreMadeTheViewRests)
+{
+    TkEdit &doc = documentWith("<style>\np { color: red; }\n</style>\n<div>\nx\n</div>\n");
+    KEditor &editor = editorOf(doc);
+    controlState(editor, QsciScintillaBase::SCI_SETCARETPERIOD, 0);
+    editor.setFocus();
+    doc.setSelStart(static_cast<int>(doc.text().find("div")) + 1);
+    EXPECT_EQ(marked(doc), "div div ");
+    struct PaintCount : QObject
+    {
+        int paints = 0;
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            paints += event->type() == QEvent::Paint;
+            return false;
+        }
+    } count;
+    editor.viewport()->installEventFilter(&count);
+    QTest::qWait(100);
+    EXPECT_EQ(count.paints, 0);
+    EXPECT_EQ(marked(doc), "div div ");
 }
 
 TEST_F(MarkupHelp, FoldingIsAnOptionAndAClickInItsMarginFoldsAnElement)
