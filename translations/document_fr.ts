@@ -550,6 +550,11 @@ Vos modifications ici sont conservées&#xa0;; Enregistrer demande confirmation a
         <source>Error: HTML Tidy could not read the page.</source>
         <translation>Erreur&#xa0;: HTML Tidy n’a pas pu lire la page.</translation>
     </message>
+    <message>
+        <source>en</source>
+        <comment>The code of the language that HTML Tidy writes its messages in: fr, or en where Tidy has none</comment>
+        <translation>fr</translation>
+    </message>
 </context>
 <context>
     <name>PagePrinter</name>
