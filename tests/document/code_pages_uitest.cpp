@@ -174,3 +174,17 @@ TEST_F(CodePages, APageOpensInTheCharsetItDeclares)
     doc.Save1Click();
     EXPECT_EQ(readFile("page.htm"), "<meta charset=\"koi8-r\"><p>\xF6\xD5\xCB\xD1</p>");
 }
+
+TEST_F(CodePages, UndoingAConversionGivesAUtf8PageItsMarkBack)
+{
+    writeFile("mark.htm", "\xEF\xBB\xBF<p>caf\xC3\xA9</p>");
+    start();
+    TkEdit &doc = *open("mark.htm");
+    choose(doc, "kConvertTo", "kConvertToISO88591");
+    dialogs.takeMessages();
+    find<QAction>(&doc, "Undo1")->trigger();
+    EXPECT_EQ(statusText(), "UTF-8 with BOM");
+    type(doc, "x");
+    doc.Save1Click();
+    EXPECT_EQ(readFile("mark.htm"), "\xEF\xBB\xBFx<p>caf\xC3\xA9</p>");
+}
