@@ -259,6 +259,22 @@ TEST_F(MarkupHelp, CheckPageTakesAnyBytes)
     }
 }
 
+// Tidy reads the other code pages as their characters: a column counts characters, a message
+// quotes them, and the page's own declaration is no complaint.
+TEST_F(MarkupHelp, CheckPageReadsAPageInAnotherCodePage)
+{
+    // "Жук" and an attribute "жук" in KOI8-R.
+    const std::string page =
+        "<!DOCTYPE html>\n<html lang=\"ru\"><head><meta charset=\"koi8-r\">"
+        "<title>t</title></head>\n<body><p>\xF6\xD5\xCB <b \xD6\xD5\xCB=\"1\">x</b>"
+        "</p></body></html>\n";
+    const std::vector<PageMessage> messages = checkPage(page, kivet::Encoding::Koi8R);
+    ASSERT_EQ(messages.size(), 1u) << messages.front().text;
+    EXPECT_EQ(messages.front().line, 3);
+    EXPECT_EQ(messages.front().column, 14);
+    EXPECT_NE(messages.front().text.find("жук"), std::string::npos) << messages.front().text;
+}
+
 TEST_F(MarkupHelp, CompletionListsWordsThatTypingFiltersAndEnterOrTabAccepts)
 {
     TkEdit &doc = documentWith("<body>\n\n</body>");
