@@ -629,7 +629,7 @@ void KEditor::keyPressEvent(QKeyEvent *event)
         command();
     else
         changeSelectionQuietly(command);
-    restorePendingSelection();
+    restoreUndoneState();
 }
 
 // Text being composed is the control's until it is committed; the committed text goes in as

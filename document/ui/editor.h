@@ -275,8 +275,7 @@ private:
     void openStepOnFirstChange();
     void addSelectionMark(BytePosition anchor, BytePosition caret, bool restoredByUndo);
     void clearHistory();
-    void restorePendingSelection();
-    void restorePendingFormat();
+    void restoreUndoneState();
     // The next typed edit starts a step of its own in the control's history.
     void endTypingRun();
     void cutUndoHistory();

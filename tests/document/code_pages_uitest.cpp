@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QTest>
 
 namespace {
 
@@ -101,7 +102,7 @@ TEST_F(CodePages, ReloadAsAndConvertToKeepTheBytesOfEachCodePage)
     EXPECT_EQ(readFile("page.htm"), "<p>\xE6" + kLodz1250 + "\xF5&#8364;</p>\n");
 }
 
-TEST_F(CodePages, AConversionWithoutReferencesIsUndoneToo)
+TEST_F(CodePages, AConversionWithoutReferencesIsUndoneTooByTheKey)
 {
     writeFile("page.htm", "<p>caf\xE9</p>");
     start();
@@ -109,7 +110,7 @@ TEST_F(CodePages, AConversionWithoutReferencesIsUndoneToo)
     choose(doc, "kConvertTo", "kConvertToISO88591");
     dialogs.takeMessages();
     EXPECT_EQ(statusText(), "ISO-8859-1");
-    find<QAction>(&doc, "Undo1")->trigger();
+    QTest::keyClick(&focusedEditor(doc), Qt::Key_Z, Qt::ControlModifier); // the key, as typed
     EXPECT_EQ(statusText(), "Windows-1252");
     EXPECT_FALSE(doc.isModified());
     choose(doc, "kConvertTo", "kConvertToUTF8");
