@@ -218,7 +218,7 @@ Vos modifications ici sont conservées&#xa0;; Enregistrer demande confirmation a
     </message>
     <message>
         <source>T&amp;able</source>
-        <translation>T&amp;ableau</translation>
+        <translation>Tab&amp;leau</translation>
     </message>
     <message>
         <source>Fra&amp;mes</source>
