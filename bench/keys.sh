@@ -5,6 +5,7 @@
 # median and the worst of KEYS keys (default 30), and the damaged area of the last one.
 #
 #   bench/keys.sh [path/to/kivet] [path/to/key_echo]      KEYS=30 EDITORS="kivet geany kate"
+#                                   SIZES="200000 1900000 5000000" PLACES="start middle end"
 #
 # "Shift+Right" starts a selection every time (Left before each one, untimed); "type" types a
 # letter and "BackSpace" takes one back; in a page past the length limit "type over" types a
@@ -31,7 +32,8 @@ done
 . "$(dirname "$0")/virtual_display.sh"
 export DISPLAY=$display
 
-sizes=(200000 1900000 5000000)
+read -r -a sizes <<< "${SIZES:-200000 1900000 5000000}"
+read -r -a places <<< "${PLACES:-start middle end}"
 for size in "${sizes[@]}"; do write_page "$size" "$work/page-$size.html"; done
 
 # A fresh home each start, so that no session or setting of another run is reopened.
@@ -69,6 +71,23 @@ stop() {
     pid=
 }
 
+# The caret to the page's start, end, or the start of its middle line (by each editor's Go to
+# line, which opens a dialog or a bar that Enter closes).
+go() { # editor size place
+    case $3 in
+    start) xdotool key ctrl+Home ;;
+    end) xdotool key ctrl+End ;;
+    middle)
+        case $1 in geany) xdotool key ctrl+l ;; *) xdotool key ctrl+g ;; esac
+        sleep 0.5
+        xdotool type "$(($(wc -l < "$work/page-$2.html") / 2))"
+        xdotool key Return
+        sleep 0.5
+        [ "$1" != kate ] || xdotool key Escape ;;
+    esac
+    sleep 0.3
+}
+
 row() { # editor size place label key modifier before
     local out median
     out=$("$echo_tool" "$window" "$5" "$keys" "$6" ${7:+"$7"} | tail -2)
@@ -81,14 +100,14 @@ printf '%-6s %8s %-6s %-12s %s\n' editor page caret key "median / worst"
 for editor in "${editors[@]}"; do
     for size in "${sizes[@]}"; do
         start "$editor" "$work/page-$size.html"
-        for place in start end; do
-            [ $place = start ] && xdotool key ctrl+Home || xdotool key ctrl+End
+        for place in "${places[@]}"; do
+            go "$editor" "$size" $place
             row "$editor" "$size" $place Right Right -
             row "$editor" "$size" $place Shift+Right Right Shift_L Left
             # A page past the length limit takes no character more: there a letter replaces one.
             if [ "$size" -gt 500000 ]; then
                 xdotool key Right
-                [ $place = start ] && select=Shift_L+Right || select=Shift_L+Left
+                [ $place = end ] && select=Shift_L+Left || select=Shift_L+Right
                 row "$editor" "$size" $place "type over" a - $select
             else
                 row "$editor" "$size" $place type a -

@@ -2,14 +2,18 @@
 
 #include "document/core/encoding.h"
 #include "document/core/single_byte.h"
+#include "shared/core/translate.h"
 
 namespace kivet {
 namespace {
 
 constexpr CaseButton kCaseButtons[] = {
-    {"ktypelowcase", "lowercase", "Convert selected to lowercase", CaseCommand::Lower},
-    {"ktypeupcase", "uppercase", "Convert selected to uppercase", CaseCommand::Upper},
-    {"ktypetitle", "title selected", "Uppercase first letter each word of selected text",
+    {"ktypelowcase", KIVET_TEXT("TypeBar", "lowercase"),
+     KIVET_TEXT("TypeBar", "Convert selected to lowercase"), CaseCommand::Lower},
+    {"ktypeupcase", KIVET_TEXT("TypeBar", "uppercase"),
+     KIVET_TEXT("TypeBar", "Convert selected to uppercase"), CaseCommand::Upper},
+    {"ktypetitle", KIVET_TEXT("TypeBar", "title selected"),
+     KIVET_TEXT("TypeBar", "Uppercase first letter each word of selected text"),
      CaseCommand::Title},
 };
 

@@ -1,5 +1,7 @@
 #include "catalogue/core/colour_table.h"
 
+#include "shared/core/translate.h"
+
 namespace kivet {
 namespace {
 
@@ -19,24 +21,26 @@ constexpr InsertRow kAttributeRows[] = {
 
 // In the order of the bar's second and third rows. The half-intensity component is 82, not 80, and
 // "fuchsia" is #8200ff: the program's own palette. The caption colours are a separate set ("grey"
-// is drawn in black).
+// is drawn in black). Each hint is the colour's caption, so the caption's translation serves both.
 constexpr ColourValueRow kValueRows[] = {
-    {{"kBlack", "black", "black", Fixed, "\"#000000\"", ""}, std::nullopt},
-    {{"kWhite", "white", "white", Fixed, "\"#ffffff\"", ""}, std::nullopt},
-    {{"kdarkred", "maroon", "maroon", Fixed, "\"#820000\"", ""}, 0x800000},
-    {{"kred", "red", "red", Fixed, "\"#ff0000\"", ""}, 0xFF0000},
-    {{"kdarkgreen", "green", "green", Fixed, "\"#008200\"", ""}, 0x008000},
-    {{"kgreen", "lime", "lime", Fixed, "\"#00ff00\"", ""}, 0x00FF00},
-    {{"knavy", "navy", "navy", Fixed, "\"#000082\"", ""}, 0x000080},
-    {{"kblue", "blue", "blue", Fixed, "\"#0000ff\"", ""}, 0x0000FF},
-    {{"kolive", "olive", "olive", Fixed, "\"#828200\"", ""}, 0x808000},
-    {{"kyellow", "yellow", "yellow", Fixed, "\"#ffff00\"", ""}, 0xFFFF00},
-    {{"kgrey", "grey", "grey", Fixed, "\"#828282\"", ""}, 0x000000},
-    {{"klightgrey", "silver", "silver", Fixed, "\"#c0c0c0\"", ""}, 0x808080},
-    {{"kteal", "teal", "teal", Fixed, "\"#008282\"", ""}, 0x008080},
-    {{"kaqua", "aqua", "aqua", Fixed, "\"#00ffff\"", ""}, 0x00FFFF},
-    {{"kpurple", "fuchsia", "fuchsia", Fixed, "\"#8200ff\"", ""}, 0xFF00FF},
-    {{"kmaroon", "purple", "purple", Fixed, "\"#820082\"", ""}, 0x800080},
+    {{"kBlack", KIVET_TEXT("ColourBar", "black"), "black", Fixed, "\"#000000\"", ""}, std::nullopt},
+    {{"kWhite", KIVET_TEXT("ColourBar", "white"), "white", Fixed, "\"#ffffff\"", ""}, std::nullopt},
+    {{"kdarkred", KIVET_TEXT("ColourBar", "maroon"), "maroon", Fixed, "\"#820000\"", ""}, 0x800000},
+    {{"kred", KIVET_TEXT("ColourBar", "red"), "red", Fixed, "\"#ff0000\"", ""}, 0xFF0000},
+    {{"kdarkgreen", KIVET_TEXT("ColourBar", "green"), "green", Fixed, "\"#008200\"", ""}, 0x008000},
+    {{"kgreen", KIVET_TEXT("ColourBar", "lime"), "lime", Fixed, "\"#00ff00\"", ""}, 0x00FF00},
+    {{"knavy", KIVET_TEXT("ColourBar", "navy"), "navy", Fixed, "\"#000082\"", ""}, 0x000080},
+    {{"kblue", KIVET_TEXT("ColourBar", "blue"), "blue", Fixed, "\"#0000ff\"", ""}, 0x0000FF},
+    {{"kolive", KIVET_TEXT("ColourBar", "olive"), "olive", Fixed, "\"#828200\"", ""}, 0x808000},
+    {{"kyellow", KIVET_TEXT("ColourBar", "yellow"), "yellow", Fixed, "\"#ffff00\"", ""}, 0xFFFF00},
+    {{"kgrey", KIVET_TEXT("ColourBar", "grey"), "grey", Fixed, "\"#828282\"", ""}, 0x000000},
+    {{"klightgrey", KIVET_TEXT("ColourBar", "silver"), "silver", Fixed, "\"#c0c0c0\"", ""},
+     0x808080},
+    {{"kteal", KIVET_TEXT("ColourBar", "teal"), "teal", Fixed, "\"#008282\"", ""}, 0x008080},
+    {{"kaqua", KIVET_TEXT("ColourBar", "aqua"), "aqua", Fixed, "\"#00ffff\"", ""}, 0x00FFFF},
+    {{"kpurple", KIVET_TEXT("ColourBar", "fuchsia"), "fuchsia", Fixed, "\"#8200ff\"", ""},
+     0xFF00FF},
+    {{"kmaroon", KIVET_TEXT("ColourBar", "purple"), "purple", Fixed, "\"#820082\"", ""}, 0x800080},
 };
 
 } // namespace

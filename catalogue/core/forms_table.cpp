@@ -1,5 +1,7 @@
 #include "catalogue/core/forms_table.h"
 
+#include "shared/core/translate.h"
+
 namespace kivet {
 namespace {
 
@@ -105,24 +107,24 @@ constexpr std::string_view kCheckChecked =
 // In the order of the bar's columns, top to bottom.
 constexpr InsertRow kFormsRows[] = {
     {"kFormBody", "<form> </form>", "<form>~</form>", Wrap, kFormBodyBefore, kFormBodyAfter},
-    {"kFormTextLine", "text: line input",
+    {"kFormTextLine", KIVET_TEXT("FormsBar", "text: line input"),
      "<input size=\"30\" name=\"text\" value=\"default text optional\">", Fixed, kTextLine, ""},
-    {"kFormTextBox", "text: box input", "<textarea name=\"textbox\" ...></textarea>", Fixed,
-     kTextBox, ""},
-    {"kFormRadioT", "radio buttons template", "Three radio buttons, one checked", Fixed,
-     kRadioTemplate, ""},
+    {"kFormTextBox", KIVET_TEXT("FormsBar", "text: box input"),
+     "<textarea name=\"textbox\" ...></textarea>", Fixed, kTextBox, ""},
+    {"kFormRadioT", KIVET_TEXT("FormsBar", "radio buttons template"),
+     KIVET_TEXT("FormsBar", "Three radio buttons, one checked"), Fixed, kRadioTemplate, ""},
     {"kFormRadio", "<radio>", "<input type=\"radio\" ...>", Fixed, kRadio, ""},
     {"kFormRadioChecked", "<radio checked>", "<input type=\"radio\"... checked>", Fixed,
      kRadioChecked, ""},
-    {"kFormCheckT", "checkboxes template", "Three checkboxes, one checked", Fixed, kCheckTemplate,
-     ""},
+    {"kFormCheckT", KIVET_TEXT("FormsBar", "checkboxes template"),
+     KIVET_TEXT("FormsBar", "Three checkboxes, one checked"), Fixed, kCheckTemplate, ""},
     {"kFormCheck", "<checkbox>", "<input type=\"checkbox\" name=\"checkbox\">", Fixed, kCheck, ""},
     {"kFormCheckChecked", "<checkbox checked>", "<input type=\"checkbox\" ... checked>", Fixed,
      kCheckChecked, ""},
-    {"kFormListSingle", "list box: single selection", "Three options, one selected", Fixed,
-     kListSingle, ""},
-    {"kFormListMultiple", "list box: multiple selections", "Six options, one selected", Fixed,
-     kListMultiple, ""},
+    {"kFormListSingle", KIVET_TEXT("FormsBar", "list box: single selection"),
+     KIVET_TEXT("FormsBar", "Three options, one selected"), Fixed, kListSingle, ""},
+    {"kFormListMultiple", KIVET_TEXT("FormsBar", "list box: multiple selections"),
+     KIVET_TEXT("FormsBar", "Six options, one selected"), Fixed, kListMultiple, ""},
     {"kFormOptionSelected", "<option selected>", "<option selected>~", Lead,
      "\r\n<option selected>", ""},
     {"kFormOption", "<option>", "<option>~", Lead, "\r\n<option>", ""},

@@ -118,12 +118,14 @@ constexpr std::string_view kImageOptions = "\r\n"
                                            "<!-- img options ends -->\r\n";
 
 constexpr InsertRow kOptionRows[] = {
-    {"kOptionsForms", "<! form options >", "", Fixed, kFormOptions, ""},
-    {"kOptinonsFrames", "<! frame options >", "", Fixed, kFrameOptions, ""},
-    {"kOptionshr", "<! hr options>", "", Fixed, kRuleOptions, ""},
-    {"kOptionsTables", "<! table options>", "", Fixed, kTableOptions, ""},
-    {"kOptionslist", "<! ol ul options>", "", Fixed, kListOptions, ""},
-    {"kOptionsImg", "<! img options>", "", Fixed, kImageOptions, ""},
+    {"kOptionsForms", KIVET_TEXT("OptionsMenu", "<! form options >"), "", Fixed, kFormOptions, ""},
+    {"kOptinonsFrames", KIVET_TEXT("OptionsMenu", "<! frame options >"), "", Fixed, kFrameOptions,
+     ""},
+    {"kOptionshr", KIVET_TEXT("OptionsMenu", "<! hr options>"), "", Fixed, kRuleOptions, ""},
+    {"kOptionsTables", KIVET_TEXT("OptionsMenu", "<! table options>"), "", Fixed, kTableOptions,
+     ""},
+    {"kOptionslist", KIVET_TEXT("OptionsMenu", "<! ol ul options>"), "", Fixed, kListOptions, ""},
+    {"kOptionsImg", KIVET_TEXT("OptionsMenu", "<! img options>"), "", Fixed, kImageOptions, ""},
 };
 
 constexpr std::string_view kTitleEnd = "</TITLE>";

@@ -4,6 +4,7 @@
 // tag accepts, and empty description and keywords meta tags placed after the title element.
 
 #include "catalogue/core/insert_shapes.h"
+#include "shared/core/translate.h"
 
 #include <cstddef>
 #include <optional>
@@ -24,8 +25,8 @@ inline constexpr std::string_view kPasteMetaCaption = "Paste <meta name= ...>";
 inline constexpr std::string_view kMetaTags =
     "\r\n\r\n<meta name=\"description\" content=\"\">\r\n<meta name=\"keywords\" content=\"\">\r\n";
 
-inline constexpr std::string_view kNoTitleMessage =
-    "Unable to find </title> tag in document.\r\nCannot paste meta name tags.";
+inline constexpr std::string_view kNoTitleMessage = KIVET_TEXT(
+    "OptionsMenu", "Unable to find </title> tag in document.\r\nCannot paste meta name tags.");
 
 // The offset just after the first "</title>" of the text, in any letter case; empty when the
 // text has none.

@@ -1,5 +1,7 @@
 #include "catalogue/core/type_bar_table.h"
 
+#include "shared/core/translate.h"
+
 namespace kivet {
 namespace {
 
@@ -25,7 +27,8 @@ constexpr InsertRow kTypeBarRows[] = {
     {"ktypevar", "<var>", "<var>~</var>", Wrap, "<var>", "</var>"},
     {"ktypecode", "<code>", "<code>~</code>", Wrap, "<code>", "</code>"},
     {"ktypett", "<tt>", "<tt>~</tt>", Wrap, "<tt>", "</tt>"},
-    {"ktypespace", "space", "Insert non-breaking space tag", Fixed, "&nbsp;", ""},
+    {"ktypespace", KIVET_TEXT("TypeBar", "space"),
+     KIVET_TEXT("TypeBar", "Insert non-breaking space tag"), Fixed, "&nbsp;", ""},
     {"ktypeol", "<ol><li></ol>", "<ol><li></ol>", Wrap, "<ol>\r\n<li>", "\r\n</ol>\r\n"},
     {"ktypeli", "<li>", "<li>", Lead, "<li>", ""},
     {"ktypeul", "<ul><li></ul>", "<ul><li></ul>", Wrap, "<ul>\r\n<li>", "\r\n</ul>\r\n"},

@@ -10,20 +10,26 @@ constexpr Typeface kTypefaces[] = {
     {"Helvetica P/M", " face=\"Helvetica,Arial,Geneva,Swiss\""},
     {"Times New/Times P/M", " face=\"Times New,Times,Dutch\""},
     {"Courier New/Courier P/M", " face=\"Courier New,Courier\""},
-    {"Block Bold", " face=\"Bremen,Cancun,ITC Eras,Erie,Folio Book Bold,Futura Extrablack,"
-                   "Futura bold,Humanist Extrabold,Humanist Ultra Black,Lithograph Bold,"
-                   "Eurostile Bold\""},
-    {"Hand Written", " face=\"Comic Sans MS,Technical,Present,Architecture,President,"
-                     "Comic Book,Mistral,Brush,Time-Script,Tekton,Letraset Squire,Scribe,"
-                     "Letraset Van Dijk\""},
-    {"Script: Light > Heavy", " face=\"Berthold Script Regular,Boulevard,Park Avenue,Bellevue,"
-                              "ZapfChancery,Script MT,Slogan,Ariston,Kaufmann\""},
-    {"Script: Heavy > Light", " face=\"Script MT,Slogan,Ariston,Kaufmann,Bellevue,ZapfChancery,"
-                              "Berthold Script Regular,Boulevard,Park Avenue\""},
-    {"Old Style", " face=\"Goudy Text MT,Linotext,Fraktur,Wedding Text,Lincoln\""},
+    {KIVET_TEXT("TypeBar", "Block Bold"),
+     " face=\"Bremen,Cancun,ITC Eras,Erie,Folio Book Bold,Futura Extrablack,"
+     "Futura bold,Humanist Extrabold,Humanist Ultra Black,Lithograph Bold,"
+     "Eurostile Bold\""},
+    {KIVET_TEXT("TypeBar", "Hand Written"),
+     " face=\"Comic Sans MS,Technical,Present,Architecture,President,"
+     "Comic Book,Mistral,Brush,Time-Script,Tekton,Letraset Squire,Scribe,"
+     "Letraset Van Dijk\""},
+    {KIVET_TEXT("TypeBar", "Script: Light > Heavy"),
+     " face=\"Berthold Script Regular,Boulevard,Park Avenue,Bellevue,"
+     "ZapfChancery,Script MT,Slogan,Ariston,Kaufmann\""},
+    {KIVET_TEXT("TypeBar", "Script: Heavy > Light"),
+     " face=\"Script MT,Slogan,Ariston,Kaufmann,Bellevue,ZapfChancery,"
+     "Berthold Script Regular,Boulevard,Park Avenue\""},
+    {KIVET_TEXT("TypeBar", "Old Style"),
+     " face=\"Goudy Text MT,Linotext,Fraktur,Wedding Text,Lincoln\""},
     {"Stencil", " face=\"Stencil,Stamp\""},
-    {"Rounded", " face=\"Vag Rounded,VagRounded-Black,Vogue,Blippo,Dom,Cooper,Revue,"
-                "Goudy Heavyface\""},
+    {KIVET_TEXT("TypeBar", "Rounded"),
+     " face=\"Vag Rounded,VagRounded-Black,Vogue,Blippo,Dom,Cooper,Revue,"
+     "Goudy Heavyface\""},
     {"FixedSys/Chicago P/M", " face=\"FixedSys,Chicago\""},
     {"Modern/Monaco P/M", " face=\"Modern,Monaco\""},
     {"Century/New York P/M", " face=\"Bookman,NewCenturySchlbk,Century,New York,Times,Dutch\""},

@@ -7,16 +7,22 @@
 #include <QButtonGroup>
 #include <QToolButton>
 
+namespace {
+
+constexpr const char *kContext = "CharacterBar";
+
+} // namespace
+
 CharacterBar::CharacterBar(const InsertRowHandler &insert, QWidget *parent)
-    : ClosableBar("kISOpanel", "Insert ISO character codes at cursor", "kcloseChar", "Close bar",
-                  kivet::characterBarLayout, parent),
+    : ClosableBar("kISOpanel", tr("Insert ISO character codes at cursor"), "kcloseChar",
+                  tr("Close bar"), kivet::characterBarLayout, parent),
       m_group(new QButtonGroup(this))
 {
     // Not exclusive: a click on the pressed button releases it, which an exclusive group
     // would refuse.
     m_group->setExclusive(false);
     for (const auto &row : kivet::characterBarRows()) {
-        QToolButton *button = makeRowButton(row, insert, this);
+        QToolButton *button = makeRowButton(kContext, row, insert, this);
         button->setCheckable(true);
         m_group->addButton(button);
     }
@@ -34,7 +40,7 @@ void CharacterBar::opened()
 {
     for (const auto &row : kivet::characterBarRows()) {
         if (auto *button = findChild<QToolButton *>(catalogueText(row.objectName)))
-            button->setText(buttonCaption(row.caption));
+            button->setText(buttonCaption(kContext, row.caption));
     }
     ClosableBar::opened();
 }

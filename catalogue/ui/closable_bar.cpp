@@ -4,8 +4,8 @@
 
 #include <QToolButton>
 
-ClosableBar::ClosableBar(const char *panelName, const char *hint, const char *closeName,
-                         const char *closeHint, Layout layout, QWidget *parent)
+ClosableBar::ClosableBar(const char *panelName, const QString &hint, const char *closeName,
+                         const QString &closeHint, Layout layout, QWidget *parent)
     : QWidget(parent), m_close(makeCloseButton(this, closeName, closeHint)), m_layout(layout)
 {
     setObjectName(panelName);

@@ -17,8 +17,8 @@ class ClosableBar : public QWidget
 public:
     using Layout = kivet::BarLayout (*)(int barWidth, int barHeight);
 
-    ClosableBar(const char *panelName, const char *hint, const char *closeName,
-                const char *closeHint, Layout layout, QWidget *parent);
+    ClosableBar(const char *panelName, const QString &hint, const char *closeName,
+                const QString &closeHint, Layout layout, QWidget *parent);
 
     // The document window wires it to hide the bar.
     QToolButton *closeButton() const { return m_close; }

@@ -5,14 +5,21 @@
 
 #include <QToolButton>
 
+namespace {
+
+// The colour names' context in the colour table.
+constexpr const char *kContext = "ColourBar";
+
+} // namespace
+
 ColourBar::ColourBar(const InsertRowHandler &insert, QWidget *parent)
-    : ClosableBar("kColorPanel", "Color tags", "kcloseColor", "Close bar", kivet::colourBarLayout,
-                  parent)
+    : ClosableBar("kColorPanel", tr("Color tags"), "kcloseColor", tr("Close bar"),
+                  kivet::colourBarLayout, parent)
 {
     for (const auto &row : kivet::colourAttributeRows())
-        makeRowButton(row, insert, this);
+        makeRowButton(kContext, row, insert, this);
     for (const auto &row : kivet::colourValueRows()) {
-        QToolButton *button = makeRowButton(row.insert, insert, this);
+        QToolButton *button = makeRowButton(kContext, row.insert, insert, this);
         if (row.captionColour) {
             QPalette palette = button->palette();
             palette.setColor(QPalette::ButtonText, QColor::fromRgb(*row.captionColour));

@@ -4,6 +4,8 @@
 #include "document/core/encoding.h"
 #include "document/ui/document_window.h"
 
+#include <QCoreApplication>
+
 void runInsert(TkEdit &edit, const kivet::InsertRow &row)
 {
     // The row's texts are Windows-1252; the selection is already in the document's encoding.
@@ -16,4 +18,12 @@ void runInsert(TkEdit &edit, const kivet::InsertRow &row)
 QString catalogueText(std::string_view text)
 {
     return QString::fromStdString(kivet::cp1252ToUtf8(text));
+}
+
+QString translatedText(const char *context, std::string_view text)
+{
+    // Translations are keyed by UTF-8; a caption of the upper half of Windows-1252 must be
+    // converted before the look-up, which hands back an untranslated key as it is.
+    const std::string utf8 = kivet::cp1252ToUtf8(text);
+    return QCoreApplication::translate(context, utf8.c_str());
 }

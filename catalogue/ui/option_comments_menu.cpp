@@ -14,7 +14,7 @@ void installOptionCommentCommands(TkEdit &document)
     const DocumentMenus &menus = document.menus();
     QMenu *options = menus.kMenuPasteTagOptions;
     for (const auto &row : kivet::optionCommentRows()) {
-        QAction *item = options->addAction(catalogueText(row.caption));
+        QAction *item = options->addAction(translatedText("OptionsMenu", row.caption));
         item->setObjectName(catalogueText(row.objectName));
         QObject::connect(item, &QAction::triggered, &document,
                          [&document, &row] { runInsert(document, row); });
@@ -32,7 +32,8 @@ void kmenuPasteMetaClick(TkEdit &document)
     document.setSelStart(0);
     const auto offset = kivet::metaInsertOffset(document.text());
     if (!offset) {
-        document.dialogs().inform(std::string(kivet::kNoTitleMessage));
+        document.dialogs().inform(
+            translatedText("OptionsMenu", kivet::kNoTitleMessage).toStdString());
         return;
     }
     document.setSelStart(static_cast<int>(*offset));

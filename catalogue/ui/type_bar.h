@@ -7,6 +7,8 @@
 #include "catalogue/ui/closable_bar.h"
 #include "document/ui/bar_host.h"
 
+#include <string>
+
 class QComboBox;
 class TkEdit;
 
@@ -22,6 +24,8 @@ public:
 
 private:
     void buildTypefaceList();
+    // The family whose name the list shows as shown, or shown itself when none has it.
+    std::string familyNamed(const std::string &shown) const;
 
     TkEdit &m_edit;
     QComboBox *m_faces = nullptr;

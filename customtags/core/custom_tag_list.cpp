@@ -1,6 +1,7 @@
 #include "customtags/core/custom_tag_list.h"
 
 #include "document/core/file_io.h"
+#include "shared/core/translate.h"
 
 #include <algorithm>
 #include <map>
@@ -114,7 +115,7 @@ bool CustomTagList::save(const std::string &path, std::string *error)
         const auto bytes = readFileBytes(path, &reason, kMaxCustomTagFileSize);
         if (!bytes) {
             if (error)
-                *error = reason + " It is left as it is.";
+                *error = fillIn(translate("CustomTagList", "%1 It is left as it is."), {reason});
             return false;
         }
         merged = mergeTagLists(m_onDisk, m_tags, parseCustomTags(*bytes));

@@ -12,15 +12,15 @@
 
 CodeBar::CodeBar(TkEdit *document, const kivet::CustomTagList &tags)
     : m_document(document), m_savedTags(tags), m_list(new QListWidget(this)),
-      m_close(makeCloseButton(this, "kcloseBar", "Close bar"))
+      m_close(makeCloseButton(this, "kcloseBar", tr("Close bar")))
 {
     setObjectName("kCodePanel");
-    setToolTip("Custom tags");
+    setToolTip(tr("Custom tags"));
     setFrameShape(QFrame::StyledPanel);
 
     m_list->setObjectName("kCodeListBox");
-    m_list->setToolTip("Double click to paste tag");
-    m_list->setAccessibleName("Custom tags");
+    m_list->setToolTip(tr("Double click to paste tag"));
+    m_list->setAccessibleName(tr("Custom tags"));
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     m_list->setUniformItemSizes(true); // a long list opens without measuring every item
     // A double click on the empty part of the list counts as well.

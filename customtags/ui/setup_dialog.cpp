@@ -3,6 +3,7 @@
 #include "customtags/core/custom_tag_layout.h"
 #include "customtags/ui/tag_captions.h"
 #include "document/core/charset.h"
+#include "shared/core/translate.h"
 #include "shared/ui/bar_widgets.h"
 #include "shared/ui/screen_centre.h"
 #include "shared/ui/user_dialogs.h"
@@ -22,7 +23,7 @@ TkSetUpDialog::TkSetUpDialog(kivet::CustomTagList &tags, std::string tagFile, Us
       m_editTagBox(new QLineEdit(m_panel)), m_editTagListBox(new QListWidget(m_panel))
 {
     setObjectName("kSetUpDialog");
-    setWindowTitle("Setup");
+    setWindowTitle(tr("Setup"));
     setModal(true);
     setFixedSize(kClientWidth, kClientHeight);
 
@@ -30,16 +31,16 @@ TkSetUpDialog::TkSetUpDialog(kivet::CustomTagList &tags, std::string tagFile, Us
     m_panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     m_panel->setGeometry(0, 0, kClientWidth, kClientHeight);
     m_editTagBox->setObjectName("kEditTagBox");
-    m_editTagBox->setAccessibleName("New tag");
+    m_editTagBox->setAccessibleName(tr("New tag"));
     m_editTagListBox->setObjectName("kEditTagListBox");
-    m_editTagListBox->setAccessibleName("Tag list");
+    m_editTagListBox->setAccessibleName(tr("Tag list"));
     m_editTagListBox->setSelectionMode(QAbstractItemView::SingleSelection);
     m_editTagListBox->setUniformItemSizes(true);
 
-    m_addTag = button("kBAddTag", "< Add Tag >", "list-add");
-    m_remove = button("kBRemove", "< Remove >", "list-remove");
-    m_save = button("kBSave", " Save ", "document-save");
-    m_cancel = button("kBCancel", "Cancel", "dialog-cancel");
+    m_addTag = button("kBAddTag", tr("< Add Tag >"), "list-add");
+    m_remove = button("kBRemove", tr("< Remove >"), "list-remove");
+    m_save = button("kBSave", tr(" Save "), "document-save");
+    m_cancel = button("kBCancel", tr("Cancel"), "dialog-cancel");
     connect(m_addTag, &QPushButton::clicked, this, &TkSetUpDialog::kBAddTagClick);
     connect(m_remove, &QPushButton::clicked, this, &TkSetUpDialog::kBRemoveClick);
     connect(m_save, &QPushButton::clicked, this, &TkSetUpDialog::kBSaveClick);
@@ -50,7 +51,7 @@ TkSetUpDialog::TkSetUpDialog(kivet::CustomTagList &tags, std::string tagFile, Us
     FormCreate();
 }
 
-QPushButton *TkSetUpDialog::button(const char *name, const char *caption, const char *icon)
+QPushButton *TkSetUpDialog::button(const char *name, const QString &caption, const char *icon)
 {
     auto *b = new QPushButton(QIcon::fromTheme(icon), caption, m_panel);
     b->setObjectName(name);
@@ -68,10 +69,12 @@ void TkSetUpDialog::FormCreate()
     case kivet::CustomTagList::LoadResult::Created:
         break;
     case kivet::CustomTagList::LoadResult::CreateFailed:
-        m_dialogs.reportError("Cannot create file " + path + "\r\n" + error);
+        m_dialogs.reportError(kivet::fillIn(
+            kivet::translate("TkSetUpDialog", "Cannot create file %1\r\n%2"), {path, error}));
         break;
     case kivet::CustomTagList::LoadResult::Unreadable:
-        m_dialogs.reportError("Cannot open file " + path + "\r\n" + error);
+        m_dialogs.reportError(kivet::fillIn(
+            kivet::translate("TkSetUpDialog", "Cannot open file %1\r\n%2"), {path, error}));
         break;
     }
 }
@@ -97,6 +100,8 @@ void TkSetUpDialog::FormActivate()
     placeWidget(m_remove, layout.remove);
     placeWidget(m_save, layout.save);
     placeWidget(m_cancel, layout.cancel);
+    for (QPushButton *placed : {m_addTag, m_remove, m_save, m_cancel})
+        fitCaption(placed, font());
 
     m_editTagBox->clear();
     m_working = m_tags;
@@ -128,7 +133,8 @@ void TkSetUpDialog::kBSaveClick()
     std::string error;
     if (!m_tags.save(m_tagFile, &error)) {
         // The list stays open with the edits, so they can be saved once the file can be written.
-        m_dialogs.reportError("Cannot create file " + m_tagFile + "\r\n" + error);
+        m_dialogs.reportError(kivet::fillIn(
+            kivet::translate("TkSetUpDialog", "Cannot create file %1\r\n%2"), {m_tagFile, error}));
         return;
     }
     accept();

@@ -38,7 +38,7 @@ protected:
 private:
     void FormCreate();
     void FormActivate();
-    QPushButton *button(const char *name, const char *caption, const char *icon);
+    QPushButton *button(const char *name, const QString &caption, const char *icon);
 
     kivet::CustomTagList &m_tags;
     kivet::CustomTagList m_working;

@@ -3,6 +3,7 @@
 #include "document/core/charset.h"
 #include "document/core/single_byte.h"
 #include "document/core/unicode_case_table.h"
+#include "shared/core/translate.h"
 
 #include <algorithm>
 #include <array>
@@ -231,9 +232,9 @@ std::string fileBytes(std::string_view text, const FileFormat &format)
 std::string_view formatName(const FileFormat &format)
 {
     if (format.encoding == Encoding::Utf8)
-        return format.byteOrderMark ? "UTF-8 with BOM" : "UTF-8";
+        return format.byteOrderMark ? KIVET_TEXT("FileFormat", "UTF-8 with BOM") : "UTF-8";
     if (format.invalidUtf8)
-        return "Windows-1252 (not valid UTF-8)";
+        return KIVET_TEXT("FileFormat", "Windows-1252 (not valid UTF-8)");
     return encodingName(format.encoding);
 }
 

@@ -49,7 +49,8 @@ std::optional<Encoding> declaredEncoding(std::string_view bytes);
 std::string fileBytes(std::string_view text, const FileFormat &format);
 
 // What the status line shows: "UTF-8", "UTF-8 with BOM", the encoding's name ("ISO-8859-2")
-// and, for a file that was nearly UTF-8, "Windows-1252 (not valid UTF-8)".
+// and, for a file that was nearly UTF-8, "Windows-1252 (not valid UTF-8)"; in English,
+// translated with the context "FileFormat" where it is shown.
 std::string_view formatName(const FileFormat &format);
 
 bool isValidUtf8(std::string_view bytes);

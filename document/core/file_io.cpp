@@ -1,5 +1,7 @@
 #include "document/core/file_io.h"
 
+#include "shared/core/translate.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <climits>
@@ -8,6 +10,7 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <iterator>
 #include <new>
 #include <signal.h>
 #include <sys/stat.h>
@@ -128,9 +131,12 @@ bool writeAt(int fd, std::string_view bytes)
 bool writeInPlace(const std::string &target, const std::string &folder, std::string_view bytes,
                   std::string *error)
 {
-    auto fail = [error](int code, const std::string &more = {}) {
-        if (error)
-            *error = std::strerror(code) + more;
+    auto fail = [error](int code, const std::string &kept = {}) {
+        if (error) {
+            *error = kept.empty() ? std::string(std::strerror(code))
+                                  : fillIn(translate("FileIo", "%1; the old text is kept in %2"),
+                                           {std::strerror(code), kept});
+        }
         return false;
     };
     std::string reason;
@@ -160,12 +166,12 @@ bool writeInPlace(const std::string &target, const std::string &folder, std::str
         const bool restored = writeAt(fd, *old);
         ::close(fd);
         if (!restored)
-            return fail(code, "; the old text is kept in " + kept);
+            return fail(code, kept);
         ::unlink(kept.c_str());
         return fail(code);
     }
     if (::close(fd) != 0)
-        return fail(errno, "; the old text is kept in " + kept);
+        return fail(errno, kept);
     ::unlink(kept.c_str());
     syncFolder(folder);
     return true;
@@ -196,17 +202,18 @@ std::optional<std::string> readFileBytes(const std::string &path, std::string *e
     if (fstat(fd, &st) != 0)
         return fail(std::strerror(errno));
     if (!S_ISREG(st.st_mode))
-        return fail("It is not a regular file.");
+        return fail(translate("FileIo", "It is not a regular file."));
     const auto size = static_cast<std::uint64_t>(st.st_size);
     auto tooLarge = [&](std::uint64_t seen) {
         std::string held = describeSize(seen);
         std::string most = describeSize(limit);
         if (held == most) {
-            held = std::to_string(seen) + " bytes";
-            most = std::to_string(limit) + " bytes";
+            held = fillIn(translate("FileSize", "%1 bytes"), {std::to_string(seen)});
+            most = fillIn(translate("FileSize", "%1 bytes"), {std::to_string(limit)});
         }
-        return fail("The file holds " + held + ", more than the " + most +
-                    " that kivet can hold on this computer.");
+        return fail(fillIn(translate("FileIo", "The file holds %1, more than the %2 that kivet "
+                                               "can hold on this computer."),
+                           {held, most}));
     };
     if (size > limit)
         return tooLarge(size);
@@ -230,7 +237,7 @@ std::optional<std::string> readFileBytes(const std::string &path, std::string *e
         }
         return bytes;
     } catch (const std::bad_alloc &) {
-        return fail("There is not enough memory to read it.");
+        return fail(translate("FileIo", "There is not enough memory to read it."));
     }
 }
 
@@ -253,18 +260,22 @@ std::uint64_t largestDocumentSize()
 
 std::string describeSize(std::uint64_t bytes)
 {
-    constexpr const char *units[] = {"bytes", "KiB", "MiB", "GiB", "TiB", "PiB", "EiB"};
+    constexpr const char *multiples[] = {
+        KIVET_TEXT("FileSize", "%1 KiB"), KIVET_TEXT("FileSize", "%1 MiB"),
+        KIVET_TEXT("FileSize", "%1 GiB"), KIVET_TEXT("FileSize", "%1 TiB"),
+        KIVET_TEXT("FileSize", "%1 PiB"), KIVET_TEXT("FileSize", "%1 EiB"),
+    };
     if (bytes < 1024)
-        return std::to_string(bytes) + " bytes";
-    double value = static_cast<double>(bytes);
-    int unit = 0;
-    while (value >= 1024 && unit < 6) {
+        return fillIn(translate("FileSize", "%1 bytes"), {std::to_string(bytes)});
+    double value = static_cast<double>(bytes) / 1024;
+    std::size_t multiple = 0;
+    while (value >= 1024 && multiple + 1 < std::size(multiples)) {
         value /= 1024;
-        ++unit;
+        ++multiple;
     }
-    char text[32];
-    std::snprintf(text, sizeof text, value < 10 ? "%.1f %s" : "%.0f %s", value, units[unit]);
-    return text;
+    char number[32];
+    std::snprintf(number, sizeof number, value < 10 ? "%.1f" : "%.0f", value);
+    return fillIn(translate("FileSize", multiples[multiple]), {number});
 }
 
 bool fileExists(const std::string &path)

@@ -1,17 +1,11 @@
 #include "document/core/find_commands.h"
 
 #include "document/core/search.h"
+#include "shared/core/translate.h"
 
 namespace kivet {
 
 namespace {
-
-constexpr std::string_view kSearchDone = "Search done.";
-constexpr std::string_view kNotFoundQuote = "\"";
-constexpr std::string_view kNotFoundTail = "\" not found, no text replaced.";
-constexpr std::string_view kAllInstancesOf = "All instances of \"";
-constexpr std::string_view kReplacedWith = "\" replaced with \"";
-constexpr std::string_view kAllTail = "\".";
 
 std::string takeSearchText(SearchFields &fields, const SearchDocument &document,
                            const SearchOptions &options)
@@ -160,7 +154,7 @@ SearchOutcome findNext(const SearchDocument &document, std::string_view findText
             outcome.match = selectionOf(document, match->span);
     }
     if (!outcome.match) {
-        outcome.message = kSearchDone;
+        outcome.message = translate("FindCommands", "Search done.");
         outcome.selectionAfter =
             Selection{backwards ? characterCount(document.text, document.encoding) : 0, 0};
     }
@@ -198,7 +192,8 @@ SearchOutcome replaceOne(const SearchDocument &document, SearchFields &fields,
         }
     }
     if (!outcome.match) {
-        outcome.message.append(kNotFoundQuote).append(search).append(kNotFoundTail);
+        outcome.message = fillIn(translate("FindCommands", "\"%1\" not found, no text replaced."),
+                                 {toUtf8(search, document.encoding)});
         return outcome;
     }
     const Encoding encoding = document.encoding;
@@ -237,11 +232,10 @@ SearchOutcome replaceAll(const SearchDocument &document, SearchFields &fields,
         outcome.refused = true;
     } else if (pass.count > 0) {
         outcome.newText = std::move(pass.text);
-        outcome.message.append(kAllInstancesOf)
-            .append(fields.replaceFindText)
-            .append(kReplacedWith)
-            .append(replacement)
-            .append(kAllTail);
+        outcome.message =
+            fillIn(translate("FindCommands", "All instances of \"%1\" replaced with \"%2\"."),
+                   {toUtf8(fields.replaceFindText, document.encoding),
+                    toUtf8(replacement, document.encoding)});
         outcome.selectionAfter = Selection{};
     }
     return outcome;

@@ -47,8 +47,8 @@ struct SearchMode
 
 // Carried out in this order: `match` is selected with the focus on the text; then either
 // `replacement` takes the place of the selection or the whole text becomes `newText`;
-// `refused` asks for the beep of an edit past the length limit; `message` goes into an
-// information box; last, `selectionAfter` is set.
+// `refused` asks for the beep of an edit past the length limit; `message`, UTF-8 in the user's
+// language, goes into an information box; last, `selectionAfter` is set.
 struct SearchOutcome
 {
     std::optional<Selection> match;

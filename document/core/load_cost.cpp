@@ -3,6 +3,7 @@
 #include "document/core/charset.h"
 #include "document/core/file_io.h"
 #include "document/core/single_byte.h"
+#include "shared/core/translate.h"
 
 #include <algorithm>
 #include <charconv>
@@ -145,8 +146,9 @@ std::optional<std::string> loadRefusal(std::uint64_t cost, std::uint64_t availab
 {
     if (cost <= available)
         return std::nullopt;
-    return "Opening it would take about " + describeSize(cost) + " of memory, more than the " +
-           describeSize(available) + " that are free on this computer.";
+    return fillIn(translate("LoadCost", "Opening it would take about %1 of memory, more than the "
+                                        "%2 that are free on this computer."),
+                  {describeSize(cost), describeSize(available)});
 }
 
 std::uint64_t availableMemory()

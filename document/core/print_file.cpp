@@ -1,5 +1,7 @@
 #include "document/core/print_file.h"
 
+#include "shared/core/translate.h"
+
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -40,7 +42,8 @@ std::string whyNotWritable(const std::string &path, bool probeWrite)
         const int code = errno;
         const std::string folder = folderOf(path);
         if (::access(folder.c_str(), W_OK) != 0)
-            return "The folder " + folder + " cannot be written: " + sentence(errno);
+            return fillIn(translate("PrintFile", "The folder %1 cannot be written: %2"),
+                          {folder, sentence(errno)});
         return sentence(code);
     }
     std::string reason;

@@ -3,6 +3,7 @@
 #include "document/core/charset.h"
 #include "document/core/file_io.h"
 #include "document/core/text_rules.h"
+#include "shared/core/translate.h"
 
 namespace kivet {
 
@@ -74,7 +75,7 @@ bool addUserWord(const std::string &path, std::string_view word, std::string *er
         const std::optional<std::string> bytes = readFileBytes(path, &reason, kMaxUserWordsSize);
         if (!bytes) {
             if (error)
-                *error = "cannot be read: " + reason;
+                *error = fillIn(translate("UserDictionary", "cannot be read: %1"), {reason});
             return false;
         }
         old = *bytes;

@@ -4,6 +4,7 @@
 #include "document/core/file_io.h"
 #include "document/ui/document_window.h"
 #include "shared/core/file_names.h"
+#include "shared/core/translate.h"
 #include "shared/ui/file_names_qt.h"
 #include "shared/ui/user_dialogs.h"
 
@@ -13,10 +14,13 @@
 
 namespace {
 
-constexpr const char *kCannotRun = "Unable to run browser.\r\n"
-                                   "Be sure you have:\r\n"
-                                   "Saved the file if it is 'untitled.'\r\n"
-                                   "Selected a default browser from the File menu.";
+std::string cannotRun()
+{
+    return kivet::translate("BrowserTest", "Unable to run browser.\r\n"
+                                           "Be sure you have:\r\n"
+                                           "Saved the file if it is 'untitled.'\r\n"
+                                           "Selected a default browser from the File menu.");
+}
 
 } // namespace
 
@@ -33,13 +37,13 @@ void BrowserTest::Test1Click()
     // missing or older than the text. A failed write has reported itself already.
     const bool saved = m_window->save();
     if (m_window->DocFileName() == TkEdit::kUntitled) {
-        m_window->dialogs().inform(kCannotRun);
+        m_window->dialogs().inform(cannotRun());
         return;
     }
     if (!saved)
         return;
     if (!startBrowser(m_window->DocFileName()))
-        m_window->dialogs().inform(kCannotRun);
+        m_window->dialogs().inform(cannotRun());
 }
 
 bool BrowserTest::startBrowser(const std::string &page) const

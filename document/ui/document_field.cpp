@@ -2,30 +2,36 @@
 
 #include "document/ui/document_window.h"
 #include "document/ui/editor.h"
+#include "shared/core/translate.h"
+
+#include <QCoreApplication>
 
 const DocumentField::Kind DocumentField::kEncoding = {
-    "kEncodingStatus", "Encoding", "",
+    "kEncodingStatus", KIVET_TEXT("DocumentField", "Encoding"), "",
     [](TkEdit &document, DocumentField &field) {
         return connect(&document, &TkEdit::fileFormatChanged, &field, &DocumentField::refresh);
     },
     [](const TkEdit &document) -> std::optional<QString> {
-        const std::string_view name = kivet::formatName(document.fileFormat());
-        return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+        const std::string name(kivet::formatName(document.fileFormat()));
+        return QCoreApplication::translate("FileFormat", name.c_str());
     }};
 
 const DocumentField::Kind DocumentField::kLineBreak = {
-    "kLineBreakStatus", "Line break", "Options > Line breaks converts them",
+    "kLineBreakStatus", KIVET_TEXT("DocumentField", "Line break"),
+    KIVET_TEXT("DocumentField", "Options > Line breaks converts them"),
     [](TkEdit &document, DocumentField &field) {
         return connect(&document, &TkEdit::fileFormatChanged, &field, &DocumentField::refresh);
     },
     [](const TkEdit &document) -> std::optional<QString> {
-        const std::string_view name =
-            kivet::lineBreakName(document.lineBreak(), document.hasMixedLineBreaks());
+        if (document.hasMixedLineBreaks())
+            return DocumentField::tr("mixed");
+        const std::string_view name = kivet::lineBreakName(document.lineBreak(), false);
         return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
     }};
 
 const DocumentField::Kind DocumentField::kWrapNote = {
-    "kWrapStatus", "Word wrap", "Options > Word wrap wraps the lines",
+    "kWrapStatus", KIVET_TEXT("DocumentField", "Word wrap"),
+    KIVET_TEXT("DocumentField", "Options > Word wrap wraps the lines"),
     [](TkEdit &document, DocumentField &field) {
         return connect(&document, &TkEdit::wrapChanged, &field, &DocumentField::refresh);
     },
@@ -34,28 +40,30 @@ const DocumentField::Kind DocumentField::kWrapNote = {
         case TkEdit::Wrap::Wrapped:
             return std::nullopt;
         case TkEdit::Wrap::UnwrappedLargePage:
-            return "Not wrapped: large page";
+            return DocumentField::tr("Not wrapped: large page");
         case TkEdit::Wrap::UnwrappedByChoice:
             break;
         }
-        return "Not wrapped";
+        return DocumentField::tr("Not wrapped");
     }};
 
 const DocumentField::Kind DocumentField::kCaret = {
-    "kCaretPosition", "Caret position", "",
+    "kCaretPosition", KIVET_TEXT("DocumentField", "Caret position"), "",
     [](TkEdit &document, DocumentField &field) {
         return connect(document.editor(), &KEditor::selectionChanged, &field,
                        &DocumentField::refresh);
     },
     [](const TkEdit &document) -> std::optional<QString> {
         const KEditor *editor = document.editor();
-        return QString("Ln %1, Col %2").arg(editor->caretLine()).arg(editor->caretColumn());
+        return DocumentField::tr("Ln %1, Col %2")
+            .arg(editor->caretLine())
+            .arg(editor->caretColumn());
     }};
 
 DocumentField::DocumentField(const Kind &kind, QWidget *parent) : QLabel(parent), m_kind(kind)
 {
     setObjectName(kind.objectName);
-    setToolTip(kind.toolTip);
+    setToolTip(tr(kind.toolTip));
     refresh();
 }
 
@@ -75,7 +83,8 @@ void DocumentField::refresh()
     setText(text.value_or(QString()));
     setVisible(text.has_value());
     // The value is what matters; the label says which one it is.
-    setAccessibleName(text ? QString(m_kind.label) + ": " + *text : QString(m_kind.label));
+    const QString label = tr(m_kind.label);
+    setAccessibleName(text ? tr("%1: %2").arg(label, *text) : label);
 }
 
 void DocumentField::mouseDoubleClickEvent(QMouseEvent *event)

@@ -9,8 +9,12 @@
 #include "shared/core/translate.h"
 #include "shared/ui/user_dialogs.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <new>
+
+using kivet::fillIn;
+using kivet::translate;
 
 bool TkEdit::LoadDocument(const std::string &path, ImportMode mode,
                           std::optional<kivet::Encoding> as)
@@ -47,20 +51,21 @@ bool TkEdit::LoadDocument(const std::string &path, ImportMode mode,
                 available);
             loaded = !refusal && loadText(file.text, format.encoding, mode != ImportMode::None);
             if (!refusal && !loaded)
-                reason = "The editor cannot hold its text.";
+                reason = translate("DocumentFile", "The editor cannot hold its text.");
         }
         if (refusal)
             reason = *refusal;
         if (loaded && mode == ImportMode::None)
             m_disk.holds(stamp, *bytes);
     } catch (const std::bad_alloc &) {
-        reason = "There is not enough memory to open it.";
+        reason = translate("DocumentFile", "There is not enough memory to open it.");
     }
     if (!loaded) {
         startNewPage();
-        dialogs().reportError(mode == ImportMode::RichText
-                                  ? "Failed to Load Stream"
-                                  : "Cannot open file " + path + "\r\n" + reason);
+        dialogs().reportError(
+            mode == ImportMode::RichText
+                ? translate("DocumentFile", "Failed to Load Stream")
+                : fillIn(translate("DocumentFile", "Cannot open file %1\r\n%2"), {path, reason}));
         return false;
     }
     if (mode != ImportMode::None)
@@ -142,17 +147,22 @@ bool TkEdit::save()
         return !isModified() && m_docFileName != kUntitled;
     }
     if (m_disk.overwritesOther(kivet::fileStamp(m_docFileName), fileReader()) &&
-        dialogs().confirm("The file " + m_docFileName +
-                              " was changed by another program since it was opened or saved "
-                              "here.\r\nSave over it and lose that program's changes?",
-                          false) != Answer::Yes) {
+        dialogs().confirm(
+            fillIn(translate("DocumentFile", "The file %1 was changed by another program since it "
+                                             "was opened or saved here.\r\nSave over it and lose "
+                                             "that program's changes?"),
+                   {m_docFileName}),
+            false) != Answer::Yes) {
         return false;
     }
     const std::string bytes = kivet::fileBytes(text(), fileFormat());
     std::string reason;
     if (!kivet::writeFileAtomically(m_docFileName, bytes, &reason)) {
-        dialogs().reportError("Cannot create file " + m_docFileName +
-                              (reason.empty() ? "" : "\r\n" + reason));
+        dialogs().reportError(
+            reason.empty()
+                ? fillIn(translate("DocumentFile", "Cannot create file %1"), {m_docFileName})
+                : fillIn(translate("DocumentFile", "Cannot create file %1\r\n%2"),
+                         {m_docFileName, reason}));
         return false;
     }
     m_disk.holds(kivet::fileStamp(m_docFileName), bytes);
@@ -171,7 +181,7 @@ void TkEdit::Saveas1Click()
 {
     const bool htm = m_host.runSettings().DocExtension;
     FileRequest request;
-    request.title = "Save as";
+    request.title = QCoreApplication::translate("DocumentFile", "Save as");
     request.filters = std::string(kivet::documentFilters(htm));
     request.defaultExtension = QString::fromUtf8(kivet::documentExtension(htm).data());
     request.fileName = m_docFileName;
@@ -197,17 +207,23 @@ void TkEdit::checkDiskCopy()
     case kivet::DiskCopy::Change::None:
         return;
     case kivet::DiskCopy::Change::Deleted:
-        dialogs().inform("The file " + path +
-                         " was deleted or moved by another program.\r\nSave writes it again.");
+        dialogs().inform(
+            fillIn(translate("DocumentFile", "The file %1 was deleted or moved by "
+                                             "another program.\r\nSave writes it again."),
+                   {path}));
         return;
     case kivet::DiskCopy::Change::Changed:
         if (isModified()) {
-            dialogs().inform("The file " + path +
-                             " was changed by another program.\r\nYour changes here are kept; "
-                             "Save asks before it writes over that program's version.");
+            dialogs().inform(fillIn(translate("DocumentFile",
+                                              "The file %1 was changed by another program.\r\nYour "
+                                              "changes here are kept; Save asks before it writes "
+                                              "over that program's version."),
+                                    {path}));
         } else if (dialogs().confirm(
-                       "The file " + path + " was changed by another program. Reload it?", false) ==
-                   Answer::Yes) {
+                       fillIn(translate("DocumentFile", "The file %1 was changed by another "
+                                                        "program. Reload it?"),
+                              {path}),
+                       false) == Answer::Yes) {
             reload();
         }
         return;
@@ -223,21 +239,23 @@ void TkEdit::reloadAs(kivet::Encoding encoding)
     std::string reason;
     const auto bytes = kivet::readFileBytes(m_docFileName, &reason, kivet::largestDocumentSize());
     if (!bytes) {
-        dialogs().reportError("Cannot open file " + m_docFileName +
-                              (reason.empty() ? "" : "\r\n" + reason));
+        dialogs().reportError(
+            reason.empty()
+                ? fillIn(translate("DocumentFile", "Cannot open file %1"), {m_docFileName})
+                : fillIn(translate("DocumentFile", "Cannot open file %1\r\n%2"),
+                         {m_docFileName, reason}));
         return;
     }
     if (!kivet::readFileAs(*bytes, encoding)) {
-        dialogs().inform(kivet::fillIn(
-            kivet::translate("TkEdit", "The file %1 is not valid %2; the document stays as it is."),
-            {m_docFileName, name}));
+        dialogs().inform(
+            fillIn(translate("TkEdit", "The file %1 is not valid %2; the document stays as it is."),
+                   {m_docFileName, name}));
         return;
     }
-    if (isModified() &&
-        dialogs().confirm(kivet::fillIn(kivet::translate("TkEdit", "Reload %1 as %2 and lose the "
-                                                                   "changes made here?"),
-                                        {m_docFileName, name}),
-                          false) != Answer::Yes)
+    if (isModified() && dialogs().confirm(fillIn(translate("TkEdit", "Reload %1 as %2 and lose the "
+                                                                     "changes made here?"),
+                                                 {m_docFileName, name}),
+                                          false) != Answer::Yes)
         return;
     reload(encoding);
 }

@@ -4,6 +4,7 @@
 
 #include "document/core/encoding_table.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <array>
 #include <utility>
@@ -15,6 +16,9 @@ class QWidget;
 
 struct DocumentMenus
 {
+    Q_DECLARE_TR_FUNCTIONS(DocumentMenus)
+
+public:
     QMenu *file = nullptr;
     QAction *New1 = nullptr;
     QAction *Open1 = nullptr;

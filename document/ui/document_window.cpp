@@ -26,7 +26,9 @@
 #include <QVBoxLayout>
 #include <array>
 
+using kivet::fillIn;
 using kivet::TextRange;
+using kivet::translate;
 
 namespace {
 
@@ -46,15 +48,15 @@ std::string referencesMessage(std::size_t count, kivet::Encoding encoding)
 {
     const std::string name(kivet::encodingName(encoding));
     if (count == 0)
-        return kivet::fillIn(
-            kivet::translate("TkEdit", "Every character of the document is kept in %1."), {name});
+        return fillIn(translate("TkEdit", "Every character of the document is kept in %1."),
+                      {name});
     if (count == 1)
-        return kivet::fillIn(kivet::translate("TkEdit", "1 character that %1 cannot hold was "
-                                                        "written as a character reference (&#N;)."),
-                             {name});
-    return kivet::fillIn(kivet::translate("TkEdit", "%1 characters that %2 cannot hold were "
-                                                    "written as character references (&#N;)."),
-                         {std::to_string(count), name});
+        return fillIn(translate("TkEdit", "1 character that %1 cannot hold was "
+                                          "written as a character reference (&#N;)."),
+                      {name});
+    return fillIn(translate("TkEdit", "%1 characters that %2 cannot hold were "
+                                      "written as character references (&#N;)."),
+                  {std::to_string(count), name});
 }
 
 // The Options items that switch the editor's options, with the option each one keeps.
@@ -332,8 +334,9 @@ void TkEdit::closeEvent(QCloseEvent *event)
 bool TkEdit::FormCloseQuery()
 {
     if (isModified()) {
-        const Answer answer =
-            dialogs().confirm("Save changes to \"" + m_docFileName + "\" before closing?", true);
+        const Answer answer = dialogs().confirm(
+            fillIn(translate("TkEdit", "Save changes to \"%1\" before closing?"), {shownName()}),
+            true);
         if (answer == Answer::Cancel)
             return false;
         // A save that failed keeps the window, so the edits are not lost.
@@ -342,9 +345,10 @@ bool TkEdit::FormCloseQuery()
     }
     bool closes = true;
     if (m_docFileName == kUntitled && isModified()) {
-        closes = dialogs().confirm("\"Untitled\" file has not been saved.\r\n"
-                                   "Do you want to close it without saving it?",
-                                   false) == Answer::Yes;
+        closes =
+            dialogs().confirm(translate("TkEdit", "\"Untitled\" file has not been saved.\r\n"
+                                                  "Do you want to close it without saving it?"),
+                              false) == Answer::Yes;
     }
     m_host.rebuildHistory(m_docFileName);
     return closes;
@@ -507,11 +511,11 @@ void TkEdit::convertTo(kivet::Encoding target)
             m_editor->setEncoding(from.encoding);
             m_editor->endStep();
             updateEncodingItems();
-            dialogs().inform(kivet::fillIn(
-                kivet::translate("TkEdit", "As %1 the document would be longer than %2 "
+            dialogs().inform(
+                fillIn(translate("TkEdit", "As %1 the document would be longer than %2 "
                                            "characters; it stays %3."),
-                {kivet::encodingName(target), std::to_string(kivet::kMaxDocumentLength),
-                 kivet::encodingName(from.encoding)}));
+                       {kivet::encodingName(target), std::to_string(kivet::kMaxDocumentLength),
+                        kivet::encodingName(from.encoding)}));
             return;
         }
         setSelStart(static_cast<int>(caret));
@@ -565,10 +569,11 @@ void TkEdit::convertLineBreaks(kivet::LineBreak target)
             kivet::characterCount(kivet::convertLineBreaks(before, target), encoding());
         if (!replaceWholeText(converted, static_cast<int>(caret))) {
             updateLineBreakItems();
-            dialogs().inform("With " + std::string(kivet::lineBreakName(target, false)) +
-                             " line breaks the document would be longer than " +
-                             std::to_string(kivet::kMaxDocumentLength) +
-                             " characters; its line breaks stay as they are.");
+            dialogs().inform(fillIn(
+                translate("TkEdit", "With %1 line breaks the document would be longer "
+                                    "than %2 characters; its line breaks stay as they "
+                                    "are."),
+                {kivet::lineBreakName(target, false), std::to_string(kivet::kMaxDocumentLength)}));
             return;
         }
     }
@@ -599,8 +604,15 @@ void TkEdit::showPopup(const QPoint &globalPos)
     m_menus.PopupMenu1->popup(globalPos - QPoint(size.width() / 2, 0));
 }
 
+std::string TkEdit::shownName() const
+{
+    return m_docFileName == kUntitled ? tr("Untitled").toStdString() : m_docFileName;
+}
+
 QString TkEdit::caption() const
 {
+    if (m_docFileName == kUntitled)
+        return tr("Untitled");
     return QString::fromStdString(m_docFileName);
 }
 
@@ -616,5 +628,5 @@ void TkEdit::showModified(bool modified)
 {
     setWindowModified(modified);
     if (auto *frame = qobject_cast<QMdiSubWindow *>(parentWidget()))
-        frame->setAccessibleDescription(modified ? "Modified" : "");
+        frame->setAccessibleDescription(modified ? tr("Modified") : QString());
 }

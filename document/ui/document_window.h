@@ -89,6 +89,8 @@ public:
     const std::string &OpenedPath() const { return m_openedPath; }
     // The window's caption as the user reads it, without the modified mark.
     QString caption() const;
+    // The document as a message names it: its file, or "Untitled" in the user's language.
+    std::string shownName() const;
     bool isModified() const;
 
     // Loads path into the window. An import keeps the window "Untitled"; a failed load

@@ -12,10 +12,12 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QPaintEvent>
 #include <QWheelEvent>
 #include <Qsci/qsciprinter.h>
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -31,7 +33,7 @@ KEditor::KEditor(QWidget *parent) : QsciScintillaBase(parent)
 {
     setObjectName("Editor");
     kivet::makeAccessible(*this);
-    setAccessibleName("Document text");
+    setAccessibleName(tr("Document text"));
     SendScintilla(SCI_SETCODEPAGE, SC_CP_UTF8);
     SendScintilla(SCI_SETLEXER, SCLEX_NULL);
     SendScintilla(SCI_SETWRAPMODE, SC_WRAP_WORD);
@@ -532,10 +534,48 @@ void KEditor::onUpdateUi(int updated)
 {
     if (updated & SC_UPDATE_SELECTION)
         reportSelectionIfChanged();
+    if (!(updated & (SC_UPDATE_SELECTION | SC_UPDATE_CONTENT | SC_UPDATE_V_SCROLL)))
+        return;
+    if (m_marksDue == 0)
+        QMetaObject::invokeMethod(this, &KEditor::updateMarks, Qt::QueuedConnection);
+    m_marksDue |= updated;
+}
+
+void KEditor::updateMarks()
+{
+    const int updated = std::exchange(m_marksDue, 0);
     if (updated & (SC_UPDATE_SELECTION | SC_UPDATE_CONTENT))
         markMatchingTag();
     if (updated & (SC_UPDATE_CONTENT | SC_UPDATE_V_SCROLL))
         colourStyleSheets();
+}
+
+void KEditor::paintEvent(QPaintEvent *event)
+{
+    styleLinesPainted(event->rect());
+    QsciScintillaBase::paintEvent(event);
+}
+
+void KEditor::styleLinesPainted(const QRect &area)
+{
+    const long top = SendScintilla(SCI_GETFIRSTVISIBLELINE);
+    const long lineHeight = std::max(1L, SendScintilla(SCI_TEXTHEIGHT, 0UL));
+    // The control has no message that only colours up to a place; asking for the end of a fold
+    // below a level no line reaches colours the line after the one asked for and looks no
+    // further. Returns the first byte left uncoloured.
+    const auto styleThrough = [this](long shownLine) {
+        const auto line = static_cast<unsigned long>(
+            SendScintilla(SCI_DOCLINEFROMVISIBLE, static_cast<unsigned long>(shownLine)));
+        const BytePosition end = SendScintilla(SCI_POSITIONFROMLINE, line + 2);
+        const BytePosition last = (end < 0 ? SendScintilla(SCI_GETLENGTH) : end) - 1;
+        const long styleBefore = SendScintilla(SCI_GETSTYLEAT, static_cast<unsigned long>(last));
+        SendScintilla(SCI_GETLASTCHILD, line, static_cast<long>(SC_FOLDLEVELNUMBERMASK));
+        return styleBefore != SendScintilla(SCI_GETSTYLEAT, static_cast<unsigned long>(last));
+    };
+    // A colour that runs on past the lines painted, a comment begun, colours the rest of the
+    // view; those lines are painted next.
+    if (styleThrough(top + area.bottom() / lineHeight))
+        styleThrough(top + SendScintilla(SCI_LINESONSCREEN) + 1);
 }
 
 void KEditor::reportSelectionIfChanged()
@@ -589,7 +629,7 @@ void KEditor::keyPressEvent(QKeyEvent *event)
         command();
     else
         changeSelectionQuietly(command);
-    restorePendingSelection();
+    restoreUndoneState();
 }
 
 // Text being composed is the control's until it is committed; the committed text goes in as

@@ -160,6 +160,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     // Ctrl+wheel zooms a step per notch of the wheel.
     void wheelEvent(QWheelEvent *event) override;
+    // The lines shown are coloured before the control paints them (see styleShownLines).
+    void paintEvent(QPaintEvent *event) override;
     // Files dragged from a file manager are left to the main window, which opens them.
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dragMoveEvent(QDragMoveEvent *event) override;
@@ -170,6 +172,11 @@ protected:
 
 private:
     void choosePrintColours(const QPrinter &printer);
+    // Colours the lines on screen and the two after them, as the control's paint would. Done
+    // there, a colour that runs on past a line's end makes the control lay out every line from
+    // the top of the view to the end of the text again, in case the new colours are wider; ours
+    // all share one font, so nothing moves.
+    void styleLinesPainted(const QRect &area);
     // Only the editor speaks to the control itself.
     using QsciScintillaBase::SendScintilla;
     using QsciScintillaBase::SendScintillaPtrResult;
@@ -203,6 +210,16 @@ private:
     void colourStyleSheets();
     // Marks the tag name at the caret and its partner's, as matching braces are marked.
     void markMatchingTag();
+    struct IndicatorRun
+    {
+        BytePosition start;
+        BytePosition length;
+        bool operator==(const IndicatorRun &) const = default;
+    };
+    // Puts indicator on exactly runs within [from, to), changing the control only where its
+    // marks differ: every change there is painted again and reported as new content.
+    void markRuns(int indicator, BytePosition from, BytePosition to,
+                  std::vector<IndicatorRun> runs);
 
     // One piece of an edit: characters [start, start + length) become utf8, a text as the
     // control holds it, of that many characters.
@@ -236,7 +253,11 @@ private:
     bool failLoad();
     void onModified(int position, int type, const char *text, BytePosition length);
     void onUndoMark(int token, int type);
+    // The control reports in the middle of its paint; a mark changed there outside the lines
+    // being painted makes it lay out every line from the top of the view on again, so the marks
+    // are made just after the paint.
     void onUpdateUi(int updated);
+    void updateMarks();
     // Scintilla reports selection changes late, at the next paint; commands and the remembered
     // selection need them at once.
     void reportSelectionIfChanged();
@@ -254,8 +275,7 @@ private:
     void openStepOnFirstChange();
     void addSelectionMark(BytePosition anchor, BytePosition caret, bool restoredByUndo);
     void clearHistory();
-    void restorePendingSelection();
-    void restorePendingFormat();
+    void restoreUndoneState();
     // The next typed edit starts a step of its own in the control's history.
     void endTypingRun();
     void cutUndoHistory();
@@ -305,7 +325,7 @@ private:
     int m_unannouncedDeletion = 0;
     bool m_strikeOut = false;
     bool m_closeStartTags = false; // the ">" of a start tag brings its end tag
-    bool m_tagMarked = false;
+    int m_marksDue = 0; // what the control reported changed since the marks were last made
     bool m_folding = false;
     BytePosition m_reportedStart = -1;
     BytePosition m_reportedEnd = -1;

@@ -249,16 +249,14 @@ void KEditor::undo()
 {
     endTypingRun();
     asControlCommand([this] { SendScintilla(SCI_UNDO); });
-    restorePendingFormat();
-    restorePendingSelection();
+    restoreUndoneState();
 }
 
 void KEditor::redo()
 {
     endTypingRun();
     asControlCommand([this] { SendScintilla(SCI_REDO); });
-    restorePendingFormat();
-    restorePendingSelection();
+    restoreUndoneState();
 }
 
 void KEditor::changeFormatInStep(const kivet::FileFormat &before, const kivet::FileFormat &after)
@@ -271,18 +269,15 @@ void KEditor::changeFormatInStep(const kivet::FileFormat &before, const kivet::F
     setModified(true);
 }
 
-void KEditor::restorePendingFormat()
+// The control puts the caret at the last position it touched; a program step's own selection
+// replaces it once the step is taken back or done again, and the encoding the step left the text
+// in comes back with it.
+void KEditor::restoreUndoneState()
 {
     if (const auto format = m_formats.takePending()) {
         m_encoding = format->encoding;
         emit formatRestored(*format);
     }
-}
-
-// The control puts the caret at the last position it touched; a program step's own selection
-// replaces it once the step is taken back or done again.
-void KEditor::restorePendingSelection()
-{
     if (const auto mark = m_marks.takePending()) {
         changeSelectionQuietly([&] {
             SendScintilla(SCI_SETSEL, static_cast<unsigned long>(mark->anchor), mark->caret);

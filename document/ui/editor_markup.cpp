@@ -10,8 +10,10 @@
 
 #include <QByteArray>
 #include <algorithm>
+#include <array>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -100,18 +102,13 @@ std::optional<KEditor::TagAtCaret> KEditor::tagAtCaret() const
 void KEditor::markMatchingTag()
 {
     const auto tag = tagAtCaret();
-    if (!m_tagMarked && (!tag || !tag->partners.partner))
-        return;
-    SendScintilla(SCI_SETINDICATORCURRENT, kMatchIndicator);
-    SendScintilla(SCI_INDICATORCLEARRANGE, 0UL, SendScintilla(SCI_GETLENGTH));
-    m_tagMarked = tag && tag->partners.partner;
-    if (!m_tagMarked)
-        return;
-    for (const kivet::NameRange &name : {tag->partners.name, *tag->partners.partner}) {
-        SendScintilla(SCI_INDICATORFILLRANGE,
-                      static_cast<unsigned long>(tag->from + static_cast<BytePosition>(name.start)),
-                      static_cast<long>(name.length));
+    std::vector<IndicatorRun> names;
+    if (tag && tag->partners.partner) {
+        for (const kivet::NameRange &name : {tag->partners.name, *tag->partners.partner})
+            names.push_back({tag->from + static_cast<BytePosition>(name.start),
+                             static_cast<BytePosition>(name.length)});
     }
+    markRuns(kMatchIndicator, 0, SendScintilla(SCI_GETLENGTH), std::move(names));
 }
 
 bool KEditor::goToMatchingTag()
@@ -180,23 +177,54 @@ void KEditor::colourStyleSheets()
     const BytePosition to = std::min<BytePosition>(
         SendScintilla(SCI_GETLINEENDPOSITION, static_cast<unsigned long>(bottom)),
         from + kTagReach);
-    for (int part = 0; part < kStyleSheetIndicators; ++part) {
-        SendScintilla(SCI_SETINDICATORCURRENT, kStyleSheetIndicator + part);
-        SendScintilla(SCI_INDICATORCLEARRANGE, static_cast<unsigned long>(from), to - from);
-    }
-    if (!m_look || !m_look->options.syntaxColors || to <= from)
-        return;
+    std::array<std::vector<IndicatorRun>, kStyleSheetIndicators> runs;
     const BytePosition start = std::max<BytePosition>(0, from - kTagReach);
-    if (!mayHoldStyleSheet(start, to))
-        return;
-    const char *text = rangePointer(start, to);
-    const auto parts =
-        kivet::styleSheetParts(std::string_view(text, static_cast<size_t>(to - start)),
-                               static_cast<size_t>(from - start), static_cast<size_t>(to - start));
-    for (const kivet::StyleSheetPart &part : parts) {
-        SendScintilla(SCI_SETINDICATORCURRENT, kStyleSheetIndicator + static_cast<int>(part.role));
-        SendScintilla(SCI_INDICATORFILLRANGE,
-                      static_cast<unsigned long>(start + static_cast<BytePosition>(part.start)),
-                      static_cast<long>(part.length));
+    if (m_look && m_look->options.syntaxColors && to > from && mayHoldStyleSheet(start, to)) {
+        const char *text = rangePointer(start, to);
+        const auto parts = kivet::styleSheetParts(
+            std::string_view(text, static_cast<size_t>(to - start)),
+            static_cast<size_t>(from - start), static_cast<size_t>(to - start));
+        for (const kivet::StyleSheetPart &part : parts) {
+            runs[static_cast<size_t>(part.role)].push_back(
+                {start + static_cast<BytePosition>(part.start),
+                 static_cast<BytePosition>(part.length)});
+        }
     }
+    for (int part = 0; part < kStyleSheetIndicators; ++part)
+        markRuns(kStyleSheetIndicator + part, from, to, std::move(runs[static_cast<size_t>(part)]));
+}
+
+void KEditor::markRuns(int indicator, BytePosition from, BytePosition to,
+                       std::vector<IndicatorRun> runs)
+{
+    // As the control holds them: within the range, sorted, touching runs joined.
+    std::vector<IndicatorRun> wanted;
+    std::sort(runs.begin(), runs.end(),
+              [](const IndicatorRun &a, const IndicatorRun &b) { return a.start < b.start; });
+    for (const IndicatorRun &run : runs) {
+        const BytePosition begin = std::max(run.start, from);
+        const BytePosition end = std::min(run.start + run.length, to);
+        if (end <= begin)
+            continue;
+        if (!wanted.empty() && begin <= wanted.back().start + wanted.back().length)
+            wanted.back().length = std::max(wanted.back().length, end - wanted.back().start);
+        else
+            wanted.push_back({begin, end - begin});
+    }
+    std::vector<IndicatorRun> shown;
+    for (BytePosition at = from; at < to;) {
+        const BytePosition end = std::min<BytePosition>(
+            to, SendScintilla(SCI_INDICATOREND, static_cast<unsigned long>(indicator), at));
+        if (end <= at)
+            break;
+        if (SendScintilla(SCI_INDICATORVALUEAT, static_cast<unsigned long>(indicator), at) != 0)
+            shown.push_back({at, end - at});
+        at = end;
+    }
+    if (shown == wanted)
+        return;
+    SendScintilla(SCI_SETINDICATORCURRENT, indicator);
+    SendScintilla(SCI_INDICATORCLEARRANGE, static_cast<unsigned long>(from), to - from);
+    for (const IndicatorRun &run : wanted)
+        SendScintilla(SCI_INDICATORFILLRANGE, static_cast<unsigned long>(run.start), run.length);
 }

@@ -1,5 +1,7 @@
 #include "document/ui/find_dialogs.h"
 
+#include "shared/core/translate.h"
+
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -11,15 +13,6 @@
 namespace {
 
 constexpr int kMaxFieldLength = 255;
-
-constexpr const char *kFindCaption = "Find";
-constexpr const char *kReplaceCaption = "Replace";
-constexpr const char *kFindLabel = "Fi&nd what:";
-constexpr const char *kReplaceLabel = "Re&place with:";
-constexpr const char *kFindNextCaption = "&Find Next";
-constexpr const char *kReplaceButtonCaption = "&Replace";
-constexpr const char *kReplaceAllCaption = "Replace &All";
-constexpr const char *kCancelCaption = "Cancel";
 
 struct OptionBox
 {
@@ -42,8 +35,8 @@ SearchDialog::SearchDialog(const QString &objectName, const QString &caption, QW
     columns->addLayout(m_left, 1);
     columns->addLayout(m_buttons);
 
-    m_find = addField("findEdit", kFindLabel);
-    QPushButton *next = addButton("findNextButton", kFindNextCaption);
+    m_find = addField("findEdit", tr("Fi&nd what:"));
+    QPushButton *next = addButton("findNextButton", tr("&Find Next"));
     next->setDefault(true);
     connect(next, &QPushButton::clicked, this, &SearchDialog::findNext);
 }
@@ -75,14 +68,16 @@ QPushButton *SearchDialog::addButton(const QString &objectName, const QString &c
 void SearchDialog::finishLayout()
 {
     static const OptionBox kOptions[] = {
-        {"matchCaseBox", "Match &case", &SearchDialog::m_matchCase},
-        {"wholeWordsBox", "&Whole words", &SearchDialog::m_wholeWords},
-        {"regularExpressionBox", "Regular e&xpression", &SearchDialog::m_regularExpression},
-        {"backwardsBox", "Search &backwards", &SearchDialog::m_backwards},
+        {"matchCaseBox", KIVET_TEXT("SearchDialog", "Match &case"), &SearchDialog::m_matchCase},
+        {"wholeWordsBox", KIVET_TEXT("SearchDialog", "&Whole words"), &SearchDialog::m_wholeWords},
+        {"regularExpressionBox", KIVET_TEXT("SearchDialog", "Regular e&xpression"),
+         &SearchDialog::m_regularExpression},
+        {"backwardsBox", KIVET_TEXT("SearchDialog", "Search &backwards"),
+         &SearchDialog::m_backwards},
     };
     QList<QWidget *> order = m_fieldOrder;
     for (const OptionBox &option : kOptions) {
-        auto *box = new QCheckBox(option.caption, this);
+        auto *box = new QCheckBox(tr(option.caption), this);
         box->setObjectName(option.objectName);
         m_left->addWidget(box);
         this->*(option.box) = box;
@@ -138,23 +133,21 @@ void SearchDialog::present()
     m_find->selectAll();
 }
 
-FindDialog::FindDialog(QWidget *parent) : SearchDialog("FindDialog1", kFindCaption, parent)
+FindDialog::FindDialog(QWidget *parent) : SearchDialog("FindDialog1", tr("Find"), parent)
 {
-    connect(addButton("cancelButton", kCancelCaption), &QPushButton::clicked, this,
-            &QDialog::reject);
+    connect(addButton("cancelButton", tr("Cancel")), &QPushButton::clicked, this, &QDialog::reject);
     finishLayout();
 }
 
 ReplaceDialog::ReplaceDialog(QWidget *parent)
-    : SearchDialog("ReplaceDialog1", kReplaceCaption, parent),
-      m_replace(addField("replaceEdit", kReplaceLabel))
+    : SearchDialog("ReplaceDialog1", tr("Replace"), parent),
+      m_replace(addField("replaceEdit", tr("Re&place with:")))
 {
-    connect(addButton("replaceButton", kReplaceButtonCaption), &QPushButton::clicked, this,
+    connect(addButton("replaceButton", tr("&Replace")), &QPushButton::clicked, this,
             [this] { emit replace(false); });
-    connect(addButton("replaceAllButton", kReplaceAllCaption), &QPushButton::clicked, this,
+    connect(addButton("replaceAllButton", tr("Replace &All")), &QPushButton::clicked, this,
             [this] { emit replace(true); });
-    connect(addButton("cancelButton", kCancelCaption), &QPushButton::clicked, this,
-            &QDialog::reject);
+    connect(addButton("cancelButton", tr("Cancel")), &QPushButton::clicked, this, &QDialog::reject);
     finishLayout();
 }
 

@@ -4,6 +4,7 @@
 #include "document/ui/document_window.h"
 #include "document/ui/editor.h"
 #include "document/ui/find_dialogs.h"
+#include "shared/core/translate.h"
 #include "shared/ui/busy_cursor.h"
 #include "shared/ui/user_dialogs.h"
 
@@ -14,8 +15,11 @@ namespace {
 std::string replacedNote(std::size_t count)
 {
     if (count == 0)
-        return "No match replaced.";
-    return std::to_string(count) + (count == 1 ? " match replaced." : " matches replaced.");
+        return kivet::translate("FindReplace", "No match replaced.");
+    if (count == 1)
+        return kivet::translate("FindReplace", "1 match replaced.");
+    return kivet::fillIn(kivet::translate("FindReplace", "%1 matches replaced."),
+                         {std::to_string(count)});
 }
 
 } // namespace
@@ -196,7 +200,7 @@ void FindReplace::carryOut(const kivet::SearchOutcome &outcome, SearchDialog *di
     if (outcome.refused)
         KEditor::refuseEdit();
     if (!outcome.message.empty())
-        m_window->dialogs().inform(kivet::toUtf8(outcome.message, m_window->encoding()));
+        m_window->dialogs().inform(outcome.message);
     if (outcome.selectionAfter)
         m_window->editor()->select(static_cast<int>(outcome.selectionAfter->start),
                                    static_cast<int>(outcome.selectionAfter->length));

@@ -13,9 +13,6 @@
 
 namespace {
 
-constexpr const char *kCaption = "Go to line";
-constexpr const char *kLabel = "&Line or line:column:";
-
 std::optional<kivet::LineTarget> targetOf(const QLineEdit *field)
 {
     return kivet::parseLineTarget(field->text().toStdString());
@@ -33,13 +30,13 @@ void GoToLine::kGoToLineClick()
     KEditor *editor = m_window->editor();
     QDialog dialog(m_window);
     dialog.setObjectName("GoToLineDialog");
-    dialog.setWindowTitle(kCaption);
+    dialog.setWindowTitle(tr("Go to line"));
     auto *field = new QLineEdit(QString::number(editor->caretLine()), &dialog);
     field->setObjectName("lineEdit");
     field->selectAll();
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
     auto *form = new QFormLayout(&dialog);
-    form->addRow(kLabel, field);
+    form->addRow(tr("&Line or line:column:"), field);
     form->addRow(buttons);
     QPushButton *ok = buttons->button(QDialogButtonBox::Ok);
     connect(field, &QLineEdit::textChanged, ok,

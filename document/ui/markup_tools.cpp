@@ -25,7 +25,7 @@ MarkupTools::MarkupTools(TkEdit &document, QVBoxLayout &layout)
     : QObject(&document), m_document(document), m_checkList(new QListWidget(&document))
 {
     m_checkList->setObjectName("kCheckList");
-    m_checkList->setAccessibleName("Page check");
+    m_checkList->setAccessibleName(tr("Page check"));
     m_checkList->setMaximumHeight(m_checkList->fontMetrics().height() * 8);
     m_checkList->hide();
     layout.addWidget(m_checkList);
@@ -39,11 +39,11 @@ void MarkupTools::showHeadings()
     const kivet::Encoding encoding = m_document.encoding();
     auto *dialog = new QDialog(&m_document);
     dialog->setObjectName("kHeadingsDialog");
-    dialog->setWindowTitle("Headings");
+    dialog->setWindowTitle(tr("Headings"));
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     auto *list = new QListWidget(dialog);
     list->setObjectName("kHeadingList");
-    list->setAccessibleName("Headings");
+    list->setAccessibleName(tr("Headings"));
     auto *layout = new QVBoxLayout(dialog);
     layout->addWidget(list);
     // Offsets are counted on from one heading to the next, so the page is read once.
@@ -55,7 +55,7 @@ void MarkupTools::showHeadings()
         byte = heading.position;
         const QString level =
             heading.level == 0
-                ? QString("Title")
+                ? tr("Title")
                 : QString("%1h%2").arg(QString(2 * (heading.level - 1), ' ')).arg(heading.level);
         auto *item = new QListWidgetItem(level + "  " + fromDocument(heading.text, encoding), list);
         item->setData(kCharacterRole, character);
@@ -75,16 +75,16 @@ void MarkupTools::checkPage()
     const kivet::Encoding encoding = m_document.encoding();
     m_checkList->clear();
     for (const PageMessage &message : ::checkPage(text, encoding)) {
-        const QString where =
-            message.line > 0 ? QString("Line %1, column %2: ").arg(message.line).arg(message.column)
-                             : QString();
+        const QString where = message.line > 0
+                                  ? tr("Line %1, column %2: ").arg(message.line).arg(message.column)
+                                  : QString();
         auto *item = new QListWidgetItem(where + QString::fromStdString(message.text), m_checkList);
         if (message.line > 0)
             item->setData(kCharacterRole, static_cast<int>(kivet::characterAtLineColumn(
                                               text, encoding, message.line, message.column)));
     }
     if (m_checkList->count() == 0)
-        new QListWidgetItem("No warnings or errors.", m_checkList);
+        new QListWidgetItem(tr("No warnings or errors."), m_checkList);
     m_checkList->show();
 }
 

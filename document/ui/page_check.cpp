@@ -1,35 +1,40 @@
 #include "document/ui/page_check.h"
 
+#include "shared/core/translate.h"
+
+#include <QCoreApplication>
+#include <optional>
 #include <tidy/tidy.h>
 #include <tidy/tidybuffio.h>
 
 namespace {
 
-const char *kindOf(TidyReportLevel level)
+std::optional<std::string> kindOf(TidyReportLevel level)
 {
     switch (level) {
     case TidyWarning:
-        return "Warning";
+        return kivet::translate("PageCheck", "Warning");
     case TidyAccess:
-        return "Access";
+        return kivet::translate("PageCheck", "Access");
     case TidyError:
     case TidyBadDocument:
     case TidyFatal:
-        return "Error";
+        return kivet::translate("PageCheck", "Error");
     default:
-        return nullptr;
+        return std::nullopt;
     }
 }
 
 Bool TIDY_CALL keepMessage(TidyMessage message)
 {
-    const char *kind = kindOf(tidyGetMessageLevel(message));
+    const std::optional<std::string> kind = kindOf(tidyGetMessageLevel(message));
     const char *text = tidyGetMessage(message);
     if (kind && text) {
         auto *messages =
             static_cast<std::vector<PageMessage> *>(tidyGetAppData(tidyGetMessageDoc(message)));
-        messages->push_back({tidyGetMessageLine(message), tidyGetMessageColumn(message),
-                             std::string(kind) + ": " + text});
+        messages->push_back(
+            {tidyGetMessageLine(message), tidyGetMessageColumn(message),
+             kivet::fillIn(kivet::translate("PageCheck", "%1: %2"), {*kind, text})});
     }
     return no; // nothing is written anywhere else
 }
@@ -81,6 +86,13 @@ private:
 std::vector<PageMessage> checkPage(std::string_view text, kivet::Encoding encoding)
 {
     std::vector<PageMessage> messages;
+    // Tidy writes its messages in the user's language where it has one, or else in English.
+    const QByteArray language =
+        QCoreApplication::translate("PageCheck", "en",
+                                    "The code of the language that HTML Tidy writes its messages "
+                                    "in: fr, or en where Tidy has none")
+            .toLatin1();
+    tidySetLanguage(language.constData());
     TidyCheck check;
     // Tidy reads Windows-1252 and UTF-8 alike; the other code pages go to it as UTF-8, in which it
     // counts columns by characters as well.
@@ -91,6 +103,6 @@ std::vector<PageMessage> checkPage(std::string_view text, kivet::Encoding encodi
         encoding = kivet::Encoding::Utf8;
     }
     if (text.size() > 0xFFFFFFFFu || !check.run(text, encoding, messages))
-        return {{0, 0, "Error: HTML Tidy could not read the page."}};
+        return {{0, 0, kivet::translate("PageCheck", "Error: HTML Tidy could not read the page.")}};
     return messages;
 }

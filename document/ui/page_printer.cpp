@@ -3,6 +3,7 @@
 #include "document/ui/editor.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetrics>
 #include <QPageRanges>
@@ -77,7 +78,9 @@ void PagePrinter::formatPage(QPainter &painter, bool drawing, QRect &area, int p
         painter.drawText(line, Qt::AlignLeft | Qt::AlignVCenter,
                          metrics.elidedText(m_fileName, Qt::ElideMiddle, area.width() * 2 / 3));
         painter.drawText(line, Qt::AlignRight | Qt::AlignVCenter,
-                         QString("page %1 of %2").arg(pageNumber).arg(m_pageCount));
+                         QCoreApplication::translate("PagePrinter", "page %1 of %2")
+                             .arg(pageNumber)
+                             .arg(m_pageCount));
         painter.restore();
     }
     area.setTop(area.top() + height);

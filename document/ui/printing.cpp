@@ -4,6 +4,7 @@
 #include "document/ui/document_window.h"
 #include "document/ui/editor.h"
 #include "document/ui/page_printer.h"
+#include "shared/core/translate.h"
 #include "shared/ui/busy_cursor.h"
 #include "shared/ui/user_dialogs.h"
 
@@ -66,9 +67,13 @@ void DocumentPrinting::Print1Click()
             reason = file->discard();
     }
     if (m_window->editor()->length() == 0)
-        reason = "There is no text to print.";
-    m_window->dialogs().reportError("Unable to print " + m_window->DocFileName() +
-                                    (reason.empty() ? "" : "\r\n" + reason));
+        reason = kivet::translate("DocumentPrinting", "There is no text to print.");
+    const std::string name = m_window->shownName();
+    m_window->dialogs().reportError(
+        reason.empty()
+            ? kivet::fillIn(kivet::translate("DocumentPrinting", "Unable to print %1"), {name})
+            : kivet::fillIn(kivet::translate("DocumentPrinting", "Unable to print %1\r\n%2"),
+                            {name, reason}));
 }
 
 void DocumentPrinting::kPrintPreviewClick()

@@ -4,6 +4,7 @@
 #include "document/core/recovery_copy.h"
 #include "document/ui/document_window.h"
 #include "document/ui/editor.h"
+#include "shared/core/translate.h"
 
 #include <cstdio>
 
@@ -63,10 +64,11 @@ void RecoveryKeeper::writeDueCopies()
     }
     if (!failure.empty() && !m_failing) {
         m_failing = true;
-        emit copiesFail(QString::fromStdString("No recovery copy can be written in " + m_folder +
-                                               " (" + failure +
-                                               "): unsaved changes are not safe from a crash. "
-                                               "kivet tries again at the next edit."));
+        emit copiesFail(QString::fromStdString(kivet::fillIn(
+            kivet::translate("RecoveryKeeper",
+                             "No recovery copy can be written in %1 (%2): unsaved changes are not "
+                             "safe from a crash. kivet tries again at the next edit."),
+            {m_folder, failure})));
     } else if (failure.empty() && written && m_failing) {
         m_failing = false;
         emit copiesWritten();

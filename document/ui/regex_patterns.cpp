@@ -2,11 +2,11 @@
 
 #include "document/core/utf16_mirror.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 namespace {
 
-constexpr const char *kNotValid = "Regular expression not valid: ";
 // A line break of any kind ends a line for "^", "$" and ".", as the documents hold all three.
 constexpr const char *kAnyLineBreak = "(*ANYCRLF)";
 
@@ -67,7 +67,10 @@ std::unique_ptr<kivet::TextMatcher> RegexPatterns::compile(std::string_view patt
     QRegularExpression expression(kAnyLineBreak + source, options);
     if (!expression.isValid()) {
         if (error)
-            *error = kNotValid + expression.errorString().toStdString();
+            *error =
+                QCoreApplication::translate("RegexPatterns", "Regular expression not valid: %1")
+                    .arg(expression.errorString())
+                    .toStdString();
         return nullptr;
     }
     return std::make_unique<RegexMatcher>(std::move(expression), text, encoding);

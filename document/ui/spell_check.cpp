@@ -7,6 +7,7 @@
 #include "document/ui/document_window.h"
 #include "document/ui/editor.h"
 #include "document/ui/hunspell_speller.h"
+#include "shared/core/translate.h"
 #include "shared/ui/user_dialogs.h"
 
 #include <QAction>
@@ -46,7 +47,9 @@ void SpellCheck::check()
     if (!m_speller)
         m_speller = HunspellSpeller::open(files.affixFile(), files.dictionary());
     if (!m_speller) {
-        dialogs.reportError("Unable to open the dictionary " + files.dictionary());
+        dialogs.reportError(
+            kivet::fillIn(kivet::translate("SpellCheck", "Unable to open the dictionary %1"),
+                          {files.dictionary()}));
         return;
     }
     // The walk keeps its own copy of the text and of the offsets in it from the first word on.
@@ -108,7 +111,7 @@ void SpellCheck::check()
     const kivet::TextRange selection = walk.selection();
     editor->select(selection.start, selection.length);
     if (!cancelled)
-        dialogs.inform("The spelling check is complete.");
+        dialogs.inform(kivet::translate("SpellCheck", "The spelling check is complete."));
 }
 
 void SpellCheck::apply(kivet::SpellWalk &walk, const kivet::SpellEdit &edit)
@@ -125,12 +128,14 @@ void SpellCheck::apply(kivet::SpellWalk &walk, const kivet::SpellEdit &edit)
 bool SpellCheck::addToUserDictionary(const std::string &word)
 {
     UserDialogs &dialogs = m_window->dialogs();
-    const std::string question = "Add \"" + word + "\" to the user dictionary?";
+    const std::string question =
+        kivet::fillIn(kivet::translate("SpellCheck", "Add \"%1\" to the user dictionary?"), {word});
     if (dialogs.confirm(question, false) != Answer::Yes)
         return false;
     const std::string path = m_window->host().files().userDictionary();
     if (kivet::addUserWord(path, word))
         return true;
-    dialogs.reportError("Unable to write to " + path);
+    dialogs.reportError(
+        kivet::fillIn(kivet::translate("SpellCheck", "Unable to write to %1"), {path}));
     return false;
 }

@@ -117,7 +117,8 @@ FramesPanel::FramesPanel(TkEdit *document) : QWidget(document), m_document(docum
 
 void FramesPanel::layOut()
 {
-    m_layout = kivet::framesBarLayout(width(), height(), m_comments->sizeHint().width());
+    // Measured in the bar's font: a caption drawn smaller last time would narrow the box again.
+    m_layout = kivet::framesBarLayout(width(), height(), captionWidth(m_comments, font()));
     for (int i = 1; i <= kivet::kFrameRows; ++i) {
         placeWidget(m_rows[i - 1].box, m_layout.rowBox[i - 1]);
         placeWidget(m_rows[i - 1].upDown, m_layout.rowUpDown[i - 1]);

@@ -1,6 +1,7 @@
 // The two imports from the real File menus: dialogs, the converted text, the caption, the
 // busy cursor and the untouched source file.
 
+#include "app/ui/user_language.h"
 #include "document/core/file_io.h"
 #include "document/ui/editor.h"
 #include "support/program_fixture.h"
@@ -117,6 +118,29 @@ TEST_F(Imports, AConversionPastTheLengthLimitLeavesTheLoadedText)
     EXPECT_FALSE(doc->isModified());
     EXPECT_EQ(doc->caption(), "Untitled");
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(Imports, AConversionPastTheLimitSaysSoInTheUsersLanguage)
+{
+    writeFile("wide.txt", std::string(20000, '\t'));
+    const struct
+    {
+        const char *language;
+        const char *message;
+    } cases[] = {
+        {"de", "Der umgewandelte Text wäre länger als 500000 Zeichen.\r\nDie Datei bleibt, wie "
+               "sie gelesen wurde."},
+        {"fr", "Le texte converti dépasserait 500000 caractères.\r\nLe fichier reste tel qu’il "
+               "a été lu."},
+    };
+    for (const auto &c : cases) {
+        const UserLanguage language({c.language});
+        language.install();
+        start();
+        ASSERT_NE(import(main.get(), "kImportTable", "wide.txt"), nullptr);
+        EXPECT_EQ(dialogs.takeMessages(), std::vector<std::string>{c.message});
+        ASSERT_TRUE(exitProgram());
+    }
 }
 
 TEST_F(Imports, WordProcessorRtfBecomesItsHtmlFromTheDocumentMenu)

@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QPalette>
+#include <QTest>
 #include <Qsci/qscilexerhtml.h>
 #include <functional>
 
@@ -122,6 +123,36 @@ TEST_F(EditorLook, ScriptKeywordsNumbersAndCommentsHaveColoursOfTheirOwn)
                 << word;
         }
     });
+}
+
+TEST_F(EditorLook, ACommentTypedAtTheTopOfAWrappedPageColoursTheLinesShownBelowIt)
+{
+    std::string page;
+    for (int line = 0; line < 400; ++line)
+        page += "<p>paragraph " + std::to_string(line) + " of running text</p>\r\n";
+    TkEdit &doc = documentWith(page);
+    KEditor &editor = editorOf(doc);
+    doc.FormActivate();
+    ASSERT_TRUE(editor.wordWrap());
+    const auto shownStyle = [&editor](int line) {
+        editor.viewport()->repaint();
+        return int(
+            send(editor, QsciScintillaBase::SCI_GETSTYLEAT,
+                 static_cast<unsigned long>(send(editor, QsciScintillaBase::SCI_POSITIONFROMLINE,
+                                                 static_cast<unsigned long>(line)))));
+    };
+    const int lowLine = int(send(editor, QsciScintillaBase::SCI_LINESONSCREEN)) - 2;
+    ASSERT_GT(lowLine, 5);
+    EXPECT_EQ(shownStyle(lowLine), QsciLexerHTML::Tag);
+
+    doc.setSelStart(0);
+    editor.setFocus();
+    QTest::keyClicks(&editor, "<!--");
+    EXPECT_EQ(doc.text(), "<!--" + page);
+    EXPECT_EQ(shownStyle(lowLine), QsciLexerHTML::HTMLComment);
+    QTest::keyClick(&editor, Qt::Key_Backspace);
+    EXPECT_EQ(shownStyle(lowLine), QsciLexerHTML::Tag);
+    EXPECT_EQ(doc.text(), "<!-" + page);
 }
 
 TEST_F(EditorLook, AFontColourGetsAPaperItReadsOn)

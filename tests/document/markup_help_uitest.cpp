@@ -32,6 +32,8 @@ protected:
     std::string marked(TkEdit &doc)
     {
         KEditor &editor = editorOf(doc);
+        // The marks follow the paint.
+        editor.viewport()->repaint();
         QApplication::processEvents();
         std::string shown;
         for (int at = 0; at < editor.length(); ++at) {
@@ -123,6 +125,30 @@ TEST_F(MarkupHelp, ThePartnerOfTheTagAtTheCaretIsMarkedAndReached)
     QTest::keyClick(&editor, Qt::Key_M, Qt::ControlModifier);
     EXPECT_EQ(doc.SelStart(), static_cast<int>(doc.text().find("br")));
     EXPECT_FALSE(doc.isModified());
+}
+
+// The marks are made after a paint; made again unchanged they must not set off another one.
+TEST_F(MarkupHelp, OnceTheMarksAreMadeTheViewRests)
+{
+    TkEdit &doc = documentWith("<style>\np { color: red; }\n</style>\n<div>\nx\n</div>\n");
+    KEditor &editor = editorOf(doc);
+    controlState(editor, QsciScintillaBase::SCI_SETCARETPERIOD, 0);
+    editor.setFocus();
+    doc.setSelStart(static_cast<int>(doc.text().find("div")) + 1);
+    EXPECT_EQ(marked(doc), "div div ");
+    struct PaintCount : QObject
+    {
+        int paints = 0;
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            paints += event->type() == QEvent::Paint;
+            return false;
+        }
+    } count;
+    editor.viewport()->installEventFilter(&count);
+    QTest::qWait(100);
+    EXPECT_EQ(count.paints, 0);
+    EXPECT_EQ(marked(doc), "div div ");
 }
 
 TEST_F(MarkupHelp, FoldingIsAnOptionAndAClickInItsMarginFoldsAnElement)
@@ -231,6 +257,22 @@ TEST_F(MarkupHelp, CheckPageTakesAnyBytes)
         for (const PageMessage &message : messages)
             EXPECT_FALSE(message.text.empty());
     }
+}
+
+// Tidy reads the other code pages as their characters: a column counts characters, a message
+// quotes them, and the page's own declaration is no complaint.
+TEST_F(MarkupHelp, CheckPageReadsAPageInAnotherCodePage)
+{
+    // "Жук" and an attribute "жук" in KOI8-R.
+    const std::string page =
+        "<!DOCTYPE html>\n<html lang=\"ru\"><head><meta charset=\"koi8-r\">"
+        "<title>t</title></head>\n<body><p>\xF6\xD5\xCB <b \xD6\xD5\xCB=\"1\">x</b>"
+        "</p></body></html>\n";
+    const std::vector<PageMessage> messages = checkPage(page, kivet::Encoding::Koi8R);
+    ASSERT_EQ(messages.size(), 1u) << messages.front().text;
+    EXPECT_EQ(messages.front().line, 3);
+    EXPECT_EQ(messages.front().column, 14);
+    EXPECT_NE(messages.front().text.find("жук"), std::string::npos) << messages.front().text;
 }
 
 TEST_F(MarkupHelp, CompletionListsWordsThatTypingFiltersAndEnterOrTabAccepts)

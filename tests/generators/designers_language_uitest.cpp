@@ -112,6 +112,15 @@ TEST_F(DesignersInLanguage, EveryCaptionIsWholeOnSmallAndLargeScreens)
             for (const char *rowName : {"kRow1", "kRow2", "kRow3", "kRow4", "kRow5", "kRow6"})
                 find<QCheckBox>(frames, rowName)->click();
             EXPECT_EQ(cutCaptions(frames), std::vector<std::string>{});
+            // Laid out again, a caption drawn smaller stays as it was.
+            auto *comments = find<QCheckBox>(frames, "kframescomments");
+            const QRect place = comments->geometry();
+            const QFont font = comments->font();
+            doc.menus().Frames1->trigger();
+            doc.menus().Frames1->trigger();
+            settle();
+            EXPECT_EQ(comments->geometry(), place);
+            EXPECT_EQ(comments->font(), font);
         }
         ASSERT_TRUE(exitProgram());
     }
