@@ -627,16 +627,27 @@ void TkMain::saveForSessionEnd(bool ending)
 void TkMain::closeEvent(QCloseEvent *event)
 {
     m_closingSession = sessionOf(documents());
+    const QList<QMdiSubWindow *> windows = m_mdi->subWindowList(QMdiArea::CreationOrder);
+    const auto modified = [](const QMdiSubWindow *window) {
+        const auto *document = qobject_cast<const TkEdit *>(window->widget());
+        return document && document->isModified();
+    };
+    const auto lastQuestion = std::find_if(windows.rbegin(), windows.rend(), modified).base();
     // The tabs stay out of sight while unmodified documents close; the question about a
     // modified one is asked with them in sight.
     std::optional<TabsOutOfSight> quietTabs;
-    for (QMdiSubWindow *window : m_mdi->subWindowList(QMdiArea::CreationOrder)) {
-        const auto *document = qobject_cast<TkEdit *>(window->widget());
-        if (document && document->isModified())
+    for (auto window = windows.begin(); window != windows.end(); ++window) {
+        if (window == lastQuestion) {
+            // No question follows: without its tabs the area closes each window at once,
+            // where a tab bar, even out of sight, would lay all the others out again.
             quietTabs.reset();
-        else if (!quietTabs)
+            m_mdi->setViewMode(QMdiArea::SubWindowView);
+        } else if (modified(*window)) {
+            quietTabs.reset();
+        } else if (!quietTabs) {
             quietTabs.emplace(m_mdi);
-        if (!window->close()) {
+        }
+        if (!(*window)->close()) {
             m_closingSession.reset();
             event->ignore();
             return;

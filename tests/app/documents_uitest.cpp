@@ -341,6 +341,25 @@ TEST_F(Documents, ExitAsksWithTheTabsInSightAndACancelLeavesThemThere)
     EXPECT_EQ(tabs->count(), 2);
 }
 
+TEST_F(Documents, AfterItsLastQuestionExitClosesEveryOtherWindowInItsTurn)
+{
+    std::vector<std::string> paths;
+    for (const char *name : {"a.htm", "b.htm", "c.htm", "d.htm"}) {
+        writeFile(name, name);
+        paths.push_back(path(name));
+    }
+    start().openFiles(paths);
+    settle();
+    main->documents().at(1)->ReplaceSelection("x");
+    dialogs.answers = {Answer::No};
+    ASSERT_TRUE(main->close());
+    EXPECT_TRUE(main->documents().isEmpty());
+    // Each close query pushed its file: the window asked last stands at entry 1.
+    for (int entry = 1; entry <= 4; ++entry)
+        EXPECT_EQ(main->history().entry(entry), paths.at(4 - entry)) << entry;
+    EXPECT_EQ(readFile("b.htm"), "b.htm");
+}
+
 TEST_F(Documents, MenusOfTheActiveDocumentReplaceTheMainWindowsOwn)
 {
     start();
