@@ -259,11 +259,12 @@ void KEditor::redo()
     restoreUndoneState();
 }
 
-void KEditor::changeFormatInStep(const kivet::FileFormat &before, const kivet::FileFormat &after)
+void KEditor::changeFormatInStep(const kivet::SavedForm &before, const kivet::SavedForm &after)
 {
     openStepOnFirstChange();
     SendScintilla(SCI_ADDUNDOACTION, static_cast<unsigned long>(m_formats.add(before, after)), 0L);
-    m_encoding = after.encoding;
+    m_encoding = after.file.encoding;
+    setLineBreak(after.lineBreak);
     // The control tells no save point left for a step without text; the bytes changed all the
     // same, and undoing the step reaches the save point again.
     setModified(true);
@@ -274,9 +275,10 @@ void KEditor::changeFormatInStep(const kivet::FileFormat &before, const kivet::F
 // in comes back with it.
 void KEditor::restoreUndoneState()
 {
-    if (const auto format = m_formats.takePending()) {
-        m_encoding = format->encoding;
-        emit formatRestored(*format);
+    if (const auto form = m_formats.takePending()) {
+        m_encoding = form->file.encoding;
+        setLineBreak(form->lineBreak);
+        emit formatRestored(*form);
     }
     if (const auto mark = m_marks.takePending()) {
         changeSelectionQuietly([&] {
