@@ -224,9 +224,10 @@ TEST_F(MarkupHelp, CheckPageListsTidysMessagesAndAClickMovesThere)
     const std::string page = "<!DOCTYPE html>\r\n<html>\r\n<head><title>t</title></head>\r\n"
                              "<body>\r\n<p>one</p>\r\n\t<p>a <b>two</p>\r\n</body>\r\n</html>\r\n";
     TkEdit &doc = documentWith(page);
-    QListWidget *list = doc.markupTools()->checkList();
-    EXPECT_FALSE(list->isVisibleTo(&doc));
+    EXPECT_EQ(doc.markupTools()->checkList(), nullptr); // made at the first check
     doc.menus().kCheckPage->trigger();
+    QListWidget *list = doc.markupTools()->checkList();
+    ASSERT_NE(list, nullptr);
     EXPECT_TRUE(list->isVisibleTo(&doc));
     ASSERT_EQ(list->count(), 1);
     QListWidgetItem *missing = list->item(0);
