@@ -6,10 +6,12 @@
 
 #include <QAction>
 #include <QDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTest>
 #include <filesystem>
@@ -31,6 +33,7 @@ struct Speaking
     const char *notFound;
     const char *notRegular;
     const char *pageCheck;
+    const char *untitled;
 };
 
 constexpr Speaking kLanguages[] = {
@@ -38,13 +41,13 @@ constexpr Speaking kLanguages[] = {
      "Unbenannt[*]", "Änderungen an „Unbenannt“ vor dem Schließen speichern?",
      "Kodierung: Windows-1252", "Ersetzen", "&Alle ersetzen",
      "„thé“ nicht gefunden, kein Text ersetzt.", "Sie ist keine gewöhnliche Datei.",
-     "Zeile 6, Spalte 7: Warnung: missing </b> before </p>"},
+     "Zeile 6, Spalte 7: Warnung: missing </b> before </p>", "Unbenannt"},
     {"fr", "&Options", "&Rechercher", "Ligne 1, col. 1", "Options > Fins de ligne les convertit",
      "Sans titre[*]",
      "Enregistrer les modifications de «\u00a0Sans titre\u00a0» avant de fermer\u00a0?",
      "Encodage\u00a0: Windows-1252", "Remplacer", "Remplacer &tout",
      "«\u00a0thé\u00a0» introuvable, aucun texte remplacé.", "Ce n’est pas un fichier ordinaire.",
-     "Ligne 6, colonne 7\u00a0: Avertissement\u00a0: absence de </b> avant </p>"},
+     "Ligne 6, colonne 7\u00a0: Avertissement\u00a0: absence de </b> avant </p>", "Sans titre"},
 };
 
 } // namespace
@@ -70,6 +73,21 @@ TEST_F(DocumentInLanguage, MenusStatusLineDialogsAndMessagesAreTheUsersAndThePag
         EXPECT_EQ(find<QLabel>(main.get(), "kCaretPosition")->text(), c.caret);
         EXPECT_EQ(find<QLabel>(main.get(), "kLineBreakStatus")->toolTip(), c.lineBreakHint);
         EXPECT_EQ(page.windowTitle(), c.untitledTitle);
+        // A new page is saved and printed under the name its tab shows.
+        dialogs.fileRequests.clear();
+        dialogs.files = {std::nullopt};
+        page.Saveas1Click();
+        ASSERT_EQ(dialogs.fileRequests.size(), 1U);
+        EXPECT_EQ(dialogs.fileRequests[0].fileName, c.untitled);
+        QString job, pdf;
+        dialogs.printDialogs.push_back([&](QPrinter &printer) {
+            job = printer.docName();
+            pdf = QFileInfo(printer.outputFileName()).fileName();
+            return false;
+        });
+        page.menus().Print1->trigger();
+        EXPECT_EQ(job, c.untitled);
+        EXPECT_EQ(pdf, QString(c.untitled) + ".pdf");
         // The stamp that goes into the page is English whatever the user reads.
         page.replaceWholeText("", 0);
         page.kUpdateStampClick();
