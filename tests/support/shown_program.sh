@@ -38,9 +38,10 @@ run_shown() {
     for _ in $(seq 600); do
         windows=$(xdotool search --onlyvisible --pid "$program" 2>/dev/null || true)
         [ -n "$windows" ] && break
+        kill -0 "$program" 2>/dev/null || break
         sleep 0.05
     done
-    [ -n "$windows" ] || fail "the program showed no window"
+    [ -n "$windows" ] || fail "the program showed no window: $(cat "$shown_work/output")"
     sleep 1
     windows=$(xdotool search --onlyvisible --pid "$program" || true)
     [ "$(echo "$windows" | wc -l)" -eq 1 ] ||
