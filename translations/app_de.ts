@@ -182,7 +182,7 @@
     </message>
     <message>
         <source>Tool&amp;bar</source>
-        <translation>&amp;Werkzeugleiste</translation>
+        <translation>&amp;Symbolleiste</translation>
     </message>
     <message>
         <source>&amp;Go</source>
@@ -325,7 +325,7 @@
     </message>
     <message>
         <source>Tool bar</source>
-        <translation>Werkzeugleiste</translation>
+        <translation>Symbolleiste</translation>
     </message>
 </context>
 <context>

@@ -170,7 +170,7 @@
     </message>
     <message>
         <source>T&amp;able</source>
-        <translation>T&amp;ableau</translation>
+        <translation>Tab&amp;leau</translation>
     </message>
     <message>
         <source>Fra&amp;mes</source>
@@ -186,7 +186,7 @@
     </message>
     <message>
         <source>&amp;Go</source>
-        <translation>&amp;Aller à</translation>
+        <translation>&amp;Aller</translation>
     </message>
     <message>
         <source>&amp;Test</source>

@@ -5,7 +5,7 @@
     <name>CharacterBar</name>
     <message>
         <source>Insert ISO character codes at cursor</source>
-        <translation>ISO-Zeichencodes an der Schreibmarke einfügen</translation>
+        <translation>ISO-Zeichencodes an der Cursorposition einfügen</translation>
     </message>
     <message>
         <source>Close bar</source>
@@ -131,7 +131,7 @@
     </message>
     <message>
         <source>Insert form elements at cursor</source>
-        <translation>Formularelemente an der Schreibmarke einfügen</translation>
+        <translation>Formularelemente an der Cursorposition einfügen</translation>
     </message>
     <message>
         <source>Close</source>
@@ -243,7 +243,7 @@ Die meta-name-Tags können nicht eingefügt werden.</translation>
     </message>
     <message>
         <source>Insert tags at cursor</source>
-        <translation>Tags an der Schreibmarke einfügen</translation>
+        <translation>Tags an der Cursorposition einfügen</translation>
     </message>
     <message>
         <source>Close bar</source>

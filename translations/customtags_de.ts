@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>Double click to paste tag</source>
-        <translation>Doppelklick fügt den Tag ein</translation>
+        <translation>Doppelklick fügt das Tag ein</translation>
     </message>
 </context>
 <context>
@@ -31,7 +31,7 @@
     </message>
     <message>
         <source>New tag</source>
-        <translation>Neuer Tag</translation>
+        <translation>Neues Tag</translation>
     </message>
     <message>
         <source>Tag list</source>

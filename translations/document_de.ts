@@ -550,6 +550,11 @@ Ihre Änderungen hier bleiben erhalten; Speichern fragt nach, bevor es die Fassu
         <source>Error: HTML Tidy could not read the page.</source>
         <translation>Fehler: HTML Tidy konnte die Seite nicht lesen.</translation>
     </message>
+    <message>
+        <source>en</source>
+        <comment>The code of the language that HTML Tidy writes its messages in: fr, or en where Tidy has none</comment>
+        <translation>en</translation>
+    </message>
 </context>
 <context>
     <name>PagePrinter</name>

@@ -218,7 +218,7 @@ Vos modifications ici sont conservées&#xa0;; Enregistrer demande confirmation a
     </message>
     <message>
         <source>T&amp;able</source>
-        <translation>T&amp;ableau</translation>
+        <translation>Tab&amp;leau</translation>
     </message>
     <message>
         <source>Fra&amp;mes</source>
@@ -550,6 +550,11 @@ Vos modifications ici sont conservées&#xa0;; Enregistrer demande confirmation a
         <source>Error: HTML Tidy could not read the page.</source>
         <translation>Erreur&#xa0;: HTML Tidy n’a pas pu lire la page.</translation>
     </message>
+    <message>
+        <source>en</source>
+        <comment>The code of the language that HTML Tidy writes its messages in: fr, or en where Tidy has none</comment>
+        <translation>fr</translation>
+    </message>
 </context>
 <context>
     <name>PagePrinter</name>
@@ -674,11 +679,11 @@ Voulez-vous le fermer sans l’enregistrer&#xa0;?</translation>
     </message>
     <message>
         <source>The file %1 is not valid %2; the document stays as it is.</source>
-        <translation>Le fichier %1 n’est pas en %2 valide ; le document reste tel quel.</translation>
+        <translation>Le fichier %1 n’est pas en %2 valide&#xa0;; le document reste tel quel.</translation>
     </message>
     <message>
         <source>Reload %1 as %2 and lose the changes made here?</source>
-        <translation>Recharger %1 en %2 et perdre les modifications faites ici ?</translation>
+        <translation>Recharger %1 en %2 et perdre les modifications faites ici&#xa0;?</translation>
     </message>
     <message>
         <source>Every character of the document is kept in %1.</source>
@@ -694,7 +699,7 @@ Voulez-vous le fermer sans l’enregistrer&#xa0;?</translation>
     </message>
     <message>
         <source>As %1 the document would be longer than %2 characters; it stays %3.</source>
-        <translation>En %1, le document dépasserait %2 caractères ; il reste en %3.</translation>
+        <translation>En %1, le document dépasserait %2 caractères&#xa0;; il reste en %3.</translation>
     </message>
 </context>
 <context>

@@ -59,7 +59,7 @@
         <source>Unable to find &lt;/head&gt; tag in document.<byte value="xd"/>
 Cannot paste frame tags.</source>
         <translation>Balise &lt;/head&gt; introuvable dans le document.<byte value="xd"/>
-Impossible d’insérer les balises de cadres.</translation>
+Impossible de coller les balises de cadres.</translation>
     </message>
 </context>
 <context>

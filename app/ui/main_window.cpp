@@ -12,6 +12,7 @@
 #include "app/ui/program_identity.h"
 #include "app/ui/qt_user_dialogs.h"
 #include "app/ui/session_restore.h"
+#include "app/ui/tabs_out_of_sight.h"
 #include "converters/ui/import_conversion.h"
 #include "customtags/ui/setup_dialog.h"
 #include "document/core/file_io.h"
@@ -39,7 +40,6 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QStatusBar>
-#include <QTabBar>
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
@@ -290,9 +290,11 @@ TkEdit *TkMain::New1Click()
 {
     auto *document = new TkEdit(*this);
     m_recovery->watch(document);
-    // The tabbed view draws no frame; without one, each activation does not measure the title
-    // of every window behind for a title bar that never shows.
-    QMdiSubWindow *window = m_mdi->addSubWindow(document, Qt::SubWindow | Qt::FramelessWindowHint);
+    // The tabbed view draws no frame; without one, an activation does not measure the title of
+    // every window behind for a title bar that never shows. Qt raises a window by looking every
+    // other one up in its list, unless they stay on top, which all do alike here.
+    QMdiSubWindow *window = m_mdi->addSubWindow(document, Qt::SubWindow | Qt::FramelessWindowHint |
+                                                              Qt::WindowStaysOnTopHint);
     window->setAttribute(Qt::WA_DeleteOnClose);
     // The frame's own Close item also claims Ctrl+W, which left the key to neither; it belongs
     // to the document's File, Close.
@@ -330,11 +332,7 @@ void TkMain::openAtStart(const std::vector<std::string> &paths)
 
 void TkMain::openFiles(const std::vector<std::string> &paths)
 {
-    // A shown tab bar lays all its tabs out again for each tab added or renamed.
-    auto *tabs = m_mdi->findChild<QTabBar *>();
-    const bool tabsShown = tabs && !tabs->isHidden();
-    if (tabsShown)
-        tabs->hide();
+    const TabsOutOfSight quietTabs(m_mdi);
     kivet::FileSet known = openFileSet();
     std::vector<std::string> missing;
     for (const std::string &path : paths) {
@@ -353,8 +351,6 @@ void TkMain::openFiles(const std::vector<std::string> &paths)
         // into a queue that every further post searches.
         QCoreApplication::sendPostedEvents();
     }
-    if (tabsShown)
-        tabs->show();
     if (!missing.empty())
         m_dialogs->reportError(missingFilesMessage(missing));
 }
@@ -631,8 +627,27 @@ void TkMain::saveForSessionEnd(bool ending)
 void TkMain::closeEvent(QCloseEvent *event)
 {
     m_closingSession = sessionOf(documents());
-    for (QMdiSubWindow *window : m_mdi->subWindowList(QMdiArea::CreationOrder)) {
-        if (!window->close()) {
+    const QList<QMdiSubWindow *> windows = m_mdi->subWindowList(QMdiArea::CreationOrder);
+    const auto modified = [](const QMdiSubWindow *window) {
+        const auto *document = qobject_cast<const TkEdit *>(window->widget());
+        return document && document->isModified();
+    };
+    const auto lastQuestion = std::find_if(windows.rbegin(), windows.rend(), modified).base();
+    // The tabs stay out of sight while unmodified documents close; the question about a
+    // modified one is asked with them in sight.
+    std::optional<TabsOutOfSight> quietTabs;
+    for (auto window = windows.begin(); window != windows.end(); ++window) {
+        if (window == lastQuestion) {
+            // No question follows: without its tabs the area closes each window at once,
+            // where a tab bar, even out of sight, would lay all the others out again.
+            quietTabs.reset();
+            m_mdi->setViewMode(QMdiArea::SubWindowView);
+        } else if (modified(*window)) {
+            quietTabs.reset();
+        } else if (!quietTabs) {
+            quietTabs.emplace(m_mdi);
+        }
+        if (!(*window)->close()) {
             m_closingSession.reset();
             event->ignore();
             return;

@@ -1,23 +1,13 @@
 #include "app/ui/session_restore.h"
 
 #include "app/ui/main_window.h"
+#include "app/ui/tabs_out_of_sight.h"
 #include "document/core/file_io.h"
 #include "document/ui/editor.h"
 #include "shared/core/file_identity.h"
 #include "shared/core/translate.h"
 
-namespace {
-
-bool isOpen(const TkMain &main, const std::string &path)
-{
-    for (const TkEdit *document : main.documents()) {
-        if (kivet::sameFile(document->OpenedPath(), path))
-            return true;
-    }
-    return false;
-}
-
-} // namespace
+#include <QCoreApplication>
 
 kivet::Session sessionOf(const QList<TkEdit *> &documents)
 {
@@ -31,16 +21,23 @@ kivet::Session sessionOf(const QList<TkEdit *> &documents)
 
 void reopenSession(TkMain &main, const kivet::Session &session)
 {
+    const TabsOutOfSight quietTabs(main.mdiArea());
+    kivet::FileSet open;
+    for (const TkEdit *document : main.documents())
+        open.insert(document->OpenedPath());
     std::string gone;
     for (const kivet::SessionDocument &entry : session) {
         if (!kivet::fileExists(entry.path)) {
             gone += (gone.empty() ? "" : ", ") + entry.path;
             continue;
         }
-        if (isOpen(main, entry.path))
+        if (open.contains(entry.path))
             continue;
         if (TkEdit *document = main.openDocument(entry.path))
             document->editor()->goToLine(entry.caretLine, 1);
+        open.insert(entry.path);
+        // Delivered as each window opens, the window's posted events do not pile up.
+        QCoreApplication::sendPostedEvents();
     }
     if (!gone.empty())
         main.showNote(kivet::fillIn(

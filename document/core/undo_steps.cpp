@@ -31,7 +31,7 @@ void SelectionMarks::clear()
     m_pending.reset();
 }
 
-int FormatMarks::add(const FileFormat &before, const FileFormat &after)
+int FormatMarks::add(const SavedForm &before, const SavedForm &after)
 {
     m_changes.emplace_back(before, after);
     return -static_cast<int>(m_changes.size());
@@ -44,7 +44,7 @@ void FormatMarks::reached(int token, bool undoing)
         m_pending = undoing ? m_changes[index].first : m_changes[index].second;
 }
 
-std::optional<FileFormat> FormatMarks::takePending()
+std::optional<SavedForm> FormatMarks::takePending()
 {
     return std::exchange(m_pending, std::nullopt);
 }

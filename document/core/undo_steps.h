@@ -5,6 +5,7 @@
 
 #include "document/core/edit_ledger.h"
 #include "document/core/encoding.h"
+#include "document/core/text_rules.h"
 
 #include <chrono>
 #include <optional>
@@ -40,22 +41,31 @@ private:
     std::optional<std::size_t> m_pending;
 };
 
-// Changes of the document's encoding in the history: undoing the step that made one brings the
-// format from before it back, redoing it the one after.
+// What a save writes besides the characters: the encoding with its marks, and the line breaks.
+struct SavedForm
+{
+    FileFormat file;
+    LineBreak lineBreak = LineBreak::CrLf;
+    bool mixedBreaks = false;
+    bool operator==(const SavedForm &) const = default;
+};
+
+// Changes of the document's encoding or line breaks in the history: undoing the step that made
+// one brings the form from before it back, redoing it the one after.
 class FormatMarks
 {
 public:
     // The token to keep in the history; tokens are below zero, apart from the selection marks'.
-    int add(const FileFormat &before, const FileFormat &after);
+    int add(const SavedForm &before, const SavedForm &after);
     // The control reports each token while it undoes or redoes the step around it; the format
     // that step leaves the document in, once it is over, is taken from here.
     void reached(int token, bool undoing);
-    std::optional<FileFormat> takePending();
+    std::optional<SavedForm> takePending();
     void clear();
 
 private:
-    std::vector<std::pair<FileFormat, FileFormat>> m_changes;
-    std::optional<FileFormat> m_pending;
+    std::vector<std::pair<SavedForm, SavedForm>> m_changes;
+    std::optional<SavedForm> m_pending;
 };
 
 // Typed characters in a row, or Backspaces or Deletes in a row, are one step of Undo, as in every

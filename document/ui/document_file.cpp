@@ -184,7 +184,8 @@ void TkEdit::Saveas1Click()
     request.title = QCoreApplication::translate("DocumentFile", "Save as");
     request.filters = std::string(kivet::documentFilters(htm));
     request.defaultExtension = QString::fromUtf8(kivet::documentExtension(htm).data());
-    request.fileName = m_docFileName;
+    // A new page is proposed under the name its tab shows, in the user's language.
+    request.fileName = m_docFileName == kUntitled ? caption().toStdString() : m_docFileName;
     const auto chosen = dialogs().chooseFileToSave(request);
     if (!chosen)
         return;

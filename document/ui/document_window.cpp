@@ -140,7 +140,7 @@ TkEdit::TkEdit(DocumentHost &host)
         connect(item, &QAction::triggered, this, [this, to = encoding] { convertTo(to); });
     for (const auto &[encoding, item] : m.reloadAsItems)
         connect(item, &QAction::triggered, this, [this, as = encoding] { reloadAs(as); });
-    connect(m_editor, &KEditor::formatRestored, this, &TkEdit::setFileFormat);
+    connect(m_editor, &KEditor::formatRestored, this, &TkEdit::restoreSavedForm);
     // Only a file can be read again.
     connect(m.kEncoding, &QMenu::aboutToShow, this,
             [this] { m_menus.kReloadAs->setEnabled(m_docFileName != kUntitled); });
@@ -256,6 +256,10 @@ kivet::Encoding TkEdit::encoding() const
 kivet::FileFormat TkEdit::fileFormat() const
 {
     return {encoding(), m_byteOrderMark, m_invalidUtf8};
+}
+kivet::SavedForm TkEdit::savedForm() const
+{
+    return {fileFormat(), lineBreak(), m_mixedBreaks};
 }
 bool TkEdit::isModified() const
 {
@@ -491,7 +495,8 @@ void TkEdit::kUpdateCommentClick()
 
 void TkEdit::convertTo(kivet::Encoding target)
 {
-    const kivet::FileFormat from = fileFormat();
+    const kivet::SavedForm fromForm = savedForm();
+    const kivet::FileFormat from = fromForm.file;
     if (target == from.encoding) {
         updateEncodingItems();
         return;
@@ -521,11 +526,17 @@ void TkEdit::convertTo(kivet::Encoding target)
         setSelStart(static_cast<int>(caret));
     }
     // The same characters on screen; the bytes that a save writes change.
-    m_editor->changeFormatInStep(from, to);
+    m_editor->changeFormatInStep(fromForm, {to, fromForm.lineBreak, fromForm.mixedBreaks});
     m_editor->endStep();
     setFileFormat(to);
     if (kivet::isSingleByte(target))
         dialogs().inform(referencesMessage(converted.references, target));
+}
+
+void TkEdit::restoreSavedForm(const kivet::SavedForm &form)
+{
+    m_mixedBreaks = form.mixedBreaks;
+    setFileFormat(form.file);
 }
 
 void TkEdit::setFileFormat(const kivet::FileFormat &format)
@@ -560,14 +571,18 @@ void TkEdit::convertLineBreaks(kivet::LineBreak target)
         updateLineBreakItems();
         return;
     }
+    const kivet::SavedForm from = savedForm();
     const std::string old = text();
     const std::string converted = kivet::convertLineBreaks(old, target);
+    // One step, so that Undo takes the text and the line break that Enter types back together.
+    m_editor->beginStep();
     if (converted != old) {
         // The caret stays on its line and column.
         const std::string before = old.substr(0, kivet::byteOffsetOf(old, SelStart(), encoding()));
         const auto caret =
             kivet::characterCount(kivet::convertLineBreaks(before, target), encoding());
-        if (!replaceWholeText(converted, static_cast<int>(caret))) {
+        if (!m_editor->replaceRangeWithDocumentText(0, m_editor->length(), converted)) {
+            m_editor->endStep();
             updateLineBreakItems();
             dialogs().inform(fillIn(
                 translate("TkEdit", "With %1 line breaks the document would be longer "
@@ -576,8 +591,10 @@ void TkEdit::convertLineBreaks(kivet::LineBreak target)
                 {kivet::lineBreakName(target, false), std::to_string(kivet::kMaxDocumentLength)}));
             return;
         }
+        setSelStart(static_cast<int>(caret));
     }
-    m_editor->setLineBreak(target);
+    m_editor->changeFormatInStep(from, {from.file, target, false});
+    m_editor->endStep();
     m_mixedBreaks = false;
     updateLineBreakItems();
     emit fileFormatChanged();

@@ -9,6 +9,7 @@
 #include "document/core/recovery_copy.h"
 #include "document/core/remembered_selection.h"
 #include "document/core/text_rules.h"
+#include "document/core/undo_steps.h"
 #include "document/ui/bar_host.h"
 #include "document/ui/document_dialogs.h"
 #include "document/ui/document_host.h"
@@ -181,6 +182,9 @@ private:
     kivet::ReadFile fileReader() const;
     // The encoding goes to the editor, which reads and writes the text in it.
     void setFileFormat(const kivet::FileFormat &format);
+    kivet::SavedForm savedForm() const;
+    // Undo or Redo took a conversion back or made it again.
+    void restoreSavedForm(const kivet::SavedForm &form);
     void updateEncodingItems();
     void updateLineBreakItems();
 

@@ -633,7 +633,7 @@ void KEditor::keyPressEvent(QKeyEvent *event)
         command();
     else
         changeSelectionQuietly(command);
-    restorePendingSelection();
+    restoreUndoneState();
 }
 
 bool KEditor::jumpToEnd(const QKeyEvent &event)

@@ -49,9 +49,9 @@ public:
     kivet::Encoding encoding() const { return m_encoding; }
     // How the text is read out from now on; the characters on screen stay as they are.
     void setEncoding(kivet::Encoding encoding) { m_encoding = encoding; }
-    // Within a step: the document's format becomes `after` with it, and Undo of the step brings
-    // `before` back (told by formatRestored), Redo `after` again.
-    void changeFormatInStep(const kivet::FileFormat &before, const kivet::FileFormat &after);
+    // Within a step: the document's saved form becomes `after` with it, and Undo of the step
+    // brings `before` back (told by formatRestored), Redo `after` again.
+    void changeFormatInStep(const kivet::SavedForm &before, const kivet::SavedForm &after);
 
     int selStart() const;
     int selLength() const;
@@ -146,8 +146,8 @@ signals:
     void textEdited(int position, int count);
     void contextMenuRequested(const QPoint &globalPos);
     void zoomChanged(int zoom);
-    // Undo or Redo took the text back to another encoding.
-    void formatRestored(const kivet::FileFormat &format);
+    // Undo or Redo took the text back to another encoding or other line breaks.
+    void formatRestored(const kivet::SavedForm &form);
 
 protected:
     // A new desktop palette (light to dark) takes effect at once.
@@ -279,8 +279,7 @@ private:
     void openStepOnFirstChange();
     void addSelectionMark(BytePosition anchor, BytePosition caret, bool restoredByUndo);
     void clearHistory();
-    void restorePendingSelection();
-    void restorePendingFormat();
+    void restoreUndoneState();
     // The next typed edit starts a step of its own in the control's history.
     void endTypingRun();
     void cutUndoHistory();

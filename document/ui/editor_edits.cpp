@@ -249,40 +249,37 @@ void KEditor::undo()
 {
     endTypingRun();
     asControlCommand([this] { SendScintilla(SCI_UNDO); });
-    restorePendingFormat();
-    restorePendingSelection();
+    restoreUndoneState();
 }
 
 void KEditor::redo()
 {
     endTypingRun();
     asControlCommand([this] { SendScintilla(SCI_REDO); });
-    restorePendingFormat();
-    restorePendingSelection();
+    restoreUndoneState();
 }
 
-void KEditor::changeFormatInStep(const kivet::FileFormat &before, const kivet::FileFormat &after)
+void KEditor::changeFormatInStep(const kivet::SavedForm &before, const kivet::SavedForm &after)
 {
     openStepOnFirstChange();
     SendScintilla(SCI_ADDUNDOACTION, static_cast<unsigned long>(m_formats.add(before, after)), 0L);
-    m_encoding = after.encoding;
+    m_encoding = after.file.encoding;
+    setLineBreak(after.lineBreak);
     // The control tells no save point left for a step without text; the bytes changed all the
     // same, and undoing the step reaches the save point again.
     setModified(true);
 }
 
-void KEditor::restorePendingFormat()
-{
-    if (const auto format = m_formats.takePending()) {
-        m_encoding = format->encoding;
-        emit formatRestored(*format);
-    }
-}
-
 // The control puts the caret at the last position it touched; a program step's own selection
-// replaces it once the step is taken back or done again.
-void KEditor::restorePendingSelection()
+// replaces it once the step is taken back or done again, and the encoding the step left the text
+// in comes back with it.
+void KEditor::restoreUndoneState()
 {
+    if (const auto form = m_formats.takePending()) {
+        m_encoding = form->file.encoding;
+        setLineBreak(form->lineBreak);
+        emit formatRestored(*form);
+    }
     if (const auto mark = m_marks.takePending()) {
         changeSelectionQuietly([&] {
             SendScintilla(SCI_SETSEL, static_cast<unsigned long>(mark->anchor), mark->caret);

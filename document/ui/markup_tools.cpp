@@ -22,15 +22,19 @@ QString fromDocument(const std::string &text, kivet::Encoding encoding)
 } // namespace
 
 MarkupTools::MarkupTools(TkEdit &document, QVBoxLayout &layout)
-    : QObject(&document), m_document(document), m_checkList(new QListWidget(&document))
+    : QObject(&document), m_document(document), m_layout(layout)
+{}
+
+QListWidget *MarkupTools::makeCheckList()
 {
-    m_checkList->setObjectName("kCheckList");
-    m_checkList->setAccessibleName(tr("Page check"));
-    m_checkList->setMaximumHeight(m_checkList->fontMetrics().height() * 8);
-    m_checkList->hide();
-    layout.addWidget(m_checkList);
-    connect(m_checkList, &QListWidget::itemClicked, this, &MarkupTools::goToMessage);
-    connect(m_checkList, &QListWidget::itemActivated, this, &MarkupTools::goToMessage);
+    auto *list = new QListWidget(&m_document);
+    list->setObjectName("kCheckList");
+    list->setAccessibleName(tr("Page check"));
+    list->setMaximumHeight(list->fontMetrics().height() * 8);
+    m_layout.addWidget(list);
+    connect(list, &QListWidget::itemClicked, this, &MarkupTools::goToMessage);
+    connect(list, &QListWidget::itemActivated, this, &MarkupTools::goToMessage);
+    return list;
 }
 
 void MarkupTools::showHeadings()
@@ -73,6 +77,8 @@ void MarkupTools::checkPage()
 {
     const std::string text = m_document.text();
     const kivet::Encoding encoding = m_document.encoding();
+    if (!m_checkList)
+        m_checkList = makeCheckList();
     m_checkList->clear();
     for (const PageMessage &message : ::checkPage(text, encoding)) {
         const QString where = message.line > 0

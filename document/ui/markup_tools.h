@@ -16,17 +16,20 @@ class MarkupTools : public QObject
     Q_OBJECT
 
 public:
-    // The check panel goes at the end of layout, under the text.
+    // The check panel goes at the end of layout, under the text, made at the first check.
     MarkupTools(TkEdit &document, QVBoxLayout &layout);
 
     void showHeadings();
     void checkPage();
+    // None before the first check.
     QListWidget *checkList() const { return m_checkList; }
 
 private:
     void goToCharacter(int character);
     void goToMessage(const QListWidgetItem *item);
+    QListWidget *makeCheckList();
 
     TkEdit &m_document;
-    QListWidget *m_checkList;
+    QVBoxLayout &m_layout;
+    QListWidget *m_checkList = nullptr;
 };

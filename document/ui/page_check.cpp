@@ -2,6 +2,7 @@
 
 #include "shared/core/translate.h"
 
+#include <QCoreApplication>
 #include <optional>
 #include <tidy/tidy.h>
 #include <tidy/tidybuffio.h>
@@ -85,6 +86,13 @@ private:
 std::vector<PageMessage> checkPage(std::string_view text, kivet::Encoding encoding)
 {
     std::vector<PageMessage> messages;
+    // Tidy writes its messages in the user's language where it has one, or else in English.
+    const QByteArray language =
+        QCoreApplication::translate("PageCheck", "en",
+                                    "The code of the language that HTML Tidy writes its messages "
+                                    "in: fr, or en where Tidy has none")
+            .toLatin1();
+    tidySetLanguage(language.constData());
     TidyCheck check;
     // Tidy reads Windows-1252 and UTF-8 alike; the other code pages go to it as UTF-8, in which it
     // counts columns by characters as well.

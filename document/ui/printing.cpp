@@ -38,12 +38,14 @@ DocumentPrinting::DocumentPrinting(TkEdit *window) : QObject(window), m_window(w
 PagePrinter &DocumentPrinting::preparedPrinter()
 {
     PagePrinter &printer = m_window->host().printer();
-    const std::string &name = m_window->DocFileName();
-    // The job is named after the file; a print to a file proposes the page's own PDF.
+    const bool untitled = m_window->DocFileName() == TkEdit::kUntitled;
+    // The job is named after the file, a new page after its tab in the user's language; a
+    // print to a file proposes the page's own PDF.
+    const std::string name = untitled ? m_window->caption().toStdString() : m_window->DocFileName();
     printer.setDocName(fileNameOf(name));
     if (!printer.outputFileName().isEmpty() || QPrinterInfo::availablePrinters().isEmpty()) {
         const std::string pdf =
-            kivet::defaultPdfPath(name, name == TkEdit::kUntitled, QDir::homePath().toStdString());
+            kivet::defaultPdfPath(name, untitled, QDir::homePath().toStdString());
         printer.setOutputFileName(QFile::decodeName(QByteArray::fromStdString(pdf)));
     }
     return printer;

@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QMdiArea>
 #include <QMenuBar>
+#include <QTabBar>
 #include <QTest>
 #include <QToolButton>
 #include <filesystem>
@@ -316,6 +317,47 @@ TEST_F(Documents, ExitAsksEveryWindowAndStopsAtARefusal)
     EXPECT_EQ(main->documents().size(), 2);
     dialogs.answers = {Answer::No, Answer::Yes, Answer::No, Answer::Yes};
     EXPECT_TRUE(exitProgram());
+}
+
+TEST_F(Documents, ExitAsksWithTheTabsInSightAndACancelLeavesThemThere)
+{
+    start();
+    main->New1Click();
+    TkEdit *second = main->New1Click();
+    TkEdit *third = main->New1Click();
+    second->ReplaceSelection("b");
+    settle();
+    const auto *tabs = main->mdiArea()->findChild<QTabBar *>();
+    ASSERT_TRUE(tabs->isVisible());
+    std::vector<bool> tabsInSight;
+    dialogs.onQuestion = [&](const std::string &) {
+        tabsInSight.push_back(tabs->isVisible());
+    };
+    dialogs.answers = {Answer::Cancel};
+    EXPECT_FALSE(exitProgram());
+    EXPECT_EQ(tabsInSight, std::vector<bool>{true});
+    EXPECT_TRUE(tabs->isVisible());
+    EXPECT_EQ(main->documents(), (QList<TkEdit *>{second, third}));
+    EXPECT_EQ(tabs->count(), 2);
+}
+
+TEST_F(Documents, AfterItsLastQuestionExitClosesEveryOtherWindowInItsTurn)
+{
+    std::vector<std::string> paths;
+    for (const char *name : {"a.htm", "b.htm", "c.htm", "d.htm"}) {
+        writeFile(name, name);
+        paths.push_back(path(name));
+    }
+    start().openFiles(paths);
+    settle();
+    main->documents().at(1)->ReplaceSelection("x");
+    dialogs.answers = {Answer::No};
+    ASSERT_TRUE(main->close());
+    EXPECT_TRUE(main->documents().isEmpty());
+    // Each close query pushed its file: the window asked last stands at entry 1.
+    for (int entry = 1; entry <= 4; ++entry)
+        EXPECT_EQ(main->history().entry(entry), paths.at(4 - entry)) << entry;
+    EXPECT_EQ(readFile("b.htm"), "b.htm");
 }
 
 TEST_F(Documents, MenusOfTheActiveDocumentReplaceTheMainWindowsOwn)

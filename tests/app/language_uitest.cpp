@@ -54,7 +54,7 @@ TEST_F(Language, TheMainWindowItsToolBarAndItsMessagesSpeakTheLanguage)
         const char *missingFile; // before and after the path
         const char *missingReason;
     } cases[] = {
-        {"de", "&Datei", "&Werkzeugleiste", "Datei öffnen", "Hinweise anzeigen", "Datei öffnen",
+        {"de", "&Datei", "&Symbolleiste", "Datei öffnen", "Hinweise anzeigen", "Datei öffnen",
          "htm-Dokument|*.htm|html-Dokument|*.html|", "Die Datei ",
          " kann nicht geöffnet werden\r\nDatei oder Verzeichnis nicht gefunden"},
         {"fr", "&Fichier", "&Barre d’outils", "Ouvrir un fichier", "Afficher les info-bulles",

@@ -65,7 +65,7 @@ TEST_F(CatalogueLanguage, BarsAndTheOptionsMenuSpeakTheLanguageAndInsertWhatThey
         const char *handWritten, *black, *colourHint, *lineInput, *radioHint, *formsClose;
         const char *formOptions, *noTitle;
     } cases[] = {
-        {"de", "Tags an der Schreibmarke einfügen", "Leerzeichen",
+        {"de", "Tags an der Cursorposition einfügen", "Leerzeichen",
          "Geschütztes Leerzeichen einfügen", "Wortanfänge groß", "Schriftart aus der Liste wählen",
          "Browser-Standard", "Handschrift", "schwarz", "Farb-Tags", "Text: einzeilige Eingabe",
          "Drei Optionsfelder, eines ausgewählt", "Schließen", "<! Formularoptionen >",

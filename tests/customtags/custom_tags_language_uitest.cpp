@@ -30,10 +30,10 @@ TEST_F(CustomTagsLanguage, CodeBarAndTagListDialogSpeakTheLanguage)
     } cases[] = {
         {"de",
          "Eigene Tags",
-         "Doppelklick fügt den Tag ein",
+         "Doppelklick fügt das Tag ein",
          "Leiste schließen",
          "Einrichtung",
-         "Neuer Tag",
+         "Neues Tag",
          {"< Hinzufügen >", "< Entfernen >", " Speichern ", "Abbrechen"},
          "Die Datei "},
         {"fr",

@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QTest>
 
 namespace {
 
@@ -101,7 +102,7 @@ TEST_F(CodePages, ReloadAsAndConvertToKeepTheBytesOfEachCodePage)
     EXPECT_EQ(readFile("page.htm"), "<p>\xE6" + kLodz1250 + "\xF5&#8364;</p>\n");
 }
 
-TEST_F(CodePages, AConversionWithoutReferencesIsUndoneToo)
+TEST_F(CodePages, AConversionWithoutReferencesIsUndoneTooByTheKey)
 {
     writeFile("page.htm", "<p>caf\xE9</p>");
     start();
@@ -109,7 +110,7 @@ TEST_F(CodePages, AConversionWithoutReferencesIsUndoneToo)
     choose(doc, "kConvertTo", "kConvertToISO88591");
     dialogs.takeMessages();
     EXPECT_EQ(statusText(), "ISO-8859-1");
-    find<QAction>(&doc, "Undo1")->trigger();
+    QTest::keyClick(&focusedEditor(doc), Qt::Key_Z, Qt::ControlModifier); // the key, as typed
     EXPECT_EQ(statusText(), "Windows-1252");
     EXPECT_FALSE(doc.isModified());
     choose(doc, "kConvertTo", "kConvertToUTF8");
@@ -172,4 +173,18 @@ TEST_F(CodePages, APageOpensInTheCharsetItDeclares)
     type(doc, "\xD1\x8F"); // я, KOI8-R 0xD1
     doc.Save1Click();
     EXPECT_EQ(readFile("page.htm"), "<meta charset=\"koi8-r\"><p>\xF6\xD5\xCB\xD1</p>");
+}
+
+TEST_F(CodePages, UndoingAConversionGivesAUtf8PageItsMarkBack)
+{
+    writeFile("mark.htm", "\xEF\xBB\xBF<p>caf\xC3\xA9</p>");
+    start();
+    TkEdit &doc = *open("mark.htm");
+    choose(doc, "kConvertTo", "kConvertToISO88591");
+    dialogs.takeMessages();
+    find<QAction>(&doc, "Undo1")->trigger();
+    EXPECT_EQ(statusText(), "UTF-8 with BOM");
+    type(doc, "x");
+    doc.Save1Click();
+    EXPECT_EQ(readFile("mark.htm"), "\xEF\xBB\xBFx<p>caf\xC3\xA9</p>");
 }

@@ -6,9 +6,12 @@
 
 #include <QAction>
 #include <QDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTest>
 #include <filesystem>
@@ -29,18 +32,22 @@ struct Speaking
     const char *replaceAll;
     const char *notFound;
     const char *notRegular;
+    const char *pageCheck;
+    const char *untitled;
 };
 
 constexpr Speaking kLanguages[] = {
     {"de", "&Optionen", "&Suchen", "Z. 1, Sp. 1", "Optionen > Zeilenenden wandelt sie um",
      "Unbenannt[*]", "Änderungen an „Unbenannt“ vor dem Schließen speichern?",
      "Kodierung: Windows-1252", "Ersetzen", "&Alle ersetzen",
-     "„thé“ nicht gefunden, kein Text ersetzt.", "Sie ist keine gewöhnliche Datei."},
+     "„thé“ nicht gefunden, kein Text ersetzt.", "Sie ist keine gewöhnliche Datei.",
+     "Zeile 6, Spalte 7: Warnung: missing </b> before </p>", "Unbenannt"},
     {"fr", "&Options", "&Rechercher", "Ligne 1, col. 1", "Options > Fins de ligne les convertit",
      "Sans titre[*]",
      "Enregistrer les modifications de «\u00a0Sans titre\u00a0» avant de fermer\u00a0?",
      "Encodage\u00a0: Windows-1252", "Remplacer", "Remplacer &tout",
-     "«\u00a0thé\u00a0» introuvable, aucun texte remplacé.", "Ce n’est pas un fichier ordinaire."},
+     "«\u00a0thé\u00a0» introuvable, aucun texte remplacé.", "Ce n’est pas un fichier ordinaire.",
+     "Ligne 6, colonne 7\u00a0: Avertissement\u00a0: absence de </b> avant </p>", "Sans titre"},
 };
 
 } // namespace
@@ -66,6 +73,21 @@ TEST_F(DocumentInLanguage, MenusStatusLineDialogsAndMessagesAreTheUsersAndThePag
         EXPECT_EQ(find<QLabel>(main.get(), "kCaretPosition")->text(), c.caret);
         EXPECT_EQ(find<QLabel>(main.get(), "kLineBreakStatus")->toolTip(), c.lineBreakHint);
         EXPECT_EQ(page.windowTitle(), c.untitledTitle);
+        // A new page is saved and printed under the name its tab shows.
+        dialogs.fileRequests.clear();
+        dialogs.files = {std::nullopt};
+        page.Saveas1Click();
+        ASSERT_EQ(dialogs.fileRequests.size(), 1U);
+        EXPECT_EQ(dialogs.fileRequests[0].fileName, c.untitled);
+        QString job, pdf;
+        dialogs.printDialogs.push_back([&](QPrinter &printer) {
+            job = printer.docName();
+            pdf = QFileInfo(printer.outputFileName()).fileName();
+            return false;
+        });
+        page.menus().Print1->trigger();
+        EXPECT_EQ(job, c.untitled);
+        EXPECT_EQ(pdf, QString(c.untitled) + ".pdf");
         // The stamp that goes into the page is English whatever the user reads.
         page.replaceWholeText("", 0);
         page.kUpdateStampClick();
@@ -98,6 +120,17 @@ TEST_F(DocumentInLanguage, MenusStatusLineDialogsAndMessagesAreTheUsersAndThePag
         messages = dialogs.takeMessages();
         ASSERT_EQ(messages.size(), 1U);
         EXPECT_TRUE(messages.front().ends_with(c.notRegular)) << messages.front();
+
+        // Tidy's own words are the user's where Tidy has the language.
+        writeFile("check.htm",
+                  "<!DOCTYPE html>\r\n<html>\r\n<head><title>t</title></head>\r\n"
+                  "<body>\r\n<p>one</p>\r\n\t<p>a <b>two</p>\r\n</body>\r\n</html>\r\n");
+        TkEdit *checked = open("check.htm");
+        ASSERT_NE(checked, nullptr);
+        checked->menus().kCheckPage->trigger();
+        auto *list = find<QListWidget>(checked, "kCheckList");
+        ASSERT_EQ(list->count(), 1);
+        EXPECT_EQ(list->item(0)->text(), c.pageCheck);
         ASSERT_TRUE(exitProgram());
     }
 }

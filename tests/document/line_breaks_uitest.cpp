@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QTest>
 
 class LineBreaks : public ProgramTest
 {
@@ -34,18 +35,40 @@ TEST_F(LineBreaks, ConvertingChangesEveryBreakInOneUndoableEdit)
         EXPECT_TRUE((doc.menus().*c.command)->isCheckable());
         // The caret on the last character keeps its place on its line.
         doc.setSelStart(static_cast<int>(c.before.find_last_not_of("\r\n")));
+        const kivet::LineBreak breakBefore = doc.lineBreak();
         (doc.menus().*c.command)->trigger();
         EXPECT_EQ(doc.text(), c.after) << c.before;
         EXPECT_EQ(doc.SelStart(), static_cast<int>(c.after.find_last_not_of("\r\n")));
         EXPECT_TRUE(doc.isModified());
         EXPECT_TRUE((doc.menus().*c.command)->isChecked());
         EXPECT_EQ(status(), c.statusAfter);
+        // Undo and Redo take the status, the check and the break that Enter types with them.
         doc.menus().Undo1->trigger();
         EXPECT_EQ(doc.text(), c.before);
+        EXPECT_EQ(doc.lineBreak(), breakBefore);
+        EXPECT_EQ(status(), c.statusBefore);
+        doc.menus().Redo1->trigger();
+        EXPECT_EQ(doc.text(), c.after);
+        EXPECT_EQ(status(), c.statusAfter);
+        EXPECT_TRUE((doc.menus().*c.command)->isChecked());
+        doc.menus().Undo1->trigger();
         doc.editor()->setModified(false);
         doc.close();
         settle();
     }
+}
+
+TEST_F(LineBreaks, EnterTypesTheDocumentsBreakAgainOnceAConversionIsUndone)
+{
+    TkEdit &doc = documentWith("<p>\r\n</p>");
+    doc.menus().kLineBreakLf->trigger();
+    doc.menus().Undo1->trigger();
+    doc.setSelStart(0);
+    KEditor &editor = focusedEditor(doc);
+    QTest::keyClick(&editor, Qt::Key_Return);
+    EXPECT_EQ(doc.text(), "\r\n<p>\r\n</p>");
+    doc.Save1Click();
+    EXPECT_EQ(readFile("doc.htm"), "\r\n<p>\r\n</p>");
 }
 
 TEST_F(LineBreaks, AMixedFileKeepsItsBytesAndTheCheckFollowsTheDocument)

@@ -224,9 +224,10 @@ TEST_F(MarkupHelp, CheckPageListsTidysMessagesAndAClickMovesThere)
     const std::string page = "<!DOCTYPE html>\r\n<html>\r\n<head><title>t</title></head>\r\n"
                              "<body>\r\n<p>one</p>\r\n\t<p>a <b>two</p>\r\n</body>\r\n</html>\r\n";
     TkEdit &doc = documentWith(page);
-    QListWidget *list = doc.markupTools()->checkList();
-    EXPECT_FALSE(list->isVisibleTo(&doc));
+    EXPECT_EQ(doc.markupTools()->checkList(), nullptr); // made at the first check
     doc.menus().kCheckPage->trigger();
+    QListWidget *list = doc.markupTools()->checkList();
+    ASSERT_NE(list, nullptr);
     EXPECT_TRUE(list->isVisibleTo(&doc));
     ASSERT_EQ(list->count(), 1);
     QListWidgetItem *missing = list->item(0);
@@ -257,6 +258,22 @@ TEST_F(MarkupHelp, CheckPageTakesAnyBytes)
         for (const PageMessage &message : messages)
             EXPECT_FALSE(message.text.empty());
     }
+}
+
+// Tidy reads the other code pages as their characters: a column counts characters, a message
+// quotes them, and the page's own declaration is no complaint.
+TEST_F(MarkupHelp, CheckPageReadsAPageInAnotherCodePage)
+{
+    // "Жук" and an attribute "жук" in KOI8-R.
+    const std::string page =
+        "<!DOCTYPE html>\n<html lang=\"ru\"><head><meta charset=\"koi8-r\">"
+        "<title>t</title></head>\n<body><p>\xF6\xD5\xCB <b \xD6\xD5\xCB=\"1\">x</b>"
+        "</p></body></html>\n";
+    const std::vector<PageMessage> messages = checkPage(page, kivet::Encoding::Koi8R);
+    ASSERT_EQ(messages.size(), 1u) << messages.front().text;
+    EXPECT_EQ(messages.front().line, 3);
+    EXPECT_EQ(messages.front().column, 14);
+    EXPECT_NE(messages.front().text.find("жук"), std::string::npos) << messages.front().text;
 }
 
 TEST_F(MarkupHelp, CompletionListsWordsThatTypingFiltersAndEnterOrTabAccepts)

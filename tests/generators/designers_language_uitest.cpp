@@ -32,7 +32,7 @@ constexpr Speaking kLanguages[] = {
      "werden."},
     {"fr", "Concepteur de tableaux", "colonnes\u00a0:", "<insérer le tableau centré>",
      "Ligne de cadres 2", "Saisir le *.htm de test",
-     "Balise </head> introuvable dans le document.\r\nImpossible d’insérer les balises de "
+     "Balise </head> introuvable dans le document.\r\nImpossible de coller les balises de "
      "cadres."},
 };
 

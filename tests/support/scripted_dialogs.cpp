@@ -24,6 +24,8 @@ void ScriptedDialogs::reportError(const std::string &text)
 Answer ScriptedDialogs::confirm(const std::string &text, bool withCancel)
 {
     shown.push_back({Shown::Question, text});
+    if (onQuestion)
+        onQuestion(text);
     if (answers.empty()) {
         ADD_FAILURE() << "unexpected question: " << text;
         return withCancel ? Answer::Cancel : Answer::No;

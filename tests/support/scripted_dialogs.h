@@ -6,6 +6,7 @@
 #include "shared/ui/user_dialogs.h"
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,8 @@ public:
 
     std::vector<Shown> shown;
     std::vector<FileRequest> fileRequests;
+    // Sees each question of confirm while it is asked, when set.
+    std::function<void(const std::string &)> onQuestion;
 
     // The texts shown so far, and forget them.
     std::vector<std::string> takeMessages();

@@ -34,18 +34,20 @@ run_shown() {
     "$@" >"$shown_work/output" 2>&1 &
     program=$!
     local windows=""
-    for _ in $(seq 200); do
+    # Generous waits: the other tests load the machine while this one runs.
+    for _ in $(seq 600); do
         windows=$(xdotool search --onlyvisible --pid "$program" 2>/dev/null || true)
         [ -n "$windows" ] && break
+        kill -0 "$program" 2>/dev/null || break
         sleep 0.05
     done
-    [ -n "$windows" ] || fail "the program showed no window"
+    [ -n "$windows" ] || fail "the program showed no window: $(cat "$shown_work/output")"
     sleep 1
     windows=$(xdotool search --onlyvisible --pid "$program" || true)
     [ "$(echo "$windows" | wc -l)" -eq 1 ] ||
         fail "a message box was shown: $(for w in $windows; do xdotool getwindowname "$w"; done)"
     xdotool windowfocus --sync "$windows" key ctrl+q
-    for _ in $(seq 100); do kill -0 "$program" 2>/dev/null || break; sleep 0.05; done
+    for _ in $(seq 300); do kill -0 "$program" 2>/dev/null || break; sleep 0.05; done
     kill -0 "$program" 2>/dev/null && fail "Ctrl+Q did not end the program"
     wait "$program" || fail "the program ended with $?: $(cat "$shown_work/output")"
     program=""

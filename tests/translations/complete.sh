@@ -10,15 +10,14 @@ cp "$source_root"/translations/*.ts "$work"/
 missing=0
 for ts in "$work"/*.ts; do
   name=$(basename "$ts")
-  if ! cmp -s "$ts" "$source_root/translations/$name"; then
-    if grep -q 'type="unfinished"' "$ts"; then
-      echo "translations/$name lacks translations for:"
-      grep -B1 'type="unfinished"' "$ts" | grep '<source>' | sed 's/^ */  /'
-      missing=1
-    else
-      echo "translations/$name is out of date: run scripts/update-translations"
-      missing=1
-    fi
+  # A message left unfinished fails whether it is new or was committed so.
+  if grep -q 'type="unfinished"' "$ts"; then
+    echo "translations/$name lacks translations for:"
+    grep -B2 'type="unfinished"' "$ts" | grep '<source>' | sed 's/^ */  /'
+    missing=1
+  elif ! cmp -s "$ts" "$source_root/translations/$name"; then
+    echo "translations/$name is out of date: run scripts/update-translations"
+    missing=1
   fi
 done
 exit $missing
