@@ -50,10 +50,8 @@ bool hasMixedLineBreaks(std::string_view text)
     return false;
 }
 
-std::string_view lineBreakName(LineBreak lineBreak, bool mixed)
+std::string_view lineBreakName(LineBreak lineBreak)
 {
-    if (mixed)
-        return "mixed";
     return lineBreak == LineBreak::Lf ? "LF" : "CR LF";
 }
 

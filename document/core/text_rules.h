@@ -27,8 +27,8 @@ std::string withLineBreak(std::string_view text, LineBreak lineBreak);
 // Whether the text ends its lines in more than one way ("\r\n", lone "\n", lone "\r").
 bool hasMixedLineBreaks(std::string_view text);
 
-// What the status line calls a document's break: "CR LF", "LF" or "mixed".
-std::string_view lineBreakName(LineBreak lineBreak, bool mixed);
+// A line break's name, "CR LF" or "LF", the same in every language.
+std::string_view lineBreakName(LineBreak lineBreak);
 
 // A document's own breaks, "\r\n" and lone "\n", become the given one; a lone "\r" is no
 // break on Linux and stays as it is.

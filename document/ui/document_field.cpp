@@ -25,7 +25,7 @@ const DocumentField::Kind DocumentField::kLineBreak = {
     [](const TkEdit &document) -> std::optional<QString> {
         if (document.hasMixedLineBreaks())
             return DocumentField::tr("mixed");
-        const std::string_view name = kivet::lineBreakName(document.lineBreak(), false);
+        const std::string_view name = kivet::lineBreakName(document.lineBreak());
         return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
     }};
 

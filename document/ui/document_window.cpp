@@ -584,11 +584,11 @@ void TkEdit::convertLineBreaks(kivet::LineBreak target)
         if (!m_editor->replaceRangeWithDocumentText(0, m_editor->length(), converted)) {
             m_editor->endStep();
             updateLineBreakItems();
-            dialogs().inform(fillIn(
-                translate("TkEdit", "With %1 line breaks the document would be longer "
-                                    "than %2 characters; its line breaks stay as they "
-                                    "are."),
-                {kivet::lineBreakName(target, false), std::to_string(kivet::kMaxDocumentLength)}));
+            dialogs().inform(
+                fillIn(translate("TkEdit", "With %1 line breaks the document would be longer "
+                                           "than %2 characters; its line breaks stay as they "
+                                           "are."),
+                       {kivet::lineBreakName(target), std::to_string(kivet::kMaxDocumentLength)}));
             return;
         }
         setSelStart(static_cast<int>(caret));
