@@ -29,15 +29,16 @@ std::array<char32_t, 256> charactersOf(const EncodingEntry &entry)
     return characters;
 }
 
-// Every single-byte encoding's code, in the order of the encoding table; made once.
-const std::vector<std::pair<Encoding, std::unique_ptr<SingleByteCode>>> &codes()
+// Every single-byte encoding's code, by the value of its encoding so that a look-up per byte
+// costs no search; made once.
+const std::vector<std::unique_ptr<SingleByteCode>> &codes()
 {
     static const auto all = [] {
-        std::vector<std::pair<Encoding, std::unique_ptr<SingleByteCode>>> made;
+        std::vector<std::unique_ptr<SingleByteCode>> made(encodingEntries().size());
         for (const EncodingEntry &entry : encodingEntries()) {
             if (entry.encoding != Encoding::Utf8)
-                made.emplace_back(entry.encoding,
-                                  std::make_unique<SingleByteCode>(charactersOf(entry)));
+                made[static_cast<std::size_t>(entry.encoding)] =
+                    std::make_unique<SingleByteCode>(charactersOf(entry));
         }
         return made;
     }();
@@ -122,10 +123,7 @@ bool isSingleByte(Encoding encoding)
 
 const SingleByteCode &singleByteCode(Encoding encoding)
 {
-    const auto &all = codes();
-    return *std::find_if(all.begin(), all.end(), [encoding](const auto &code) {
-                return code.first == encoding;
-            })->second;
+    return *codes()[static_cast<std::size_t>(encoding)];
 }
 
 } // namespace kivet
