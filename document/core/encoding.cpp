@@ -264,11 +264,12 @@ ConvertedText convertText(std::string_view text, Encoding from, Encoding to)
 {
     if (from == to)
         return {std::string(text), 0};
-    const std::string utf8 = from == Encoding::Utf8 ? std::string(text) : toUtf8(text, from);
     if (to == Encoding::Utf8)
-        return {utf8, 0};
+        return {toUtf8(text, from), 0};
+    const SingleByteCode &code = singleByteCode(to);
     ConvertedText out;
-    out.text = singleByteCode(to).fromUtf8(utf8, &out.references);
+    out.text = from == Encoding::Utf8 ? code.fromUtf8(text, &out.references)
+                                      : code.fromUtf8(toUtf8(text, from), &out.references);
     return out;
 }
 
