@@ -347,8 +347,6 @@ std::vector<char32_t> codePointsFoldingTo(char32_t folded)
 
 std::string lowerText(std::string_view text, Encoding encoding)
 {
-    if (encoding == Encoding::Windows1252)
-        return lower1252(text);
     if (isSingleByte(encoding))
         return mapBytes(text, singleByteCode(encoding).lowerBytes());
     return mapUtf8(text, lowerCodePoint);
@@ -356,8 +354,6 @@ std::string lowerText(std::string_view text, Encoding encoding)
 
 std::string upperText(std::string_view text, Encoding encoding)
 {
-    if (encoding == Encoding::Windows1252)
-        return upper1252(text);
     if (isSingleByte(encoding))
         return mapBytes(text, singleByteCode(encoding).upperBytes());
     return mapUtf8(text, upperCodePoint);

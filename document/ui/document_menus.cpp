@@ -4,7 +4,6 @@
 
 #include <QAction>
 #include <QActionGroup>
-#include <QCoreApplication>
 #include <QKeySequence>
 #include <QMenu>
 #include <tuple>
@@ -157,12 +156,10 @@ DocumentMenus buildDocumentMenus(QWidget *owner)
         addChoiceMenu(m.options, m.kEncoding, "kEncoding", DocumentMenus::tr("&Encoding"),
                       {"kEncoding1252", "&Windows-1252"}, {"kEncodingUtf8", "&UTF-8"});
     m.kEncoding->addSeparator();
-    m.reloadAsItems =
-        addEncodingMenu(m.kEncoding, m.kReloadAs, "kReloadAs",
-                        QCoreApplication::translate("DocumentMenus", "Reload as"), false);
-    m.convertToItems =
-        addEncodingMenu(m.kEncoding, m.kConvertTo, "kConvertTo",
-                        QCoreApplication::translate("DocumentMenus", "Convert to"), true);
+    m.reloadAsItems = addEncodingMenu(m.kEncoding, m.kReloadAs, "kReloadAs",
+                                      DocumentMenus::tr("Reload as"), false);
+    m.convertToItems = addEncodingMenu(m.kEncoding, m.kConvertTo, "kConvertTo",
+                                       DocumentMenus::tr("Convert to"), true);
     std::tie(m.kLineBreakCrLf, m.kLineBreakLf) =
         addChoiceMenu(m.options, m.kLineBreaks, "kLineBreaks", DocumentMenus::tr("Line breaks"),
                       {"kLineBreakCrLf", "CR LF"}, {"kLineBreakLf", "LF"});

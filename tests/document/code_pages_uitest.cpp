@@ -51,9 +51,7 @@ protected:
 
 TEST_F(CodePages, ReloadAsAndConvertToKeepTheBytesOfEachCodePage)
 {
-    writeFile("page.htm", "<p>" + kLodzLatin2 + "</p>\n");
-    start();
-    TkEdit &doc = *open("page.htm");
+    TkEdit &doc = documentWith("<p>" + kLodzLatin2 + "</p>\n");
     EXPECT_EQ(statusText(), "Windows-1252");
 
     choose(doc, "kReloadAs", "kReloadAsISO88592");
@@ -66,7 +64,7 @@ TEST_F(CodePages, ReloadAsAndConvertToKeepTheBytesOfEachCodePage)
     type(doc, "\xC5\x91");     // ő, which ISO-8859-2 holds
     type(doc, "\xE2\x82\xAC"); // €, which it does not
     doc.Save1Click();
-    EXPECT_EQ(readFile("page.htm"), "<p>" + kLodzLatin2 + "\xF5&#8364;</p>\n");
+    EXPECT_EQ(readFile("doc.htm"), "<p>" + kLodzLatin2 + "\xF5&#8364;</p>\n");
 
     choose(doc, "kConvertTo", "kConvertToWindows1250");
     EXPECT_EQ(dialogs.takeMessages(),
@@ -76,7 +74,7 @@ TEST_F(CodePages, ReloadAsAndConvertToKeepTheBytesOfEachCodePage)
     EXPECT_TRUE(doc.isModified());
     doc.Save1Click();
     const std::string saved1250 = "<p>" + kLodz1250 + "\xF5&#8364;</p>\n";
-    EXPECT_EQ(readFile("page.htm"), saved1250);
+    EXPECT_EQ(readFile("doc.htm"), saved1250);
 
     doc.setSelStart(3);
     choose(doc, "kConvertTo", "kConvertToKOI8R");
@@ -99,14 +97,12 @@ TEST_F(CodePages, ReloadAsAndConvertToKeepTheBytesOfEachCodePage)
     find<QAction>(&doc, "Undo1")->trigger();
     type(doc, "\xC4\x87"); // ć, in Windows-1250 0xE6
     doc.Save1Click();
-    EXPECT_EQ(readFile("page.htm"), "<p>\xE6" + kLodz1250 + "\xF5&#8364;</p>\n");
+    EXPECT_EQ(readFile("doc.htm"), "<p>\xE6" + kLodz1250 + "\xF5&#8364;</p>\n");
 }
 
 TEST_F(CodePages, AConversionWithoutReferencesIsUndoneTooByTheKey)
 {
-    writeFile("page.htm", "<p>caf\xE9</p>");
-    start();
-    TkEdit &doc = *open("page.htm");
+    TkEdit &doc = documentWith("<p>caf\xE9</p>");
     choose(doc, "kConvertTo", "kConvertToISO88591");
     dialogs.takeMessages();
     EXPECT_EQ(statusText(), "ISO-8859-1");
@@ -116,23 +112,21 @@ TEST_F(CodePages, AConversionWithoutReferencesIsUndoneTooByTheKey)
     choose(doc, "kConvertTo", "kConvertToUTF8");
     EXPECT_TRUE(dialogs.takeMessages().empty());
     doc.Save1Click();
-    EXPECT_EQ(readFile("page.htm"), "<p>caf\xC3\xA9</p>");
+    EXPECT_EQ(readFile("doc.htm"), "<p>caf\xC3\xA9</p>");
     find<QAction>(&doc, "Undo1")->trigger();
     EXPECT_TRUE(doc.isModified()); // the file on disk is UTF-8 now
     doc.Save1Click();
-    EXPECT_EQ(readFile("page.htm"), "<p>caf\xE9</p>");
+    EXPECT_EQ(readFile("doc.htm"), "<p>caf\xE9</p>");
 }
 
 TEST_F(CodePages, ReloadAsLosesNothingUnasked)
 {
-    writeFile("page.htm", "<p>caf\xE9</p>");
-    start();
-    TkEdit &doc = *open("page.htm");
+    TkEdit &doc = documentWith("<p>caf\xE9</p>");
     type(doc, "x");
     dialogs.answers = {Answer::No};
     choose(doc, "kReloadAs", "kReloadAsISO885915");
     EXPECT_EQ(dialogs.takeMessages(),
-              std::vector<std::string>{"Reload " + path("page.htm") +
+              std::vector<std::string>{"Reload " + path("doc.htm") +
                                        " as ISO-8859-15 and lose the changes made here?"});
     EXPECT_EQ(doc.text(), "x<p>caf\xE9</p>");
     EXPECT_EQ(statusText(), "Windows-1252");
@@ -140,7 +134,7 @@ TEST_F(CodePages, ReloadAsLosesNothingUnasked)
     // A file that is not UTF-8 is not read as UTF-8: its bytes could not be kept.
     choose(doc, "kReloadAs", "kReloadAsUTF8");
     EXPECT_EQ(dialogs.takeMessages(),
-              std::vector<std::string>{"The file " + path("page.htm") +
+              std::vector<std::string>{"The file " + path("doc.htm") +
                                        " is not valid UTF-8; the document stays as it is."});
     EXPECT_EQ(doc.text(), "x<p>caf\xE9</p>");
 
@@ -163,28 +157,24 @@ TEST_F(CodePages, APageOpensInTheCharsetItDeclares)
 {
     // "Жук" in KOI8-R.
     const std::string page = "<meta charset=\"koi8-r\"><p>\xF6\xD5\xCB</p>";
-    writeFile("page.htm", page);
-    start();
-    TkEdit &doc = *open("page.htm");
+    TkEdit &doc = documentWith(page);
     EXPECT_EQ(statusText(), "KOI8-R");
     EXPECT_TRUE(convertItem(doc, "kConvertToKOI8R")->isChecked());
     EXPECT_EQ(editorOf(doc).characters(26, 29), QString::fromUtf8("Жук"));
     doc.setSelStart(29);
     type(doc, "\xD1\x8F"); // я, KOI8-R 0xD1
     doc.Save1Click();
-    EXPECT_EQ(readFile("page.htm"), "<meta charset=\"koi8-r\"><p>\xF6\xD5\xCB\xD1</p>");
+    EXPECT_EQ(readFile("doc.htm"), "<meta charset=\"koi8-r\"><p>\xF6\xD5\xCB\xD1</p>");
 }
 
 TEST_F(CodePages, UndoingAConversionGivesAUtf8PageItsMarkBack)
 {
-    writeFile("mark.htm", "\xEF\xBB\xBF<p>caf\xC3\xA9</p>");
-    start();
-    TkEdit &doc = *open("mark.htm");
+    TkEdit &doc = documentWith("\xEF\xBB\xBF<p>caf\xC3\xA9</p>");
     choose(doc, "kConvertTo", "kConvertToISO88591");
     dialogs.takeMessages();
     find<QAction>(&doc, "Undo1")->trigger();
     EXPECT_EQ(statusText(), "UTF-8 with BOM");
     type(doc, "x");
     doc.Save1Click();
-    EXPECT_EQ(readFile("mark.htm"), "\xEF\xBB\xBFx<p>caf\xC3\xA9</p>");
+    EXPECT_EQ(readFile("doc.htm"), "\xEF\xBB\xBFx<p>caf\xC3\xA9</p>");
 }
