@@ -581,7 +581,7 @@ void TkEdit::convertLineBreaks(kivet::LineBreak target)
         const std::string before = old.substr(0, kivet::byteOffsetOf(old, SelStart(), encoding()));
         const auto caret =
             kivet::characterCount(kivet::convertLineBreaks(before, target), encoding());
-        if (!m_editor->replaceRangeWithDocumentText(0, m_editor->length(), converted)) {
+        if (!replaceWholeText(converted, static_cast<int>(caret))) {
             m_editor->endStep();
             updateLineBreakItems();
             dialogs().inform(
@@ -591,7 +591,6 @@ void TkEdit::convertLineBreaks(kivet::LineBreak target)
                        {kivet::lineBreakName(target), std::to_string(kivet::kMaxDocumentLength)}));
             return;
         }
-        setSelStart(static_cast<int>(caret));
     }
     m_editor->changeFormatInStep(from, {from.file, target, false});
     m_editor->endStep();
