@@ -512,7 +512,7 @@ void TkEdit::convertTo(kivet::Encoding target)
             old.substr(0, kivet::byteOffsetOf(old, SelStart(), from.encoding));
         const auto caret = kivet::convertText(before, from.encoding, target).text.size();
         m_editor->setEncoding(target);
-        if (!m_editor->replaceRangeWithDocumentText(0, m_editor->length(), converted.text)) {
+        if (!replaceWholeText(converted.text, static_cast<int>(caret))) {
             m_editor->setEncoding(from.encoding);
             m_editor->endStep();
             updateEncodingItems();
@@ -523,7 +523,6 @@ void TkEdit::convertTo(kivet::Encoding target)
                         kivet::encodingName(from.encoding)}));
             return;
         }
-        setSelStart(static_cast<int>(caret));
     }
     // The same characters on screen; the bytes that a save writes change.
     m_editor->changeFormatInStep(fromForm, {to, fromForm.lineBreak, fromForm.mixedBreaks});
