@@ -80,6 +80,8 @@ public:
     void kPrefsMenuClick() override;
     void Exit1Click() override;
 
+    // The files the document windows were opened from, each known by any of its names.
+    kivet::FileSet openFileSet() const;
     // Whether a document window was opened from path (by any name of that file); says so.
     bool alreadyOpen(const std::string &path);
     // Opens path in a new document window; the window stays a new document if it cannot load.
@@ -134,7 +136,6 @@ private:
     void offerRecovery();
     void FormClose();
     void FixEditor();
-    kivet::FileSet openFileSet() const;
     void tellAlreadyOpen();
     void showMenusOf(TkEdit *document);
     void fillGoMenu();

@@ -22,9 +22,7 @@ kivet::Session sessionOf(const QList<TkEdit *> &documents)
 void reopenSession(TkMain &main, const kivet::Session &session)
 {
     const TabsOutOfSight quietTabs(main.mdiArea());
-    kivet::FileSet open;
-    for (const TkEdit *document : main.documents())
-        open.insert(document->OpenedPath());
+    kivet::FileSet open = main.openFileSet();
     std::string gone;
     for (const kivet::SessionDocument &entry : session) {
         if (!kivet::fileExists(entry.path)) {

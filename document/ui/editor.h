@@ -160,7 +160,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     // Ctrl+wheel zooms a step per notch of the wheel.
     void wheelEvent(QWheelEvent *event) override;
-    // The lines shown are coloured before the control paints them (see styleShownLines).
+    // The lines shown are coloured before the control paints them (see styleLinesPainted).
     void paintEvent(QPaintEvent *event) override;
     // Files dragged from a file manager are left to the main window, which opens them.
     void dragEnterEvent(QDragEnterEvent *event) override;
