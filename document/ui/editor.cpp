@@ -562,7 +562,8 @@ void KEditor::styleLinesPainted(const QRect &area)
     const long lineHeight = std::max(1L, SendScintilla(SCI_TEXTHEIGHT, 0UL));
     // The control has no message that only colours up to a place; asking for the end of a fold
     // below a level no line reaches colours the line after the one asked for and looks no
-    // further. Returns the first byte left uncoloured.
+    // further. Says whether the colour at the end of the line after changed: a colour that
+    // runs on.
     const auto styleThrough = [this](long shownLine) {
         const auto line = static_cast<unsigned long>(
             SendScintilla(SCI_DOCLINEFROMVISIBLE, static_cast<unsigned long>(shownLine)));
