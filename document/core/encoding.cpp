@@ -46,11 +46,6 @@ Utf8Scan scanUtf8(std::string_view bytes)
     }
 }
 
-char asciiLower(char c)
-{
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c;
-}
-
 bool isLabelCharacter(char c)
 {
     return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_' || c == ':' ||
@@ -175,8 +170,7 @@ bool isValidUtf8(std::string_view bytes)
 
 std::optional<Encoding> declaredEncoding(std::string_view bytes)
 {
-    std::string lowered(bytes.substr(0, kDeclarationWindow));
-    std::transform(lowered.begin(), lowered.end(), lowered.begin(), asciiLower);
+    const std::string lowered = asciiLowered(bytes.substr(0, kDeclarationWindow));
     const std::string_view text = lowered;
     for (std::size_t at = text.find('<'); at != std::string_view::npos;
          at = text.find('<', at + 1)) {

@@ -58,11 +58,6 @@ constexpr EncodingEntry kEncodings[] = {
     {Encoding::Windows1258, "Windows-1258", "CP1258", "windows-1258 cp1258 x-cp1258"},
 };
 
-char asciiLower(char c)
-{
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c;
-}
-
 bool listsLabel(std::string_view labels, std::string_view label)
 {
     for (std::size_t at = 0; at < labels.size();) {
@@ -95,8 +90,7 @@ std::string_view encodingName(Encoding encoding)
 
 std::optional<Encoding> encodingOfLabel(std::string_view label)
 {
-    std::string lowered(label);
-    std::transform(lowered.begin(), lowered.end(), lowered.begin(), asciiLower);
+    const std::string lowered = asciiLowered(label);
     if (lowered.empty() || lowered.find(' ') != std::string::npos)
         return std::nullopt;
     for (const EncodingEntry &entry : kEncodings) {
@@ -104,6 +98,14 @@ std::optional<Encoding> encodingOfLabel(std::string_view label)
             return entry.encoding;
     }
     return std::nullopt;
+}
+
+std::string asciiLowered(std::string_view text)
+{
+    std::string lowered(text);
+    std::transform(lowered.begin(), lowered.end(), lowered.begin(),
+                   [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; });
+    return lowered;
 }
 
 } // namespace kivet

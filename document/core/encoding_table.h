@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace kivet {
@@ -54,5 +55,9 @@ std::string_view encodingName(Encoding encoding);
 // The encoding a declared charset names ("latin2", "windows-1251"), matched without regard to
 // ASCII case; nothing for a name not known here.
 std::optional<Encoding> encodingOfLabel(std::string_view label);
+
+// The text with its ASCII capitals made small and every other byte kept, as charset names and
+// the markup around them compare.
+std::string asciiLowered(std::string_view text);
 
 } // namespace kivet

@@ -42,10 +42,7 @@ constexpr std::string_view kSuffix = ".recovery";
 // The other single-byte encodings by their names in lower case ("iso-8859-2").
 std::string encodingLine(Encoding encoding)
 {
-    std::string line(encodingName(encoding));
-    std::transform(line.begin(), line.end(), line.begin(),
-                   [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; });
-    return line + '\n';
+    return asciiLowered(encodingName(encoding)) + '\n';
 }
 
 std::optional<FileFormat> takeEncodingLine(std::string_view &bytes)
