@@ -159,8 +159,6 @@ DocumentMenus buildDocumentMenus(QWidget *owner)
         addChoiceMenu(m.options, m.kEncoding, "kEncoding", DocumentMenus::tr("&Encoding"),
                       {"kEncoding1252", "&Windows-1252"}, {"kEncodingUtf8", "&UTF-8"});
     m.kEncoding->addSeparator();
-    m.kReloadAs = addSubMenu(m.kEncoding, "kReloadAs", DocumentMenus::tr("Reload as"));
-    m.kConvertTo = addSubMenu(m.kEncoding, "kConvertTo", DocumentMenus::tr("Convert to"));
     std::tie(m.kLineBreakCrLf, m.kLineBreakLf) =
         addChoiceMenu(m.options, m.kLineBreaks, "kLineBreaks", DocumentMenus::tr("Line breaks"),
                       {"kLineBreakCrLf", "CR LF"}, {"kLineBreakLf", "LF"});
@@ -234,8 +232,10 @@ QList<QAction *> DocumentMenus::goEntries() const
 
 bool DocumentMenus::makeEncodingItems()
 {
-    if (!reloadAsItems.empty())
+    if (kReloadAs)
         return false;
+    kReloadAs = addSubMenu(kEncoding, "kReloadAs", tr("Reload as"));
+    kConvertTo = addSubMenu(kEncoding, "kConvertTo", tr("Convert to"));
     reloadAsItems = addEncodingItems(kReloadAs, false);
     convertToItems = addEncodingItems(kConvertTo, true);
     return true;
