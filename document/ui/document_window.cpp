@@ -136,14 +136,12 @@ TkEdit::TkEdit(DocumentHost &host)
             [this] { convertTo(kivet::Encoding::Windows1252); });
     connect(m.kEncodingUtf8, &QAction::triggered, this,
             [this] { convertTo(kivet::Encoding::Utf8); });
-    for (const auto &[encoding, item] : m.convertToItems)
-        connect(item, &QAction::triggered, this, [this, to = encoding] { convertTo(to); });
-    for (const auto &[encoding, item] : m.reloadAsItems)
-        connect(item, &QAction::triggered, this, [this, as = encoding] { reloadAs(as); });
     connect(m_editor, &KEditor::formatRestored, this, &TkEdit::restoreSavedForm);
     // Only a file can be read again.
-    connect(m.kEncoding, &QMenu::aboutToShow, this,
-            [this] { m_menus.kReloadAs->setEnabled(m_docFileName != kUntitled); });
+    connect(m.kEncoding, &QMenu::aboutToShow, this, [this] {
+        makeEncodingItems();
+        m_menus.kReloadAs->setEnabled(m_docFileName != kUntitled);
+    });
     connect(m.kLineBreakCrLf, &QAction::triggered, this,
             [this] { convertLineBreaks(kivet::LineBreak::CrLf); });
     connect(m.kLineBreakLf, &QAction::triggered, this,
@@ -546,6 +544,18 @@ void TkEdit::setFileFormat(const kivet::FileFormat &format)
     updateEncodingItems();
     updateLineBreakItems();
     emit fileFormatChanged();
+}
+
+// Made before either sub-menu can open, so that each is whole when it first shows.
+void TkEdit::makeEncodingItems()
+{
+    if (!m_menus.makeEncodingItems())
+        return;
+    for (const auto &[encoding, item] : m_menus.convertToItems)
+        connect(item, &QAction::triggered, this, [this, to = encoding] { convertTo(to); });
+    for (const auto &[encoding, item] : m_menus.reloadAsItems)
+        connect(item, &QAction::triggered, this, [this, as = encoding] { reloadAs(as); });
+    updateEncodingItems();
 }
 
 void TkEdit::updateEncodingItems()

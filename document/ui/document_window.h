@@ -185,6 +185,7 @@ private:
     kivet::SavedForm savedForm() const;
     // Undo or Redo took a conversion back or made it again.
     void restoreSavedForm(const kivet::SavedForm &form);
+    void makeEncodingItems();
     void updateEncodingItems();
     void updateLineBreakItems();
 
