@@ -106,7 +106,7 @@ TkEdit::TkEdit(DocumentHost &host)
     m_host.mirrorHistory(m.file, m.history, m.N2);
 
     connect(m.edit, &QMenu::aboutToShow, this, &TkEdit::Edit1Click);
-    connect(m.PopupMenu1, &QMenu::aboutToShow, this, &TkEdit::Edit1Click);
+    connect(m.PopupMenu1, &QMenu::aboutToShow, this, &TkEdit::preparePopup);
     connect(m.Undo1, &QAction::triggered, m_editor, &KEditor::undo);
     connect(m.Redo1, &QAction::triggered, m_editor, &KEditor::redo);
     for (QAction *cut : {m.Cut1, m.Cut2})
@@ -622,9 +622,22 @@ void TkEdit::followEdit(int position, int count)
     m_remembered = kivet::clampedTo(m_remembered, m_editor->length());
 }
 
+void TkEdit::registerPopupItems(std::function<void()> make)
+{
+    m_makePopupItems = std::move(make);
+}
+
+// Before the pop-up is measured: it opens centred on the click with all its items.
+void TkEdit::preparePopup()
+{
+    if (m_makePopupItems)
+        std::exchange(m_makePopupItems, {})();
+    Edit1Click();
+}
+
 void TkEdit::showPopup(const QPoint &globalPos)
 {
-    Edit1Click();
+    preparePopup();
     const QSize size = m_menus.PopupMenu1->sizeHint();
     m_menus.PopupMenu1->popup(globalPos - QPoint(size.width() / 2, 0));
 }
