@@ -6,6 +6,7 @@
 # (kivet_bench measures it in kivet alone). Needs Xvfb and xdotool (apt: xvfb xdotool).
 #
 #   bench/large_pages.sh [path/to/kivet]     RUNS=3 runs per cell, median shown
+#       SIZES="512000 5242880 52428800" (bytes), EDITORS="kivet geany kate"
 #
 # Each run gets a fresh home and config folder, so no session or setting of an earlier run is
 # reopened; caches (fonts, KDE's service cache) stay per editor and one uncounted run fills them.
@@ -19,9 +20,12 @@ command -v Xvfb >/dev/null && command -v xdotool >/dev/null || {
     echo "large_pages: needs xvfb and xdotool"; exit 0; }
 
 editors=()
-if [ -x "$program" ]; then editors+=(kivet); else echo "large_pages: no kivet at $program" >&2; fi
-command -v geany >/dev/null && editors+=(geany)
-command -v kate >/dev/null && editors+=(kate)
+for editor in ${EDITORS:-kivet geany kate}; do
+    case $editor in
+    kivet) [ -x "$program" ] && editors+=(kivet) || echo "large_pages: no kivet at $program" >&2 ;;
+    *) command -v "$editor" >/dev/null && editors+=("$editor") ;;
+    esac
+done
 
 . "$(dirname "$0")/virtual_display.sh"
 
@@ -145,8 +149,8 @@ median() { printf '%s\n' "$@" | awk '/^[0-9]+$/' | sort -n |
     awk '{a[NR] = $1} END {print NR ? a[int((NR + 1) / 2)] : "-"}'; }
 
 load=$(cut -d' ' -f1-3 /proc/loadavg)
-sizes=(0 512000 5242880 52428800)
-label() { case $1 in 0) echo empty ;; 512000) echo "500 KB" ;; 5242880) echo "5 MB" ;; *) echo "50 MB" ;; esac; }
+read -r -a sizes <<< "0 ${SIZES:-512000 5242880 52428800}"
+label() { if [ "$1" = 0 ]; then echo empty; else echo "$1 bytes"; fi; }
 for size in "${sizes[@]:1}"; do write_page "$size" "$work/page-$size.html"; done
 
 n=0

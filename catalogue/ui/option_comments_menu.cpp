@@ -9,17 +9,29 @@
 #include <QAction>
 #include <QMenu>
 
-void installOptionCommentCommands(TkEdit &document)
+namespace {
+
+void addOptionComments(TkEdit &document)
 {
-    const DocumentMenus &menus = document.menus();
-    QMenu *options = menus.kMenuPasteTagOptions;
+    QMenu *options = document.menus().kMenuPasteTagOptions;
     for (const auto &row : kivet::optionCommentRows()) {
         QAction *item = options->addAction(translatedText("OptionsMenu", row.caption));
         item->setObjectName(catalogueText(row.objectName));
         QObject::connect(item, &QAction::triggered, &document,
                          [&document, &row] { runInsert(document, row); });
     }
-    options->menuAction()->setEnabled(true);
+}
+
+} // namespace
+
+void installOptionCommentCommands(TkEdit &document)
+{
+    const DocumentMenus &menus = document.menus();
+    // Made as Options first opens, before its sub-menu can: few documents ever show them.
+    QObject::connect(
+        menus.options, &QMenu::aboutToShow, &document, [&document] { addOptionComments(document); },
+        Qt::SingleShotConnection);
+    menus.kMenuPasteTagOptions->menuAction()->setEnabled(true);
     menus.kmenuPasteMeta->setEnabled(true);
     QObject::connect(menus.kmenuPasteMeta, &QAction::triggered, &document,
                      [&document] { kmenuPasteMetaClick(document); });

@@ -9,11 +9,13 @@
 
 void appendPopupInserts(TkEdit &edit)
 {
-    QMenu *menu = edit.menus().PopupMenu1;
-    for (const kivet::InsertRow &row : kivet::popupInsertRows()) {
-        QAction *action = menu->addAction(catalogueText(row.caption));
-        action->setObjectName(catalogueText(row.objectName));
-        QObject::connect(action, &QAction::triggered, &edit,
-                         [&edit, &row] { runInsert(edit, row); });
-    }
+    edit.registerPopupItems([&edit] {
+        QMenu *menu = edit.menus().PopupMenu1;
+        for (const kivet::InsertRow &row : kivet::popupInsertRows()) {
+            QAction *action = menu->addAction(catalogueText(row.caption));
+            action->setObjectName(catalogueText(row.objectName));
+            QObject::connect(action, &QAction::triggered, &edit,
+                             [&edit, &row] { runInsert(edit, row); });
+        }
+    });
 }

@@ -27,25 +27,15 @@ bool isAsciiBlank(char c)
     return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f';
 }
 
-// Letters and marks by their Unicode category (L* and M*), so that emoji, symbols and the
-// punctuation of every script part words.
-bool isLetterCodePoint(char32_t cp)
-{
-    if (cp < 0x80)
-        return isAsciiLetter(static_cast<char>(cp));
-    const std::span<const CodePointRange> ranges = letterRanges();
-    const auto it =
-        std::upper_bound(ranges.begin(), ranges.end(), cp,
-                         [](char32_t c, const CodePointRange &range) { return c < range.first; });
-    return it != ranges.begin() && cp <= (it - 1)->last;
-}
-
 // Reads the text one character at a time: a byte in a single-byte encoding, a code point in
 // UTF-8.
 class Characters
 {
 public:
-    Characters(std::string_view text, Encoding encoding) : m_text(text), m_encoding(encoding) {}
+    Characters(std::string_view text, Encoding encoding)
+        : m_text(text), m_encoding(encoding),
+          m_code(isSingleByte(encoding) ? &singleByteCode(encoding) : nullptr)
+    {}
 
     std::size_t size() const { return m_text.size(); }
     std::size_t next(std::size_t at) const { return nextCharacter(m_text, at, m_encoding); }
@@ -55,18 +45,16 @@ public:
     {
         if (at >= m_text.size())
             return 0;
-        if (m_encoding == Encoding::Windows1252)
-            return isLetter1252(static_cast<unsigned char>(m_text[at])) ? 1 : 0;
-        if (isSingleByte(m_encoding))
-            return isLetterCodePoint(character(at)) ? 1 : 0;
+        if (m_code)
+            return isUnicodeLetter(character(at)) ? 1 : 0;
         std::size_t length = 0;
-        return isLetterCodePoint(decodeUtf8(m_text, at, &length)) ? length : 0;
+        return isUnicodeLetter(decodeUtf8(m_text, at, &length)) ? length : 0;
     }
     std::size_t apostrophe(std::size_t at) const
     {
         if (m_text[at] == '\'')
             return 1;
-        if (isSingleByte(m_encoding))
+        if (m_code)
             return character(at) == U'\u2019' ? 1 : 0;
         return m_text.compare(at, 3, "\xE2\x80\x99") == 0 ? 3 : 0;
     }
@@ -74,7 +62,7 @@ public:
     {
         if (isAsciiBlank(m_text[at]))
             return 1;
-        if (isSingleByte(m_encoding))
+        if (m_code)
             return character(at) == U'\u00A0' ? 1 : 0;
         return m_text.compare(at, 2, "\xC2\xA0") == 0 ? 2 : 0;
     }
@@ -86,11 +74,12 @@ public:
 private:
     char32_t character(std::size_t at) const
     {
-        return singleByteCode(m_encoding).character(static_cast<unsigned char>(m_text[at]));
+        return m_code->character(static_cast<unsigned char>(m_text[at]));
     }
 
     std::string_view m_text;
     Encoding m_encoding;
+    const SingleByteCode *m_code; // none for UTF-8
 };
 
 bool startsWithNoCase(std::string_view text, std::size_t at, std::string_view prefix)
@@ -139,7 +128,7 @@ bool isLetterReference(std::string_view text, std::size_t at, std::size_t length
         // As in HTML, 0x80-0x9F stand for the Windows-1252 characters of those bytes.
         if (value >= 0x80 && value <= 0x9F)
             value = cp1252ToUnicode(static_cast<unsigned char>(value));
-        return value <= 0x10FFFF && isLetterCodePoint(static_cast<char32_t>(value));
+        return value <= 0x10FFFF && isUnicodeLetter(static_cast<char32_t>(value));
     }
     const std::span<const std::string_view> names = letterReferenceNames();
     return std::binary_search(names.begin(), names.end(), text.substr(at + 1, length - 2));
@@ -203,29 +192,6 @@ std::size_t runEnd(std::string_view text, const Characters &chars, std::size_t a
 }
 
 } // namespace
-
-bool isLetter1252(unsigned char byte)
-{
-    switch (byte) {
-    case 0x83:
-    case 0x8A:
-    case 0x8C:
-    case 0x8E:
-    case 0x9A:
-    case 0x9C:
-    case 0x9E:
-    case 0x9F:
-    case 0xAA:
-    case 0xB5:
-    case 0xBA:
-        return true;
-    case 0xD7:
-    case 0xF7:
-        return false;
-    default:
-        return (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') || byte >= 0xC0;
-    }
-}
 
 std::optional<WordSpan> nextWord(std::string_view text, std::size_t from, Encoding encoding)
 {

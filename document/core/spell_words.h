@@ -19,9 +19,6 @@ struct WordSpan
     bool operator==(const WordSpan &) const = default;
 };
 
-// Whether a Windows-1252 byte is a letter (A-Z, a-z and the letters of the upper half).
-bool isLetter1252(unsigned char byte);
-
 // The next word at or after `from`, which lies in the prose (the start of the text or the end
 // of an earlier word). Passed over: tags, comments, the contents of script and style elements,
 // character references, words holding digits, underscores or references to letters, URLs and

@@ -2,7 +2,6 @@
 
 #include "document/core/search.h"
 #include "document/core/single_byte.h"
-#include "document/core/spell_words.h"
 #include "document/core/unicode_letter_table.h"
 #include "document/core/utf8.h"
 
@@ -51,20 +50,9 @@ private:
     std::string_view m_text;
 };
 
-bool isAsciiWordCharacter(char32_t c)
-{
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
-}
-
 bool isWordCodePoint(char32_t c)
 {
-    if (c < 0x80)
-        return isAsciiWordCharacter(c);
-    const auto ranges = letterRanges();
-    const auto after =
-        std::upper_bound(ranges.begin(), ranges.end(), c,
-                         [](char32_t v, const CodePointRange &r) { return v < r.first; });
-    return after != ranges.begin() && c <= std::prev(after)->last;
+    return isUnicodeLetter(c) || (c >= '0' && c <= '9') || c == '_';
 }
 
 bool isWordCharacterAt(std::string_view text, std::size_t at, Encoding encoding)
@@ -72,8 +60,6 @@ bool isWordCharacterAt(std::string_view text, std::size_t at, Encoding encoding)
     if (at >= text.size())
         return false;
     const auto byte = static_cast<unsigned char>(text[at]);
-    if (encoding == Encoding::Windows1252)
-        return isAsciiWordCharacter(byte) || isLetter1252(byte);
     if (isSingleByte(encoding))
         return isWordCodePoint(singleByteCode(encoding).character(byte));
     std::size_t length = 0;

@@ -17,6 +17,14 @@ struct CodePointRange
 
 // Sorted, not overlapping, not adjacent.
 std::span<const CodePointRange> letterRanges();
+bool isNonAsciiLetter(char32_t codePoint);
+// Whether the code point is in those ranges; inline, as text walks ask it for every character.
+inline bool isUnicodeLetter(char32_t codePoint)
+{
+    if (codePoint < 0x80)
+        return (codePoint >= 'a' && codePoint <= 'z') || (codePoint >= 'A' && codePoint <= 'Z');
+    return isNonAsciiLetter(codePoint);
+}
 // The names without "&" and ";", sorted; names are case-sensitive ("Alpha" is not "alpha").
 std::span<const std::string_view> letterReferenceNames();
 

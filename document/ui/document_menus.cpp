@@ -25,6 +25,13 @@ QAction *later(QAction *action)
     return action;
 }
 
+QMenu *addSubMenu(QMenu *parent, const char *name, const QString &caption)
+{
+    QMenu *menu = parent->addMenu(caption);
+    menu->setObjectName(name);
+    return menu;
+}
+
 struct Choice
 {
     const char *name;
@@ -35,8 +42,7 @@ struct Choice
 std::pair<QAction *, QAction *> addChoiceMenu(QMenu *parent, QMenu *&menu, const char *name,
                                               const QString &caption, Choice first, Choice second)
 {
-    menu = parent->addMenu(caption);
-    menu->setObjectName(name);
+    menu = addSubMenu(parent, name, caption);
     auto *group = new QActionGroup(menu);
     const std::pair items{addMenuItem(menu, first.name, first.caption),
                           addMenuItem(menu, second.name, second.caption)};
@@ -47,19 +53,16 @@ std::pair<QAction *, QAction *> addChoiceMenu(QMenu *parent, QMenu *&menu, const
     return items;
 }
 
-// A sub-menu with an item for each encoding, named by the menu's name and the encoding's
-// ("kConvertToISO88592").
-DocumentMenus::EncodingItems addEncodingMenu(QMenu *parent, QMenu *&menu, const char *name,
-                                             const QString &caption, bool checkable)
+// An item for each encoding, named by the menu's name and the encoding's ("kConvertToISO88592").
+DocumentMenus::EncodingItems addEncodingItems(QMenu *menu, bool checkable)
 {
-    menu = parent->addMenu(caption);
-    menu->setObjectName(name);
     auto *group = checkable ? new QActionGroup(menu) : nullptr;
+    const QString name = menu->objectName();
     DocumentMenus::EncodingItems items;
     for (const kivet::EncodingEntry &entry : kivet::encodingEntries()) {
         const QString encodingName = QString::fromUtf8(entry.name.data(), entry.name.size());
         auto *item = menu->addAction(encodingName);
-        item->setObjectName(QString::fromUtf8(name) + QString(encodingName).remove('-'));
+        item->setObjectName(name + QString(encodingName).remove('-'));
         if (group) {
             item->setCheckable(true);
             group->addAction(item);
@@ -133,8 +136,8 @@ DocumentMenus buildDocumentMenus(QWidget *owner)
     m.kUpdateStamp = addMenuItem(m.options, "kUpdateStamp", DocumentMenus::tr("Updated Stamp"));
     m.kUpdateComment = addMenuItem(m.options, "kUpdateComment", "<!-- Updated -->");
     m.options->addSeparator();
-    m.kMenuPasteTagOptions = m.options->addMenu(DocumentMenus::tr("Paste <! tag options >"));
-    m.kMenuPasteTagOptions->setObjectName("kMenuPasteTagOptions");
+    m.kMenuPasteTagOptions =
+        addSubMenu(m.options, "kMenuPasteTagOptions", DocumentMenus::tr("Paste <! tag options >"));
     later(m.kMenuPasteTagOptions->menuAction());
     m.kmenuPasteMeta = later(
         addMenuItem(m.options, "kmenuPasteMeta", DocumentMenus::tr("Paste <meta name= ...>")));
@@ -156,15 +159,10 @@ DocumentMenus buildDocumentMenus(QWidget *owner)
         addChoiceMenu(m.options, m.kEncoding, "kEncoding", DocumentMenus::tr("&Encoding"),
                       {"kEncoding1252", "&Windows-1252"}, {"kEncodingUtf8", "&UTF-8"});
     m.kEncoding->addSeparator();
-    m.reloadAsItems = addEncodingMenu(m.kEncoding, m.kReloadAs, "kReloadAs",
-                                      DocumentMenus::tr("Reload as"), false);
-    m.convertToItems = addEncodingMenu(m.kEncoding, m.kConvertTo, "kConvertTo",
-                                       DocumentMenus::tr("Convert to"), true);
     std::tie(m.kLineBreakCrLf, m.kLineBreakLf) =
         addChoiceMenu(m.options, m.kLineBreaks, "kLineBreaks", DocumentMenus::tr("Line breaks"),
                       {"kLineBreakCrLf", "CR LF"}, {"kLineBreakLf", "LF"});
-    m.kZoom = m.options->addMenu(DocumentMenus::tr("&Zoom"));
-    m.kZoom->setObjectName("kZoom");
+    m.kZoom = addSubMenu(m.options, "kZoom", DocumentMenus::tr("&Zoom"));
     m.kZoomIn =
         addMenuItem(m.kZoom, "kZoomIn", DocumentMenus::tr("Zoom &in"), QKeySequence::ZoomIn);
     // On many keyboards "+" is Shift and "=": the key comes with the Shift or without it.
@@ -174,8 +172,7 @@ DocumentMenus buildDocumentMenus(QWidget *owner)
         addMenuItem(m.kZoom, "kZoomOut", DocumentMenus::tr("Zoom &out"), QKeySequence::ZoomOut);
     m.kZoomNormal = addMenuItem(m.kZoom, "kZoomNormal", DocumentMenus::tr("&Normal size"),
                                 QKeySequence("Ctrl+0"));
-    m.kSettings = m.options->addMenu(DocumentMenus::tr("Settings"));
-    m.kSettings->setObjectName("kSettings");
+    m.kSettings = addSubMenu(m.options, "kSettings", DocumentMenus::tr("Settings"));
     m.Browser1 = addMenuItem(m.kSettings, "Browser1", DocumentMenus::tr("&Browser"));
     m.Fontsetup = addMenuItem(m.kSettings, "Fontsetup", DocumentMenus::tr("Screen &Font"));
     m.kSettings->addSeparator();
@@ -231,4 +228,15 @@ QList<QAction *> DocumentMenus::trailingEntries() const
 QList<QAction *> DocumentMenus::goEntries() const
 {
     return {kGoToLine, kMatchingTag, kHeadings};
+}
+
+bool DocumentMenus::makeEncodingItems()
+{
+    if (kReloadAs)
+        return false;
+    kReloadAs = addSubMenu(kEncoding, "kReloadAs", tr("Reload as"));
+    kConvertTo = addSubMenu(kEncoding, "kConvertTo", tr("Convert to"));
+    reloadAsItems = addEncodingItems(kReloadAs, false);
+    convertToItems = addEncodingItems(kConvertTo, true);
+    return true;
 }

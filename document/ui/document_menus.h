@@ -80,7 +80,8 @@ public:
     QMenu *kEncoding = nullptr;
     QAction *kEncoding1252 = nullptr;
     QAction *kEncodingUtf8 = nullptr;
-    // Every encoding: reading the file again in it, or converting the text to it.
+    // Every encoding: reading the file again in it, or converting the text to it. Neither menu
+    // exists until makeEncodingItems: few documents ever show them.
     using EncodingItems = std::vector<std::pair<kivet::Encoding, QAction *>>;
     QMenu *kReloadAs = nullptr;
     EncodingItems reloadAsItems;
@@ -113,6 +114,8 @@ public:
     QList<QAction *> leadingEntries() const;
     QList<QAction *> trailingEntries() const;
     QList<QAction *> goEntries() const;
+    // Makes Reload as and Convert to, the first time only; whether it made them now.
+    bool makeEncodingItems();
 };
 
 DocumentMenus buildDocumentMenus(QWidget *owner);

@@ -106,7 +106,7 @@ TkEdit::TkEdit(DocumentHost &host)
     m_host.mirrorHistory(m.file, m.history, m.N2);
 
     connect(m.edit, &QMenu::aboutToShow, this, &TkEdit::Edit1Click);
-    connect(m.PopupMenu1, &QMenu::aboutToShow, this, &TkEdit::Edit1Click);
+    connect(m.PopupMenu1, &QMenu::aboutToShow, this, &TkEdit::preparePopup);
     connect(m.Undo1, &QAction::triggered, m_editor, &KEditor::undo);
     connect(m.Redo1, &QAction::triggered, m_editor, &KEditor::redo);
     for (QAction *cut : {m.Cut1, m.Cut2})
@@ -136,14 +136,12 @@ TkEdit::TkEdit(DocumentHost &host)
             [this] { convertTo(kivet::Encoding::Windows1252); });
     connect(m.kEncodingUtf8, &QAction::triggered, this,
             [this] { convertTo(kivet::Encoding::Utf8); });
-    for (const auto &[encoding, item] : m.convertToItems)
-        connect(item, &QAction::triggered, this, [this, to = encoding] { convertTo(to); });
-    for (const auto &[encoding, item] : m.reloadAsItems)
-        connect(item, &QAction::triggered, this, [this, as = encoding] { reloadAs(as); });
     connect(m_editor, &KEditor::formatRestored, this, &TkEdit::restoreSavedForm);
     // Only a file can be read again.
-    connect(m.kEncoding, &QMenu::aboutToShow, this,
-            [this] { m_menus.kReloadAs->setEnabled(m_docFileName != kUntitled); });
+    connect(m.kEncoding, &QMenu::aboutToShow, this, [this] {
+        makeEncodingItems();
+        m_menus.kReloadAs->setEnabled(m_docFileName != kUntitled);
+    });
     connect(m.kLineBreakCrLf, &QAction::triggered, this,
             [this] { convertLineBreaks(kivet::LineBreak::CrLf); });
     connect(m.kLineBreakLf, &QAction::triggered, this,
@@ -548,6 +546,18 @@ void TkEdit::setFileFormat(const kivet::FileFormat &format)
     emit fileFormatChanged();
 }
 
+// Made before either sub-menu can open, so that each is whole when it first shows.
+void TkEdit::makeEncodingItems()
+{
+    if (!m_menus.makeEncodingItems())
+        return;
+    for (const auto &[encoding, item] : m_menus.convertToItems)
+        connect(item, &QAction::triggered, this, [this, to = encoding] { convertTo(to); });
+    for (const auto &[encoding, item] : m_menus.reloadAsItems)
+        connect(item, &QAction::triggered, this, [this, as = encoding] { reloadAs(as); });
+    updateEncodingItems();
+}
+
 void TkEdit::updateEncodingItems()
 {
     const kivet::Encoding current = encoding();
@@ -612,9 +622,22 @@ void TkEdit::followEdit(int position, int count)
     m_remembered = kivet::clampedTo(m_remembered, m_editor->length());
 }
 
+void TkEdit::registerPopupItems(std::function<void()> make)
+{
+    m_makePopupItems = std::move(make);
+}
+
+// Before the pop-up is measured: it opens centred on the click with all its items.
+void TkEdit::preparePopup()
+{
+    if (m_makePopupItems)
+        std::exchange(m_makePopupItems, {})();
+    Edit1Click();
+}
+
 void TkEdit::showPopup(const QPoint &globalPos)
 {
-    Edit1Click();
+    preparePopup();
     const QSize size = m_menus.PopupMenu1->sizeHint();
     m_menus.PopupMenu1->popup(globalPos - QPoint(size.width() / 2, 0));
 }

@@ -17,6 +17,7 @@
 
 #include <QWidget>
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -144,6 +145,9 @@ public:
     // subsystems' tag bars: each bar with its menu command.
     void registerBar(BarKind kind, BarBuilder build, int heightDivisor, QAction *command);
     QAction *barCommand(BarKind kind) const;
+    // The pop-up menu's items after its clipboard items, which make adds the first time it
+    // opens: few documents ever show it.
+    void registerPopupItems(std::function<void()> make);
 
 signals:
     // The window closes because the user let it (saved or not): its recovery copy can go.
@@ -166,6 +170,7 @@ private:
     void EditorSelectionChange();
     void updateSelectionItems();
     void followEdit(int position, int count);
+    void preparePopup();
     void showPopup(const QPoint &globalPos);
     void updateCaption();
     void showModified(bool modified);
@@ -185,6 +190,7 @@ private:
     kivet::SavedForm savedForm() const;
     // Undo or Redo took a conversion back or made it again.
     void restoreSavedForm(const kivet::SavedForm &form);
+    void makeEncodingItems();
     void updateEncodingItems();
     void updateLineBreakItems();
 
@@ -205,4 +211,5 @@ private:
     TextHolds m_textHolds;
     DocumentDialogs m_dialogs;
     std::optional<bool> m_chosenWrap;
+    std::function<void()> m_makePopupItems;
 };

@@ -122,6 +122,7 @@ TEST_F(CatalogueLanguage, BarsAndTheOptionsMenuSpeakTheLanguageAndInsertWhatThey
         EXPECT_EQ(find<QToolButton>(forms, "kFormRadioT")->toolTip(), c.radioHint);
         EXPECT_EQ(find<QToolButton>(forms, "kformclosebut")->toolTip(), c.formsClose);
 
+        emit doc.menus().options->aboutToShow();
         EXPECT_EQ(find<QAction>(doc.menus().kMenuPasteTagOptions, "kOptionsForms")->text(),
                   c.formOptions);
         doc.editor()->setFocus();

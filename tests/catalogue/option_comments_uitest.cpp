@@ -17,6 +17,9 @@ TEST_F(OptionComments, EachBlockReplacesTheSelectionAndCanBeInsertedTwice)
     QMenu *submenu = doc.menus().kMenuPasteTagOptions;
     EXPECT_EQ(submenu->title(), "Paste <! tag options >");
     EXPECT_TRUE(submenu->menuAction()->isEnabled());
+    // Its items are made as Options first opens, once.
+    for (int opening = 0; opening < 2; ++opening)
+        emit doc.menus().options->aboutToShow();
     const auto items = submenu->actions();
     const auto rows = kivet::optionCommentRows();
     ASSERT_EQ(items.size(), static_cast<qsizetype>(rows.size()));

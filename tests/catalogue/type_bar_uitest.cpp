@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -95,6 +96,21 @@ protected:
         ASSERT_EQ(doc.SelText(), s.selected);
     }
 
+    // The pop-up menu as a right click in the text opens it, closed again.
+    QMenu *openedPopup(TkEdit &doc)
+    {
+        QWidget *text = editorOf(doc).viewport();
+        const QPoint middle = text->rect().center();
+        QContextMenuEvent click(QContextMenuEvent::Mouse, middle, text->mapToGlobal(middle));
+        QApplication::sendEvent(text, &click);
+        QMenu *popup = doc.menus().PopupMenu1;
+        EXPECT_TRUE(popup->isVisible());
+        // Centred on the click with every item: it was measured whole.
+        EXPECT_EQ(popup->x() + popup->width() / 2, text->mapToGlobal(middle).x());
+        popup->hide();
+        return popup;
+    }
+
     void click(TkEdit &doc, std::string_view objectName)
     {
         auto *button = find<QToolButton>(&doc, name(objectName).toUtf8().constData());
@@ -135,14 +151,12 @@ TEST_F(TypeBarUi, EveryButtonInsertsItsRowAroundEachSelection)
 TEST_F(TypeBarUi, EveryPopupItemInsertsItsRowAroundEachSelection)
 {
     TkEdit &doc = newDocument();
+    QMenu *popup = openedPopup(doc);
     for (const InsertRow &row : popupInsertRows()) {
         for (const Selection &s : kSelections) {
             expectCommand(
                 doc, s,
-                [&] {
-                    find<QAction>(doc.menus().PopupMenu1, name(row.objectName).toUtf8().constData())
-                        ->trigger();
-                },
+                [&] { find<QAction>(popup, name(row.objectName).toUtf8().constData())->trigger(); },
                 insertedText(row, s.selected), row.objectName);
         }
     }
@@ -200,7 +214,7 @@ TEST_F(TypeBarUi, ALineFeedDocumentGetsItsOwnBreaks)
 
     doc.setSelStart(1);
     click(doc, "ktypemulticol");
-    find<QAction>(doc.menus().PopupMenu1, "insertline")->trigger();
+    find<QAction>(openedPopup(doc), "insertline")->trigger();
     EXPECT_EQ(doc.text(), "a\n<multicol cols=2 gutter=10 width=100%></multicol>\n\n"
                           "\n<ul>\n<li>One Two\nThree\n</ul>\n\nz");
     EXPECT_EQ(doc.text().find('\r'), std::string::npos);
@@ -327,7 +341,9 @@ TEST_F(TypeBarUi, HintsShowTheirTagsAsTheyAreWritten)
 TEST_F(TypeBarUi, PopupItemsFollowTheClipboardItemsInTableOrder)
 {
     TkEdit &doc = newDocument();
-    const QList<QAction *> actions = doc.menus().PopupMenu1->actions();
+    QMenu *popup = openedPopup(doc);
+    // Its items are made once, at the first opening.
+    const QList<QAction *> actions = openedPopup(doc)->actions();
     const auto rows = popupInsertRows();
     ASSERT_EQ(actions.size(), 4 + static_cast<qsizetype>(rows.size()));
     EXPECT_EQ(actions[0]->objectName(), "Cut2");
@@ -337,6 +353,6 @@ TEST_F(TypeBarUi, PopupItemsFollowTheClipboardItemsInTableOrder)
         EXPECT_EQ(action->objectName(), name(rows[i].objectName));
         EXPECT_EQ(action->text().toStdString(), cp1252ToUtf8(rows[i].caption));
     }
-    EXPECT_EQ(find<QAction>(doc.menus().PopupMenu1, "insertquot")->text(), "&&quot; ~&&quot;");
-    EXPECT_EQ(find<QAction>(doc.menus().PopupMenu1, "insertline")->text(), QString(QChar(0xB6)));
+    EXPECT_EQ(find<QAction>(popup, "insertquot")->text(), "&&quot; ~&&quot;");
+    EXPECT_EQ(find<QAction>(popup, "insertline")->text(), QString(QChar(0xB6)));
 }

@@ -1,6 +1,7 @@
 // Pages in the other single-byte code pages as a user meets them: read again in another
 // encoding, converted through the Encoding menu, undone, saved and compared with the file.
 
+#include "document/core/encoding_table.h"
 #include "document/ui/editor.h"
 #include "support/program_fixture.h"
 
@@ -28,16 +29,18 @@ protected:
     void choose(TkEdit &doc, const char *subMenu, const char *item)
     {
         QMenu *encoding = find<QMenu>(&doc, "kEncoding");
-        QMenu *menu = find<QMenu>(encoding, subMenu);
         emit encoding->aboutToShow();
+        QMenu *menu = find<QMenu>(encoding, subMenu);
         emit menu->aboutToShow();
         QAction *action = find<QAction>(menu, item);
         ASSERT_TRUE(action->isEnabled()) << item;
         action->trigger();
     }
 
+    // The item as the user sees it with Options, Encoding open.
     QAction *convertItem(TkEdit &doc, const char *name)
     {
+        emit find<QMenu>(&doc, "kEncoding")->aboutToShow();
         return find<QAction>(find<QMenu>(&doc, "kConvertTo"), name);
     }
 
@@ -151,6 +154,37 @@ TEST_F(CodePages, ReloadAsLosesNothingUnasked)
     QMenu *encoding = find<QMenu>(&fresh, "kEncoding");
     emit encoding->aboutToShow();
     EXPECT_FALSE(find<QMenu>(encoding, "kReloadAs")->menuAction()->isEnabled());
+}
+
+// The sub-menus are filled when Encoding first opens: they show what happened before.
+TEST_F(CodePages, TheEncodingSubMenusAreWholeAtEveryOpening)
+{
+    TkEdit &doc = documentWith("<p>caf\xE9</p>");
+    find<QAction>(&doc, "kEncodingUtf8")->trigger();
+    QMenu *encoding = find<QMenu>(&doc, "kEncoding");
+    for (int opening = 0; opening < 2; ++opening) {
+        emit encoding->aboutToShow();
+        QStringList entries;
+        for (const QAction *entry : encoding->actions())
+            entries << (entry->menu() ? entry->menu()->objectName() : entry->objectName());
+        EXPECT_EQ(entries,
+                  (QStringList{"kEncoding1252", "kEncodingUtf8", "", "kReloadAs", "kConvertTo"}));
+        for (const char *menu : {"kReloadAs", "kConvertTo"}) {
+            EXPECT_EQ(find<QMenu>(&doc, menu)->actions().size(),
+                      static_cast<qsizetype>(kivet::encodingEntries().size()));
+        }
+        QStringList checked;
+        for (const QAction *item : find<QMenu>(&doc, "kConvertTo")->actions()) {
+            if (item->isChecked())
+                checked << item->objectName();
+        }
+        EXPECT_EQ(checked, QStringList{"kConvertToUTF8"});
+    }
+    choose(doc, "kConvertTo", "kConvertToISO88592");
+    dialogs.takeMessages();
+    EXPECT_EQ(statusText(), "ISO-8859-2");
+    EXPECT_TRUE(convertItem(doc, "kConvertToISO88592")->isChecked());
+    EXPECT_FALSE(convertItem(doc, "kConvertToUTF8")->isChecked());
 }
 
 TEST_F(CodePages, APageOpensInTheCharsetItDeclares)

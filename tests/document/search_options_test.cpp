@@ -1,6 +1,9 @@
+#include "document/core/encoding_table.h"
 #include "document/core/find_commands.h"
+#include "document/core/single_byte.h"
 #include "document/core/text_matcher.h"
 #include "document/core/utf16_mirror.h"
+#include "document/core/utf8.h"
 
 #include <gtest/gtest.h>
 
@@ -41,6 +44,24 @@ TEST(SearchOptions, WholeWordsAndMatchCaseNarrowTheMatches)
     EXPECT_EQ(startsOf("\xC3\x89t\xC3\xA9 \xC3\xA9t\xC3\xA9", "\xC3\xA9t\xC3\xA9", Encoding::Utf8,
                        true, false),
               (S{6}));
+}
+
+// A whole word ends where the same text in UTF-8 ends one, in every code page.
+TEST(SearchOptions, CodePagesEndWordsWhereUtf8Does)
+{
+    for (const auto &entry : encodingEntries()) {
+        if (entry.encoding == Encoding::Utf8)
+            continue;
+        const SingleByteCode &code = singleByteCode(entry.encoding);
+        for (int byte = 0x80; byte < 0x100; ++byte) {
+            const std::string text{'a', static_cast<char>(byte)};
+            std::string utf8 = "a";
+            appendUtf8(utf8, code.character(static_cast<unsigned char>(byte)));
+            EXPECT_EQ(startsOf(text, "a", entry.encoding, false, true).empty(),
+                      startsOf(utf8, "a", Encoding::Utf8, false, true).empty())
+                << entry.name << " byte " << byte;
+        }
+    }
 }
 
 TEST(SearchOptions, BackwardFindsTheLastMatchBeforeTheLimit)

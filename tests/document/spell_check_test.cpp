@@ -1,10 +1,13 @@
 // The spell check's rules: which bytes of a page are words, the walk with its answers, and the
 // user dictionary file.
 
+#include "document/core/encoding_table.h"
 #include "document/core/file_io.h"
+#include "document/core/single_byte.h"
 #include "document/core/spell_walk.h"
 #include "document/core/spell_words.h"
 #include "document/core/user_dictionary.h"
+#include "document/core/utf8.h"
 
 #include <filesystem>
 #include <gmock/gmock.h>
@@ -143,6 +146,24 @@ TEST(SpellWords, LettersAreUnicodeLettersAndMarks)
     };
     for (const auto &c : cases)
         EXPECT_EQ(wordsOf(c.text, Encoding::Utf8), c.words) << c.text;
+}
+
+// Every code page's letters are the letters of the same text in UTF-8.
+TEST(SpellWords, CodePagesShareUtf8sLetters)
+{
+    for (const auto &entry : encodingEntries()) {
+        if (entry.encoding == Encoding::Utf8)
+            continue;
+        const SingleByteCode &code = singleByteCode(entry.encoding);
+        for (int byte = 0x80; byte < 0x100; ++byte) {
+            const std::string text{'a', static_cast<char>(byte), 'b'};
+            std::string utf8 = "a";
+            appendUtf8(utf8, code.character(static_cast<unsigned char>(byte)));
+            utf8 += 'b';
+            EXPECT_EQ(wordsOf(text, entry.encoding).size(), wordsOf(utf8, Encoding::Utf8).size())
+                << entry.name << " byte " << byte;
+        }
+    }
 }
 
 // A word holding a reference to a letter is passed over whole, whatever the reference's name or
