@@ -172,13 +172,6 @@ DocumentMenus buildDocumentMenus(QWidget *owner)
         addMenuItem(m.kZoom, "kZoomOut", DocumentMenus::tr("Zoom &out"), QKeySequence::ZoomOut);
     m.kZoomNormal = addMenuItem(m.kZoom, "kZoomNormal", DocumentMenus::tr("&Normal size"),
                                 QKeySequence("Ctrl+0"));
-    m.kSettings = addSubMenu(m.options, "kSettings", DocumentMenus::tr("Settings"));
-    m.Browser1 = addMenuItem(m.kSettings, "Browser1", DocumentMenus::tr("&Browser"));
-    m.Fontsetup = addMenuItem(m.kSettings, "Fontsetup", DocumentMenus::tr("Screen &Font"));
-    m.kSettings->addSeparator();
-    m.kCustomTags = addMenuItem(m.kSettings, "kCustomTags", DocumentMenus::tr("Custom T&ags"));
-    m.kSettings->addSeparator();
-    m.kPrefsMenu = addMenuItem(m.kSettings, "kPrefsMenu", DocumentMenus::tr("S&ettings"));
 
     m.Test1 = later(title(owner, "Test1", DocumentMenus::tr("&Test")));
 

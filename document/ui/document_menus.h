@@ -96,12 +96,7 @@ public:
     QAction *kZoomIn = nullptr;
     QAction *kZoomOut = nullptr;
     QAction *kZoomNormal = nullptr;
-    // The main window's settings commands, as its File menu has them.
-    QMenu *kSettings = nullptr;
-    QAction *Browser1 = nullptr;
-    QAction *Fontsetup = nullptr;
-    QAction *kCustomTags = nullptr;
-    QAction *kPrefsMenu = nullptr;
+    // Options, Settings comes from SettingsMenu.
 
     QAction *Test1 = nullptr;
 
