@@ -2,14 +2,24 @@
 
 #include "app/ui/document_tabs.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QMdiSubWindow>
+#include <QMetaObject>
+
+namespace {
+
+const char *const kFocusHandler = "_q_processFocusChanged";
+
+} // namespace
 
 DocumentArea::DocumentArea(QWidget *parent) : QMdiArea(parent), m_tabs(new DocumentTabs(this, this))
 {
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     connect(this, &QMdiArea::subWindowActivated, this, &DocumentArea::fit);
+    if (m_watchesFocus)
+        connect(qApp, &QApplication::focusChanged, this, &DocumentArea::passFocus);
     placeTabs();
 }
 
@@ -53,4 +63,26 @@ void DocumentArea::fit(QMdiSubWindow *window)
 {
     if (window && window->geometry() != viewport()->rect())
         window->setGeometry(viewport()->rect());
+}
+
+QMdiSubWindow *DocumentArea::addDocument(QWidget *widget, Qt::WindowFlags flags)
+{
+    QMdiSubWindow *window = addSubWindow(widget, flags);
+    if (m_watchesFocus)
+        disconnect(qApp, SIGNAL(focusChanged(QWidget *, QWidget *)), window,
+                   SLOT(_q_processFocusChanged(QWidget *, QWidget *)));
+    return window;
+}
+
+void DocumentArea::passFocus(QWidget *old, QWidget *now)
+{
+    for (QWidget *widget = now; widget; widget = widget->parentWidget()) {
+        auto *window = qobject_cast<QMdiSubWindow *>(widget);
+        if (!window)
+            continue;
+        if (window->mdiArea() == this)
+            QMetaObject::invokeMethod(window, kFocusHandler, Qt::DirectConnection,
+                                      Q_ARG(QWidget *, old), Q_ARG(QWidget *, now));
+        return;
+    }
 }

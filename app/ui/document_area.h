@@ -16,6 +16,10 @@ public:
     ~DocumentArea() override;
 
     DocumentTabs *tabs() const { return m_tabs; }
+    // addSubWindow(), with the focus watched by the area: each window of Qt's area listens to
+    // every change of the keyboard focus, which made each change cost as much as all the open
+    // windows; the area tells only the window that the focus went into.
+    QMdiSubWindow *addDocument(QWidget *widget, Qt::WindowFlags flags);
 
 protected:
     bool event(QEvent *event) override;
@@ -25,6 +29,8 @@ protected:
 private:
     void placeTabs();
     void fit(QMdiSubWindow *window);
+    void passFocus(QWidget *old, QWidget *now);
 
     DocumentTabs *m_tabs;
+    bool m_watchesFocus; // the windows have the handler the area calls
 };

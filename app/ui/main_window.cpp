@@ -10,6 +10,7 @@
 #include "app/ui/hint_switch.h"
 #include "app/ui/history_items.h"
 #include "app/ui/main_toolbar.h"
+#include "app/ui/paints_held_back.h"
 #include "app/ui/prefs_dialog.h"
 #include "app/ui/program_identity.h"
 #include "app/ui/qt_user_dialogs.h"
@@ -301,8 +302,8 @@ TkEdit *TkMain::New1Click()
     // The tabbed view draws no frame; without one, an activation does not measure the title of
     // every window behind for a title bar that never shows. Qt raises a window by looking every
     // other one up in its list, unless they stay on top, which all do alike here.
-    QMdiSubWindow *window = m_mdi->addSubWindow(document, Qt::SubWindow | Qt::FramelessWindowHint |
-                                                              Qt::WindowStaysOnTopHint);
+    QMdiSubWindow *window = m_mdi->addDocument(document, Qt::SubWindow | Qt::FramelessWindowHint |
+                                                             Qt::WindowStaysOnTopHint);
     window->setAttribute(Qt::WA_DeleteOnClose);
     // The frame's own Close item also claims Ctrl+W, which left the key to neither; it belongs
     // to the document's File, Close.
@@ -341,24 +342,27 @@ void TkMain::openAtStart(const std::vector<std::string> &paths)
 
 void TkMain::openFiles(const std::vector<std::string> &paths)
 {
-    const TabsOutOfSight quietTabs(m_mdi->tabs());
-    kivet::FileSet known = openFileSet();
     std::vector<std::string> missing;
-    for (const std::string &path : paths) {
-        std::error_code error;
-        if (!std::filesystem::exists(path, error) && !error) {
-            missing.push_back(path);
-            continue;
+    {
+        const TabsOutOfSight quietTabs(m_mdi->tabs());
+        const PaintsHeldBack heldBack(this);
+        kivet::FileSet known = openFileSet();
+        for (const std::string &path : paths) {
+            std::error_code error;
+            if (!std::filesystem::exists(path, error) && !error) {
+                missing.push_back(path);
+                continue;
+            }
+            if (known.contains(path)) {
+                tellAlreadyOpen();
+                continue;
+            }
+            openDocument(path);
+            known.insert(path);
+            // Each new window posts its layouts and repaints; delivered now, they do not pile
+            // up into a queue that every further post searches.
+            QCoreApplication::sendPostedEvents();
         }
-        if (known.contains(path)) {
-            tellAlreadyOpen();
-            continue;
-        }
-        openDocument(path);
-        known.insert(path);
-        // Each new window posts its layouts and repaints; delivered now, they do not pile up
-        // into a queue that every further post searches.
-        QCoreApplication::sendPostedEvents();
     }
     if (!missing.empty())
         m_dialogs->reportError(missingFilesMessage(missing));

@@ -1,6 +1,7 @@
 // The document tabs above the window area: they follow the windows, a moved tab moves its
 // window in the window list, a middle click closes, assistive technology reads them as tabs,
-// and they look as Qt's own tab bar would with the same tabs.
+// and they look as Qt's own tab bar would with the same tabs. The area brings a window to the
+// front when the focus goes into it, and a run of openings paints the window once, at its end.
 
 #include "app/ui/document_tabs.h"
 #include "document/ui/editor.h"
@@ -12,6 +13,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QStyle>
 #include <QTest>
 
@@ -173,4 +175,52 @@ TEST_F(DocumentTabsTest, TheTabsLookAsQtsTabBarWithTheSameTabs)
         EXPECT_EQ(picture(*tabs()), picture(plain)) << c.documents << " " << c.current;
         ASSERT_TRUE(exitProgram());
     }
+}
+
+TEST_F(DocumentTabsTest, TheFocusGoingIntoADocumentBringsItToTheFront)
+{
+    openPages(3);
+    const QList<TkEdit *> opened = main->documents();
+    focusedEditor(*opened[2]);
+    for (int i : {0, 1, 2, 0}) {
+        editorOf(*opened[i]).setFocus();
+        settle();
+        EXPECT_EQ(main->activeDocument(), opened[i]) << i;
+        EXPECT_EQ(tabs()->currentIndex(), i);
+    }
+}
+
+namespace {
+
+struct PaintCount : QObject
+{
+    int paints = 0;
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        paints += event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+} // namespace
+
+TEST_F(DocumentTabsTest, ARunOfOpeningsPaintsTheWindowOnceItEnds)
+{
+    std::vector<std::string> paths;
+    for (const char *name : {"a.htm", "b.htm", "c.htm", "d.htm"}) {
+        writeFile(name, name);
+        paths.push_back(path(name));
+    }
+    start();
+    settle();
+    PaintCount count;
+    main->menuBar()->installEventFilter(&count);
+    main->openFiles(paths);
+    EXPECT_EQ(count.paints, 0);
+    settle();
+    EXPECT_GE(count.paints, 1);
+    EXPECT_TRUE(main->updatesEnabled());
+    EXPECT_EQ(main->activeDocument(), main->documents().at(3));
+    EXPECT_TRUE(main->activeDocument()->editor()->updatesEnabled());
+    EXPECT_TRUE(main->activeDocument()->editor()->isVisible());
 }
