@@ -77,6 +77,7 @@ BENCHMARK(openManyDocuments)
     ->Arg(1)
     ->Arg(200)
     ->Arg(2000)
+    ->Arg(4000)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 
@@ -97,6 +98,7 @@ BENCHMARK(switchBetweenManyDocuments)
     ->Arg(1)
     ->Arg(200)
     ->Arg(2000)
+    ->Arg(4000)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(50);
 
@@ -116,6 +118,7 @@ BENCHMARK(quitWithManyDocuments)
     ->Arg(1)
     ->Arg(200)
     ->Arg(2000)
+    ->Arg(4000)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 

@@ -1,8 +1,9 @@
 #include "app/ui/current_tab_close.h"
 
+#include "app/ui/document_tabs.h"
+
 #include <QAbstractButton>
 #include <QCoreApplication>
-#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QStyleOption>
 #include <QStylePainter>
@@ -60,7 +61,7 @@ protected:
 
 } // namespace
 
-CurrentTabClose::CurrentTabClose(QMdiArea *area) : QObject(area), m_area(area)
+CurrentTabClose::CurrentTabClose(DocumentTabs *tabs) : QObject(tabs), m_tabs(tabs)
 {
     // A timer, not a posted call: a run of openings delivers its posted events as it goes.
     m_placing.setSingleShot(true);
@@ -78,30 +79,26 @@ void CurrentTabClose::follow(QMdiSubWindow *window)
 
 void CurrentTabClose::place()
 {
-    auto *tabs = m_area->findChild<QTabBar *>();
-    if (!tabs || !m_window)
-        return;
-    // The tabs are in the order of the window list, which follows a tab that is moved.
-    const int index = m_area->subWindowList().indexOf(m_window.data());
+    const int index = m_window ? m_tabs->indexOf(m_window.data()) : -1;
     if (index < 0)
         return;
     const auto side = static_cast<QTabBar::ButtonPosition>(
-        tabs->style()->styleHint(QStyle::SH_TabBar_CloseButtonPosition, nullptr, tabs));
-    if (m_button && tabs->tabButton(index, side) == m_button)
+        m_tabs->style()->styleHint(QStyle::SH_TabBar_CloseButtonPosition, nullptr, m_tabs));
+    if (m_button && m_tabs->tabButton(index, side) == m_button)
         return;
     if (m_button) {
-        for (int i = 0; i < tabs->count(); ++i) {
-            if (tabs->tabButton(i, side) == m_button)
-                tabs->setTabButton(i, side, nullptr);
+        for (int i = 0; i < m_tabs->count(); ++i) {
+            if (m_tabs->tabButton(i, side) == m_button)
+                m_tabs->setTabButton(i, side, nullptr);
         }
         delete m_button;
     }
-    auto *button = new TabCloseButton(tabs);
+    auto *button = new TabCloseButton(m_tabs);
     const QPointer<QMdiSubWindow> window = m_window;
     connect(button, &QAbstractButton::clicked, this, [window] {
         if (window)
             window->close();
     });
-    tabs->setTabButton(index, side, button);
+    m_tabs->setTabButton(index, side, button);
     m_button = button;
 }

@@ -1,22 +1,21 @@
 #pragma once
 
-// The close button on the tab of the active document. Qt lays every tab out again each time a
-// tab gets a button, which made each new document cost as much as all the open ones; one button
-// that moves to the active tab costs that once per activation, and a run of openings costs it
-// once at its end.
+// The close button on the tab of the active document. The tabs are laid out again each time a
+// tab gets a button; one button that moves to the active tab costs that once per activation,
+// and a run of openings costs it once at its end.
 
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
 
 class QAbstractButton;
-class QMdiArea;
+class DocumentTabs;
 class QMdiSubWindow;
 
 class CurrentTabClose : public QObject
 {
 public:
-    explicit CurrentTabClose(QMdiArea *area);
+    explicit CurrentTabClose(DocumentTabs *tabs);
 
     // Called for each activation: the button moves to window's tab once the events of the
     // moment have run.
@@ -25,7 +24,7 @@ public:
 private:
     void place();
 
-    QMdiArea *m_area;
+    DocumentTabs *m_tabs;
     QPointer<QMdiSubWindow> m_window;
     QPointer<QAbstractButton> m_button;
     QTimer m_placing;

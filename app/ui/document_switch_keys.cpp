@@ -1,7 +1,6 @@
 #include "app/ui/document_switch_keys.h"
 
 #include <QKeySequence>
-#include <QMdiArea>
 #include <QShortcut>
 #include <QTabBar>
 
@@ -23,10 +22,9 @@ const SwitchKey kSwitchKeys[] = {
     {Qt::CTRL | Qt::Key_PageUp, -1},
 };
 
-void step(QMdiArea *area, int step)
+void step(QTabBar *tabs, int step)
 {
-    auto *tabs = area->findChild<QTabBar *>();
-    if (!tabs || tabs->count() < 2)
+    if (tabs->count() < 2)
         return;
     const int count = tabs->count();
     tabs->setCurrentIndex((tabs->currentIndex() + step + count) % count);
@@ -34,11 +32,11 @@ void step(QMdiArea *area, int step)
 
 } // namespace
 
-void installDocumentSwitchKeys(QWidget *window, QMdiArea *area)
+void installDocumentSwitchKeys(QWidget *window, QTabBar *tabs)
 {
     for (const SwitchKey &key : kSwitchKeys) {
         auto *shortcut = new QShortcut(QKeySequence(key.key), window);
-        QObject::connect(shortcut, &QShortcut::activated, area,
-                         [area, s = key.step] { step(area, s); });
+        QObject::connect(shortcut, &QShortcut::activated, tabs,
+                         [tabs, s = key.step] { step(tabs, s); });
     }
 }

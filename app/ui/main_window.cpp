@@ -3,11 +3,14 @@
 #include "app/core/settings.h"
 #include "app/core/settings_file.h"
 #include "app/ui/current_tab_close.h"
+#include "app/ui/document_area.h"
 #include "app/ui/document_furnishing.h"
 #include "app/ui/document_switch_keys.h"
+#include "app/ui/document_tabs.h"
 #include "app/ui/hint_switch.h"
 #include "app/ui/history_items.h"
 #include "app/ui/main_toolbar.h"
+#include "app/ui/paints_held_back.h"
 #include "app/ui/prefs_dialog.h"
 #include "app/ui/program_identity.h"
 #include "app/ui/qt_user_dialogs.h"
@@ -105,8 +108,8 @@ TkMain::TkMain(const QString &programDirectory, UserDialogs *dialogs, QWidget *p
 {}
 
 TkMain::TkMain(const kivet::ProgramFiles &files, UserDialogs *dialogs, QWidget *parent)
-    : QMainWindow(parent), m_files(files), m_mdi(new QMdiArea), m_toolbar(new MainToolbar(this)),
-      m_menus(buildMainMenus(this))
+    : QMainWindow(parent), m_files(files), m_mdi(new DocumentArea),
+      m_toolbar(new MainToolbar(this)), m_menus(buildMainMenus(this))
 {
     if (!dialogs) {
         m_ownDialogs = std::make_unique<QtUserDialogs>(this);
@@ -134,10 +137,6 @@ TkMain::TkMain(const kivet::ProgramFiles &files, UserDialogs *dialogs, QWidget *
 
     m_mdi->setObjectName("kMdiArea");
     m_mdi->setAccessibleName(QCoreApplication::translate("MainWindow", "Documents"));
-    m_mdi->setViewMode(QMdiArea::TabbedView);
-    m_mdi->setTabsClosable(false); // one close button, on the active tab
-    m_mdi->setTabsMovable(true);
-    m_mdi->setDocumentMode(true);
     m_mdi->setBackground(Qt::white);
     auto *client = new QWidget;
     client->setObjectName("kClient");
@@ -170,8 +169,8 @@ TkMain::TkMain(const kivet::ProgramFiles &files, UserDialogs *dialogs, QWidget *
             document->menus().kGoToLine->trigger();
     });
     setStatusBar(status);
-    installDocumentSwitchKeys(this, m_mdi);
-    m_tabClose = new CurrentTabClose(m_mdi);
+    installDocumentSwitchKeys(this, m_mdi->tabs());
+    m_tabClose = new CurrentTabClose(m_mdi->tabs());
     // F10 opens the menu bar's first menu, from where the arrows reach the others.
     connect(new QShortcut(QKeySequence(Qt::Key_F10), this), &QShortcut::activated, this, [this] {
         if (const QList<QAction *> entries = menuBar()->actions(); !entries.isEmpty())
@@ -243,10 +242,20 @@ TkMain::~TkMain()
     m_mdi->disconnect(this);
 }
 
+QMdiArea *TkMain::mdiArea() const
+{
+    return m_mdi;
+}
+
+DocumentTabs *TkMain::documentTabs() const
+{
+    return m_mdi->tabs();
+}
+
 QList<TkEdit *> TkMain::documents() const
 {
     QList<TkEdit *> result;
-    for (QMdiSubWindow *window : m_mdi->subWindowList(QMdiArea::CreationOrder)) {
+    for (QMdiSubWindow *window : m_mdi->tabs()->windows()) {
         if (auto *document = qobject_cast<TkEdit *>(window->widget()))
             result << document;
     }
@@ -293,8 +302,8 @@ TkEdit *TkMain::New1Click()
     // The tabbed view draws no frame; without one, an activation does not measure the title of
     // every window behind for a title bar that never shows. Qt raises a window by looking every
     // other one up in its list, unless they stay on top, which all do alike here.
-    QMdiSubWindow *window = m_mdi->addSubWindow(document, Qt::SubWindow | Qt::FramelessWindowHint |
-                                                              Qt::WindowStaysOnTopHint);
+    QMdiSubWindow *window = m_mdi->addDocument(document, Qt::SubWindow | Qt::FramelessWindowHint |
+                                                             Qt::WindowStaysOnTopHint);
     window->setAttribute(Qt::WA_DeleteOnClose);
     // The frame's own Close item also claims Ctrl+W, which left the key to neither; it belongs
     // to the document's File, Close.
@@ -305,8 +314,9 @@ TkEdit *TkMain::New1Click()
     }
     // The re-layout after a close waits until the closed window has left the window list.
     connect(window, &QObject::destroyed, this, &TkMain::FixEditor, Qt::QueuedConnection);
-    window->showMaximized();
+    window->show();
     m_mdi->setActiveSubWindow(window);
+    m_mdi->tabs()->add(window);
     return document;
 }
 
@@ -332,24 +342,27 @@ void TkMain::openAtStart(const std::vector<std::string> &paths)
 
 void TkMain::openFiles(const std::vector<std::string> &paths)
 {
-    const TabsOutOfSight quietTabs(m_mdi);
-    kivet::FileSet known = openFileSet();
     std::vector<std::string> missing;
-    for (const std::string &path : paths) {
-        std::error_code error;
-        if (!std::filesystem::exists(path, error) && !error) {
-            missing.push_back(path);
-            continue;
+    {
+        const TabsOutOfSight quietTabs(m_mdi->tabs());
+        const PaintsHeldBack heldBack(this);
+        kivet::FileSet known = openFileSet();
+        for (const std::string &path : paths) {
+            std::error_code error;
+            if (!std::filesystem::exists(path, error) && !error) {
+                missing.push_back(path);
+                continue;
+            }
+            if (known.contains(path)) {
+                tellAlreadyOpen();
+                continue;
+            }
+            openDocument(path);
+            known.insert(path);
+            // Each new window posts its layouts and repaints; delivered now, they do not pile
+            // up into a queue that every further post searches.
+            QCoreApplication::sendPostedEvents();
         }
-        if (known.contains(path)) {
-            tellAlreadyOpen();
-            continue;
-        }
-        openDocument(path);
-        known.insert(path);
-        // Each new window posts its layouts and repaints; delivered now, they do not pile up
-        // into a queue that every further post searches.
-        QCoreApplication::sendPostedEvents();
     }
     if (!missing.empty())
         m_dialogs->reportError(missingFilesMessage(missing));
@@ -627,7 +640,7 @@ void TkMain::saveForSessionEnd(bool ending)
 void TkMain::closeEvent(QCloseEvent *event)
 {
     m_closingSession = sessionOf(documents());
-    const QList<QMdiSubWindow *> windows = m_mdi->subWindowList(QMdiArea::CreationOrder);
+    const QList<QMdiSubWindow *> windows = m_mdi->tabs()->windows();
     const auto modified = [](const QMdiSubWindow *window) {
         const auto *document = qobject_cast<const TkEdit *>(window->widget());
         return document && document->isModified();
@@ -636,16 +649,17 @@ void TkMain::closeEvent(QCloseEvent *event)
     // The tabs stay out of sight while unmodified documents close; the question about a
     // modified one is asked with them in sight.
     std::optional<TabsOutOfSight> quietTabs;
+    DocumentTabs *tabs = m_mdi->tabs();
     for (auto window = windows.begin(); window != windows.end(); ++window) {
         if (window == lastQuestion) {
-            // No question follows: without its tabs the area closes each window at once,
-            // where a tab bar, even out of sight, would lay all the others out again.
+            // No question follows and the windows left close without one: the tabs let them
+            // go, so that none has a tab to remove and the tabs left to lay out again.
             quietTabs.reset();
-            m_mdi->setViewMode(QMdiArea::SubWindowView);
+            tabs->letGo();
         } else if (modified(*window)) {
             quietTabs.reset();
         } else if (!quietTabs) {
-            quietTabs.emplace(m_mdi);
+            quietTabs.emplace(tabs);
         }
         if (!(*window)->close()) {
             m_closingSession.reset();
@@ -740,7 +754,7 @@ void TkMain::fillGoMenu()
         m_menus.Window1->addSeparator();
     }
     int number = 1;
-    for (QMdiSubWindow *window : m_mdi->subWindowList(QMdiArea::CreationOrder)) {
+    for (QMdiSubWindow *window : m_mdi->tabs()->windows()) {
         const auto *document = qobject_cast<TkEdit *>(window->widget());
         QString caption =
             (document ? document->caption() : window->windowTitle()).replace('&', "&&");

@@ -22,6 +22,8 @@
 #include <vector>
 
 class CurrentTabClose;
+class DocumentArea;
+class DocumentTabs;
 class DocumentField;
 class HintSwitch;
 class ImagePanel;
@@ -54,7 +56,8 @@ public:
     const kivet::ProgramFiles &files() const override { return m_files; }
     const MainMenus &menus() const { return m_menus; }
     MainToolbar *toolbar() const { return m_toolbar; }
-    QMdiArea *mdiArea() const { return m_mdi; }
+    QMdiArea *mdiArea() const;
+    DocumentTabs *documentTabs() const;
     // The user's own tags as last saved; each code bar takes a copy when it opens.
     const kivet::CustomTagList &customTags() const { return m_customTags; }
     void furnish(TkEdit &document) override;
@@ -145,7 +148,7 @@ private:
     std::unique_ptr<UserDialogs> m_ownDialogs;
     UserDialogs *m_dialogs;
     kivet::RunSettings m_runSettings;
-    QMdiArea *m_mdi;
+    DocumentArea *m_mdi;
     MainToolbar *m_toolbar;
     ImagePanel *m_imagePanel = nullptr;
     FrontDocument m_front;

@@ -1,6 +1,8 @@
 #include "app/ui/session_restore.h"
 
+#include "app/ui/document_tabs.h"
 #include "app/ui/main_window.h"
+#include "app/ui/paints_held_back.h"
 #include "app/ui/tabs_out_of_sight.h"
 #include "document/core/file_io.h"
 #include "document/ui/editor.h"
@@ -21,7 +23,8 @@ kivet::Session sessionOf(const QList<TkEdit *> &documents)
 
 void reopenSession(TkMain &main, const kivet::Session &session)
 {
-    const TabsOutOfSight quietTabs(main.mdiArea());
+    const TabsOutOfSight quietTabs(main.documentTabs());
+    const PaintsHeldBack heldBack(&main);
     kivet::FileSet open = main.openFileSet();
     std::string gone;
     for (const kivet::SessionDocument &entry : session) {

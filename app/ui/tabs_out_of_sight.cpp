@@ -1,12 +1,10 @@
 #include "app/ui/tabs_out_of_sight.h"
 
-#include <QMdiArea>
 #include <QTabBar>
 
-TabsOutOfSight::TabsOutOfSight(QMdiArea *area)
+TabsOutOfSight::TabsOutOfSight(QTabBar *tabs)
 {
-    auto *tabs = area->findChild<QTabBar *>();
-    if (!tabs || tabs->isHidden())
+    if (tabs->isHidden())
         return;
     tabs->hide();
     m_tabs = tabs;

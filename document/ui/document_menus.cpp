@@ -159,8 +159,6 @@ DocumentMenus buildDocumentMenus(QWidget *owner)
         addChoiceMenu(m.options, m.kEncoding, "kEncoding", DocumentMenus::tr("&Encoding"),
                       {"kEncoding1252", "&Windows-1252"}, {"kEncodingUtf8", "&UTF-8"});
     m.kEncoding->addSeparator();
-    m.kReloadAs = addSubMenu(m.kEncoding, "kReloadAs", DocumentMenus::tr("Reload as"));
-    m.kConvertTo = addSubMenu(m.kEncoding, "kConvertTo", DocumentMenus::tr("Convert to"));
     std::tie(m.kLineBreakCrLf, m.kLineBreakLf) =
         addChoiceMenu(m.options, m.kLineBreaks, "kLineBreaks", DocumentMenus::tr("Line breaks"),
                       {"kLineBreakCrLf", "CR LF"}, {"kLineBreakLf", "LF"});
@@ -174,13 +172,6 @@ DocumentMenus buildDocumentMenus(QWidget *owner)
         addMenuItem(m.kZoom, "kZoomOut", DocumentMenus::tr("Zoom &out"), QKeySequence::ZoomOut);
     m.kZoomNormal = addMenuItem(m.kZoom, "kZoomNormal", DocumentMenus::tr("&Normal size"),
                                 QKeySequence("Ctrl+0"));
-    m.kSettings = addSubMenu(m.options, "kSettings", DocumentMenus::tr("Settings"));
-    m.Browser1 = addMenuItem(m.kSettings, "Browser1", DocumentMenus::tr("&Browser"));
-    m.Fontsetup = addMenuItem(m.kSettings, "Fontsetup", DocumentMenus::tr("Screen &Font"));
-    m.kSettings->addSeparator();
-    m.kCustomTags = addMenuItem(m.kSettings, "kCustomTags", DocumentMenus::tr("Custom T&ags"));
-    m.kSettings->addSeparator();
-    m.kPrefsMenu = addMenuItem(m.kSettings, "kPrefsMenu", DocumentMenus::tr("S&ettings"));
 
     m.Test1 = later(title(owner, "Test1", DocumentMenus::tr("&Test")));
 
@@ -234,8 +225,10 @@ QList<QAction *> DocumentMenus::goEntries() const
 
 bool DocumentMenus::makeEncodingItems()
 {
-    if (!reloadAsItems.empty())
+    if (kReloadAs)
         return false;
+    kReloadAs = addSubMenu(kEncoding, "kReloadAs", tr("Reload as"));
+    kConvertTo = addSubMenu(kEncoding, "kConvertTo", tr("Convert to"));
     reloadAsItems = addEncodingItems(kReloadAs, false);
     convertToItems = addEncodingItems(kConvertTo, true);
     return true;

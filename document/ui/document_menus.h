@@ -80,8 +80,8 @@ public:
     QMenu *kEncoding = nullptr;
     QAction *kEncoding1252 = nullptr;
     QAction *kEncodingUtf8 = nullptr;
-    // Every encoding: reading the file again in it, or converting the text to it. The items
-    // are empty until makeEncodingItems: few documents ever show them.
+    // Every encoding: reading the file again in it, or converting the text to it. Neither menu
+    // exists until makeEncodingItems: few documents ever show them.
     using EncodingItems = std::vector<std::pair<kivet::Encoding, QAction *>>;
     QMenu *kReloadAs = nullptr;
     EncodingItems reloadAsItems;
@@ -96,12 +96,7 @@ public:
     QAction *kZoomIn = nullptr;
     QAction *kZoomOut = nullptr;
     QAction *kZoomNormal = nullptr;
-    // The main window's settings commands, as its File menu has them.
-    QMenu *kSettings = nullptr;
-    QAction *Browser1 = nullptr;
-    QAction *Fontsetup = nullptr;
-    QAction *kCustomTags = nullptr;
-    QAction *kPrefsMenu = nullptr;
+    // Options, Settings comes from SettingsMenu.
 
     QAction *Test1 = nullptr;
 
@@ -114,7 +109,7 @@ public:
     QList<QAction *> leadingEntries() const;
     QList<QAction *> trailingEntries() const;
     QList<QAction *> goEntries() const;
-    // Fills Reload as and Convert to, the first time only; whether it made them now.
+    // Makes Reload as and Convert to, the first time only; whether it made them now.
     bool makeEncodingItems();
 };
 

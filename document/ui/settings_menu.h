@@ -1,7 +1,8 @@
 #pragma once
 
 // Options, Settings of a document window: the main window's Browser, Screen font and set-up
-// commands, reachable while a document takes the main window's File menu's place.
+// commands, reachable while a document takes the main window's File menu's place. The sub-menu,
+// the last entry of Options, is made as Options first opens: few documents ever show it.
 
 #include <QObject>
 
@@ -13,4 +14,7 @@ class SettingsMenu : public QObject
 
 public:
     explicit SettingsMenu(TkEdit *window);
+
+private:
+    void build(TkEdit *window);
 };

@@ -30,10 +30,16 @@ protected:
 TEST_F(DocumentSettings, TheSettingsSubmenuOffersTheMainWindowsCommands)
 {
     TkEdit &doc = newDocument();
+    // The sub-menu is made as Options first opens, once, as its last entry.
+    QMenu *options = doc.menus().options;
+    for (int opening = 0; opening < 2; ++opening)
+        emit options->aboutToShow();
+    ASSERT_EQ(doc.findChildren<QMenu *>("kSettings").size(), 1);
     QMenu *settings = find<QMenu>(&doc, "kSettings");
-    ASSERT_NE(settings, nullptr);
     EXPECT_EQ(settings->title(), "Settings");
-    EXPECT_TRUE(doc.menus().options->actions().contains(settings->menuAction()));
+    EXPECT_EQ(options->actions().last(), settings->menuAction());
+    EXPECT_EQ(options->actions().at(options->actions().size() - 2),
+              doc.menus().kZoom->menuAction());
     QStringList captions;
     for (QAction *action : settings->actions()) {
         if (!action->isSeparator())

@@ -108,8 +108,11 @@ TEST_F(Keys, EveryKeyShownInTheMenusIsItsItemsAlone)
                     << owners.value(key).toStdString();
                 owners.insert(key, text);
             }
-            if (QMenu *menu = action->menu())
+            // Opened first, as some menus make their items then.
+            if (QMenu *menu = action->menu()) {
+                emit menu->aboutToShow();
                 self(self, menu->actions(), text);
+            }
         }
     };
     walk(walk, main->menuBar()->actions(), "menu bar");

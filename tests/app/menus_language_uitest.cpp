@@ -42,8 +42,11 @@ void collectSharedKeys(const QString &where, const QList<QAction *> &items,
                     .toStdString());
         else
             taken.emplace(key, item->text());
-        if (item->menu())
-            collectSharedKeys(item->text(), item->menu()->actions(), shared);
+        // Opened first, as some menus make their items then.
+        if (QMenu *menu = item->menu()) {
+            emit menu->aboutToShow();
+            collectSharedKeys(item->text(), menu->actions(), shared);
+        }
     }
 }
 

@@ -29,8 +29,8 @@ protected:
     void choose(TkEdit &doc, const char *subMenu, const char *item)
     {
         QMenu *encoding = find<QMenu>(&doc, "kEncoding");
-        QMenu *menu = find<QMenu>(encoding, subMenu);
         emit encoding->aboutToShow();
+        QMenu *menu = find<QMenu>(encoding, subMenu);
         emit menu->aboutToShow();
         QAction *action = find<QAction>(menu, item);
         ASSERT_TRUE(action->isEnabled()) << item;
@@ -161,18 +161,24 @@ TEST_F(CodePages, TheEncodingSubMenusAreWholeAtEveryOpening)
 {
     TkEdit &doc = documentWith("<p>caf\xE9</p>");
     find<QAction>(&doc, "kEncodingUtf8")->trigger();
+    QMenu *encoding = find<QMenu>(&doc, "kEncoding");
     for (int opening = 0; opening < 2; ++opening) {
-        emit find<QMenu>(&doc, "kEncoding")->aboutToShow();
+        emit encoding->aboutToShow();
+        QStringList entries;
+        for (const QAction *entry : encoding->actions())
+            entries << (entry->menu() ? entry->menu()->objectName() : entry->objectName());
+        EXPECT_EQ(entries,
+                  (QStringList{"kEncoding1252", "kEncodingUtf8", "", "kReloadAs", "kConvertTo"}));
         for (const char *menu : {"kReloadAs", "kConvertTo"}) {
             EXPECT_EQ(find<QMenu>(&doc, menu)->actions().size(),
                       static_cast<qsizetype>(kivet::encodingEntries().size()));
         }
-        QList<QString> checked;
+        QStringList checked;
         for (const QAction *item : find<QMenu>(&doc, "kConvertTo")->actions()) {
             if (item->isChecked())
                 checked << item->objectName();
         }
-        EXPECT_EQ(checked, QList<QString>{"kConvertToUTF8"});
+        EXPECT_EQ(checked, QStringList{"kConvertToUTF8"});
     }
     choose(doc, "kConvertTo", "kConvertToISO88592");
     dialogs.takeMessages();
