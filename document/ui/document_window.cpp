@@ -25,6 +25,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <array>
+#include <utility>
 
 using kivet::fillIn;
 using kivet::TextRange;
@@ -137,7 +138,7 @@ TkEdit::TkEdit(DocumentHost &host)
     connect(m.kEncodingUtf8, &QAction::triggered, this,
             [this] { convertTo(kivet::Encoding::Utf8); });
     connect(m_editor, &KEditor::formatRestored, this, &TkEdit::restoreSavedForm);
-    // Only a file can be read again.
+    // Its sub-menus are made as it first opens; only a file can be read again.
     connect(m.kEncoding, &QMenu::aboutToShow, this, [this] {
         makeEncodingItems();
         m_menus.kReloadAs->setEnabled(m_docFileName != kUntitled);

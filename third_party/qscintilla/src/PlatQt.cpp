@@ -42,6 +42,7 @@
 #include "Platform.h"
 #include "XPM.h"
 
+#include "Qsci/qscimeasuring.h"
 #include "Qsci/qsciscintillabase.h"
 #include "SciClasses.h"
 
@@ -555,6 +556,11 @@ void SurfaceImpl::DrawRGBAImage(PRectangle rc, int width, int height,
 void SurfaceImpl::MeasureWidths(Font &font_, const char *s, int len,
         XYPOSITION *positions)
 {
+    QFont *known_font = PFont(font_.GetID());
+
+    if (known_font && QsciMeasuring::shared().measure(*known_font, pd, s, len, positions))
+        return;
+
     QString qs = convertText(s, len);
     QTextLayout text_layout(qs, convertQFont(font_), pd);
 
