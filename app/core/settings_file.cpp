@@ -38,6 +38,14 @@ bool sameName(std::string_view a, std::string_view b)
     return true;
 }
 
+std::string lowered(std::string_view name)
+{
+    std::string result(name);
+    for (char &c : result)
+        c = static_cast<char>(toLower1252(static_cast<unsigned char>(c)));
+    return result;
+}
+
 bool inQuotes(std::string_view text)
 {
     return text.size() >= 2 && text.front() == '"' && text.back() == '"';
@@ -101,6 +109,13 @@ std::optional<int> parseSettingsInteger(std::string_view text)
     return static_cast<int>(negative ? -value : value);
 }
 
+void SettingsFile::Section::add(Line line)
+{
+    if (line.isKey)
+        keys.emplace(lowered(line.key), lines.size());
+    lines.push_back(std::move(line));
+}
+
 SettingsFile::SettingsFile(std::string_view bytes)
 {
     m_lfOnly = detectLineBreak(bytes) == LineBreak::Lf;
@@ -122,8 +137,8 @@ SettingsFile::SettingsFile(std::string_view bytes)
         const std::size_t close = content.find(']');
         if (!content.empty() && content.front() == '[' && close != std::string_view::npos) {
             m_sections.push_back(
-                Section{std::string(trimmed(content.substr(1, close - 1))), true, {}});
-            m_sections.back().lines.push_back(Line{std::string(text), false, {}, {}, ending});
+                Section{std::string(trimmed(content.substr(1, close - 1))), true, {}, {}});
+            m_sections.back().add(Line{std::string(text), false, {}, {}, ending});
             continue;
         }
         Line line{std::string(text), false, {}, {}, ending};
@@ -134,7 +149,7 @@ SettingsFile::SettingsFile(std::string_view bytes)
             line.key = trimmed(content.substr(0, equals));
             line.value = decodedValue(content.substr(equals + 1));
         }
-        m_sections.back().lines.push_back(std::move(line));
+        m_sections.back().add(std::move(line));
     }
 }
 
@@ -167,11 +182,8 @@ std::size_t SettingsFile::findSection(std::string_view name) const
 
 std::size_t SettingsFile::findKey(const Section &section, std::string_view key)
 {
-    for (std::size_t i = 0; i < section.lines.size(); ++i) {
-        if (section.lines[i].isKey && sameName(section.lines[i].key, key))
-            return i;
-    }
-    return kNone;
+    const auto found = section.keys.find(lowered(key));
+    return found == section.keys.end() ? kNone : found->second;
 }
 
 std::optional<std::string> SettingsFile::value(std::string_view section, std::string_view key) const
@@ -209,9 +221,8 @@ void SettingsFile::writeString(std::string_view section, std::string_view key,
 {
     std::size_t s = findSection(section);
     if (s == kNone) {
-        m_sections.push_back(Section{std::string(section), true, {}});
-        m_sections.back().lines.push_back(
-            Line{"[" + std::string(section) + "]", false, {}, {}, lineBreak()});
+        m_sections.push_back(Section{std::string(section), true, {}, {}});
+        m_sections.back().add(Line{"[" + std::string(section) + "]", false, {}, {}, lineBreak()});
         s = m_sections.size() - 1;
     }
     Section &target = m_sections[s];
@@ -224,10 +235,11 @@ void SettingsFile::writeString(std::string_view section, std::string_view key,
         return;
     }
     // A new key goes after the section's last non-blank line, ahead of blank lines that
-    // separate it from the next section.
+    // separate it from the next section: no key stands after it to be moved on.
     auto position = target.lines.end();
     while (position != target.lines.begin() && trimmed((position - 1)->text).empty())
         --position;
+    target.keys.emplace(lowered(key), static_cast<std::size_t>(position - target.lines.begin()));
     target.lines.insert(position, Line{std::string(key) + "=" + encoded, true, std::string(key),
                                        std::string(decodedValue(encoded)), lineBreak()});
 }

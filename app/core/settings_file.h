@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace kivet {
@@ -72,6 +73,11 @@ private:
         std::string name;
         bool hasHeader = false; // false only for the lines before the first header
         std::vector<Line> lines;
+        // Each key, its letters lowered, to its first line: a file with many keys is read and
+        // written in time that grows with its length, not its square.
+        std::unordered_map<std::string, std::size_t> keys;
+
+        void add(Line line);
     };
 
     static constexpr std::size_t kNone = static_cast<std::size_t>(-1);

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <string>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -84,6 +85,17 @@ TEST(SettingsFile, FirstSectionAndFirstKeyOfADuplicateWin)
     EXPECT_EQ(file.readString("s", "only", "-"), "-");
     file.writeString("s", "K", "new");
     EXPECT_EQ(file.bytes(), "[s]\r\nk=new\r\nk=second\r\n[S]\r\nk=third\r\nonly=later\r\n");
+}
+
+TEST(SettingsFile, KeysAddedAheadOfTheBlankLinesAreFoundAgain)
+{
+    SettingsFile file("[a]\r\nx=1\r\n\r\n[b]\r\ny=2\r\n");
+    for (int n = 1; n <= 3; ++n)
+        file.writeInteger("a", "File" + std::to_string(n), n);
+    file.writeString("A", "file1", "one");
+    file.writeString("b", "Y", "3");
+    EXPECT_EQ(file.readString("a", "FILE2", ""), "2");
+    EXPECT_EQ(file.bytes(), "[a]\r\nx=1\r\nFile1=one\r\nFile2=2\r\nFile3=3\r\n\r\n[b]\r\ny=3\r\n");
 }
 
 TEST(SettingsFile, WritingKeepsEverythingItDoesNotKnow)
