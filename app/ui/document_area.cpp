@@ -10,10 +10,13 @@
 namespace {
 
 const char *const kFocusHandler = "_q_processFocusChanged";
+const char *const kFocusHandlerSignature = "_q_processFocusChanged(QWidget*,QWidget*)";
 
 } // namespace
 
-DocumentArea::DocumentArea(QWidget *parent) : QMdiArea(parent), m_tabs(new DocumentTabs(this, this))
+DocumentArea::DocumentArea(QWidget *parent)
+    : QMdiArea(parent), m_tabs(new DocumentTabs(this, this)),
+      m_watchesFocus(QMdiSubWindow::staticMetaObject.indexOfSlot(kFocusHandlerSignature) >= 0)
 {
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -32,5 +32,5 @@ private:
     void passFocus(QWidget *old, QWidget *now);
 
     DocumentTabs *m_tabs;
-    bool m_watchesFocus; // the windows have the handler the area calls
+    bool m_watchesFocus = false; // the windows have the handler the area calls
 };

@@ -6,11 +6,9 @@
 
 #include <QAbstractButton>
 #include <QAccessible>
-#include <QAction>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QMenu>
 #include <QStyle>
 #include <QTabBar>
 #include <QTest>
@@ -32,18 +30,6 @@ protected:
         QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(widget);
         EXPECT_NE(accessible, nullptr);
         return accessible ? accessible->text(kind) : QString();
-    }
-    QStringList goMenu()
-    {
-        QMenu *go = main->menus().Window1;
-        emit go->aboutToShow();
-        QStringList items;
-        // The windows, not the active document's own items above them.
-        for (const QAction *action : go->actions()) {
-            if (action->objectName().isEmpty() && !action->isSeparator())
-                items << action->text();
-        }
-        return items;
     }
 };
 
@@ -82,7 +68,7 @@ TEST_F(DocumentStatus, AssistiveTechnologyHearsThatADocumentIsModified)
     ASSERT_NE(frame, nullptr);
     const QString name = QString::fromStdString(path("doc.htm"));
     const QStringList unmodified{"&1 " + name, "&2 Untitled"};
-    EXPECT_EQ(goMenu(), unmodified);
+    EXPECT_EQ(goMenuWindows(), unmodified);
     EXPECT_EQ(accessible(frame, QAccessible::Description), "");
 
     doc.setSelStart(3);
@@ -91,12 +77,12 @@ TEST_F(DocumentStatus, AssistiveTechnologyHearsThatADocumentIsModified)
     EXPECT_EQ(accessible(frame, QAccessible::Description), "Modified");
     EXPECT_EQ(accessible(qobject_cast<QWidget *>(other.parentWidget()), QAccessible::Description),
               "");
-    EXPECT_EQ(goMenu(), (QStringList{"&1 " + name + "*", "&2 Untitled"}));
+    EXPECT_EQ(goMenuWindows(), (QStringList{"&1 " + name + "*", "&2 Untitled"}));
     EXPECT_EQ(main->activeDocument(), &other) << "the menu only reads the documents";
 
     doc.Save1Click();
     EXPECT_EQ(accessible(frame, QAccessible::Description), "");
-    EXPECT_EQ(goMenu(), unmodified);
+    EXPECT_EQ(goMenuWindows(), unmodified);
 }
 
 // Each status field is read as its label and the value the screen shows, as the value changes.

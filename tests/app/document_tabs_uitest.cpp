@@ -12,7 +12,6 @@
 #include <QImage>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QMenu>
 #include <QMenuBar>
 #include <QStyle>
 #include <QTest>
@@ -39,17 +38,6 @@ protected:
             texts << tabs()->tabText(i);
         return texts;
     }
-    QStringList goMenu() const
-    {
-        QMenu *go = main->menus().Window1;
-        emit go->aboutToShow();
-        QStringList items;
-        for (const QAction *action : go->actions()) {
-            if (action->objectName().isEmpty() && !action->isSeparator())
-                items << action->text();
-        }
-        return items;
-    }
     DocumentTabs *tabs() const { return main->documentTabs(); }
 };
 
@@ -68,7 +56,7 @@ TEST_F(DocumentTabsTest, AMovedTabMovesItsWindowInTheWindowListAndTheSwitchOrder
     settle();
     EXPECT_EQ(tabTexts(), (QStringList{b, c, a}));
     EXPECT_EQ(main->documents(), (QList<TkEdit *>{opened[1], opened[2], opened[0]}));
-    EXPECT_EQ(goMenu(), (QStringList{"&1 " + b, "&2 " + c, "&3 " + a}));
+    EXPECT_EQ(goMenuWindows(), (QStringList{"&1 " + b, "&2 " + c, "&3 " + a}));
     // The active document stays active and its tab current, now in the middle.
     EXPECT_EQ(main->activeDocument(), opened[2]);
     EXPECT_EQ(tabs()->currentIndex(), 1);

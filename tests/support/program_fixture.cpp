@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QTest>
 #include <filesystem>
@@ -129,6 +130,18 @@ void ProgramTest::activateAgain(TkEdit &document)
     area->setActiveSubWindow(qobject_cast<QMdiSubWindow *>(document.parentWidget()));
     emit qGuiApp->applicationStateChanged(Qt::ApplicationActive);
     settle();
+}
+
+QStringList ProgramTest::goMenuWindows() const
+{
+    QMenu *go = main->menus().Window1;
+    emit go->aboutToShow();
+    QStringList items;
+    for (const QAction *action : go->actions()) {
+        if (action->objectName().isEmpty() && !action->isSeparator())
+            items << action->text();
+    }
+    return items;
 }
 
 void ProgramTest::settle()

@@ -5,6 +5,7 @@
 #include "app/ui/main_window.h"
 #include "support/scripted_dialogs.h"
 
+#include <QStringList>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
@@ -52,6 +53,8 @@ protected:
         EXPECT_NE(found, nullptr) << "no " << name;
         return found;
     }
+    // The windows the Go menu lists as it opens, not the active document's own items above them.
+    QStringList goMenuWindows() const;
     // Lets queued events run (deferred deletes, queued re-layouts).
     static void settle();
     // The names of the entries in folder; none when it cannot be read.
