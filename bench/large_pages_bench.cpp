@@ -322,15 +322,42 @@ void reportLatencies(benchmark::State &state, std::vector<double> latencies)
     state.counters["worst_ms"] = latencies.back();
 }
 
+// Opens the page and unwraps it if it opened wrapped; returns Options, Word wrap.
+QAction *openUnwrapped(LargePage &page)
+{
+    page.open();
+    untilIdle();
+    QAction *wrap = page.doc().findChild<QAction *>("kWordWrap");
+    if (page.editor().wordWrap()) {
+        wrap->trigger();
+        untilIdle();
+    }
+    return wrap;
+}
+
+// Options, Word wrap switched on for an unwrapped 5 MB page, to idle.
+void wordWrapOn5MB(benchmark::State &state)
+{
+    LargePage page(5'000'000);
+    QAction *wrap = openUnwrapped(page);
+    for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
+        wrap->trigger();
+        untilIdle();
+        state.SetIterationTime(millisecondsSince(start) / 1000);
+        wrap->trigger();
+        untilIdle();
+    }
+}
+BENCHMARK(wordWrapOn5MB)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+
 // A key pressed while the control is still wrapping a 5 MB page (just switched on through
 // Options, Word wrap), to its echo painted. The control wraps in slices between events, so the
 // key waits for one slice at most.
 void keyWhileWrapping5MB(benchmark::State &state)
 {
     LargePage page(5'000'000);
-    page.open();
-    untilIdle();
-    QAction *wrap = page.doc().findChild<QAction *>("kWordWrap");
+    QAction *wrap = openUnwrapped(page);
     KEditor &editor = page.editor();
     const int at = 10;
     std::vector<double> latencies;
@@ -355,14 +382,14 @@ BENCHMARK(keyWhileWrapping5MB)->UseManualTime()->Iterations(10)->Unit(benchmark:
 
 // A key typed at the start, in the middle or near the end of a 5 MB page, to its echo painted:
 // a letter typed over one selected character (a page past the length limit may not grow), or
-// Backspace deleting it. The page opens unwrapped; Options, Word wrap wraps it first where the
-// benchmark says so.
+// Backspace deleting it. Options, Word wrap wraps or unwraps it first where the benchmark says
+// so.
 void typeIn5MBPage(benchmark::State &state, bool wrapped)
 {
     LargePage page(5'000'000);
     page.open();
     untilIdle();
-    if (wrapped) {
+    if (page.editor().wordWrap() != wrapped) {
         page.doc().findChild<QAction *>("kWordWrap")->trigger();
         untilIdle();
     }

@@ -43,10 +43,10 @@ bool fitsLengthLimit(std::size_t length);
 // An edit may make the text longer than the limit only if it does not make it longer at all.
 bool editAllowed(std::size_t currentLength, std::size_t removedLength, std::size_t insertedLength);
 
-// Wrapping keeps the control busy for about half a second per million characters on an X
-// display (0.14 s offscreen) before the window is idle; a longer page opens unwrapped, and the
-// user may still wrap it.
-inline constexpr std::size_t kLongestWrappedPage = 2000000;
+// Wrapping keeps the control busy for about 40 ms per million characters of plain text on an X
+// display before the window is idle; past this length a page opens unwrapped, and the user may
+// still wrap it.
+inline constexpr std::size_t kLongestWrappedPage = 10000000;
 
 // The eight lines of a new document, the sixth empty; no break follows "</html>".
 inline constexpr std::string_view kNewDocumentTemplate =
