@@ -27,10 +27,12 @@ DocumentArea::DocumentArea(QWidget *parent)
 }
 
 // The tabs go first: the windows that close as the area goes would have them bring others to
-// the front of an area half gone.
+// the front of an area half gone. Nor may Qt's area, as it goes on, reach this one's handlers.
 DocumentArea::~DocumentArea()
 {
     delete m_tabs;
+    disconnect(this, nullptr, this, nullptr);
+    disconnect(qApp, nullptr, this, nullptr);
 }
 
 bool DocumentArea::event(QEvent *event)
