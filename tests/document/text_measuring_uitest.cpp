@@ -7,6 +7,7 @@
 // Only the control built in the project measures so.
 #if __has_include(<Qsci/qscimeasuring.h>)
 #include <QCoreApplication>
+#include <QFontDatabase>
 #include <QTextLayout>
 #include <QWidget>
 #include <Qsci/qscimeasuring.h>
@@ -132,10 +133,16 @@ TEST(TextMeasuring, SumsOnlyWhereTheShaperWouldGiveTheSame)
         {"DejaVu Sans", "the office", false},
         {"DejaVu Sans", "caf\xC3\xA9", false},
         {"DejaVu Sans", "a\tb", false},
+        // This face joins "Nr." into a numero sign, though not "Nr" alone.
+        {"Nimbus Sans [UKWN]", "Nr. 12, p. 3; Nr. 4", false},
+        {"Nimbus Sans [UKWN]", "Nr 12, p. 3; Nr 4", false},
+        {"Nimbus Sans [UKWN]", "No. 12, p. 3; No. 4", true},
     };
     QWidget device;
     for (const Case &c : cases) {
         SCOPED_TRACE(c.text);
+        if (!QFontDatabase::families().contains(QLatin1String(c.family)))
+            continue;
         const QFont font(c.family, 10);
         const int length = static_cast<int>(std::strlen(c.text));
         std::vector<float> positions(static_cast<std::size_t>(length));
