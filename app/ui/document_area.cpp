@@ -15,8 +15,9 @@ const char *const kFocusHandlerSignature = "_q_processFocusChanged(QWidget*,QWid
 } // namespace
 
 DocumentArea::DocumentArea(QWidget *parent)
-    : QMdiArea(parent), m_tabs(new DocumentTabs(this, this)),
-      m_watchesFocus(QMdiSubWindow::staticMetaObject.indexOfSlot(kFocusHandlerSignature) >= 0)
+    : QMdiArea(parent),
+      m_watchesFocus(QMdiSubWindow::staticMetaObject.indexOfSlot(kFocusHandlerSignature) >= 0),
+      m_tabs(new DocumentTabs(this, this))
 {
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -30,6 +31,9 @@ DocumentArea::DocumentArea(QWidget *parent)
 // the front of an area half gone. Nor may Qt's area, as it goes on, reach this one's handlers.
 DocumentArea::~DocumentArea()
 {
+    // The windows closing with the area move the focus; what is left of the area then is no
+    // longer one to pass it on.
+    disconnect(qApp, &QApplication::focusChanged, this, &DocumentArea::passFocus);
     delete m_tabs;
     disconnect(this, nullptr, this, nullptr);
     disconnect(qApp, nullptr, this, nullptr);

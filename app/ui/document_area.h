@@ -31,6 +31,7 @@ private:
     void fit(QMdiSubWindow *window);
     void passFocus(QWidget *old, QWidget *now);
 
-    DocumentTabs *m_tabs;
+    // Before the tabs: their making already asks the area.
     bool m_watchesFocus = false; // the windows have the handler the area calls
+    DocumentTabs *m_tabs;
 };

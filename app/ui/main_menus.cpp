@@ -52,8 +52,8 @@ MainMenus buildMainMenus(QWidget *owner)
     m.file->addSeparator();
     m.Browser1 =
         addMenuItem(m.file, "Browser1", QCoreApplication::translate("MainMenus", "&Browser"));
-    QMenu *setup = m.file->addMenu(QCoreApplication::translate("MainMenus", "S&etup ..."));
-    setup->setObjectName("PageSetUp1");
+    QMenu *setup =
+        addSubMenu(m.file, "PageSetUp1", QCoreApplication::translate("MainMenus", "S&etup ..."));
     m.Fontsetup =
         addMenuItem(setup, "Fontsetup", QCoreApplication::translate("MainMenus", "Screen &Font"));
     setup->addSeparator();

@@ -43,7 +43,7 @@ bool fitsLengthLimit(std::size_t length);
 // An edit may make the text longer than the limit only if it does not make it longer at all.
 bool editAllowed(std::size_t currentLength, std::size_t removedLength, std::size_t insertedLength);
 
-// Wrapping keeps the control busy for about 40 ms per million characters of plain text on an X
+// Wrapping keeps the control busy for about 50 ms per million characters of plain text on an X
 // display before the window is idle; past this length a page opens unwrapped, and the user may
 // still wrap it.
 inline constexpr std::size_t kLongestWrappedPage = 10000000;

@@ -25,13 +25,6 @@ QAction *later(QAction *action)
     return action;
 }
 
-QMenu *addSubMenu(QMenu *parent, const char *name, const QString &caption)
-{
-    QMenu *menu = parent->addMenu(caption);
-    menu->setObjectName(name);
-    return menu;
-}
-
 struct Choice
 {
     const char *name;

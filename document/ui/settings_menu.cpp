@@ -16,8 +16,7 @@ SettingsMenu::SettingsMenu(TkEdit *window) : QObject(window)
 void SettingsMenu::build(TkEdit *window)
 {
     DocumentHost &host = window->host();
-    QMenu *menu = window->menus().options->addMenu(DocumentMenus::tr("Settings"));
-    menu->setObjectName("kSettings");
+    QMenu *menu = addSubMenu(window->menus().options, "kSettings", DocumentMenus::tr("Settings"));
     connect(addMenuItem(menu, "Browser1", DocumentMenus::tr("&Browser")), &QAction::triggered, this,
             [&host] { host.Browser1Click(); });
     // The new font shows at once in the document the command came from.

@@ -50,10 +50,17 @@ QMenu *newMenu(QWidget *owner, const char *name, const QString &caption)
     return menu;
 }
 
+QMenu *addSubMenu(QMenu *parent, const char *name, const QString &caption)
+{
+    QMenu *menu = parent->addMenu(caption);
+    menu->setObjectName(name);
+    return menu;
+}
+
 ImportItems addImportMenu(QMenu *file)
 {
-    QMenu *import = file->addMenu(QCoreApplication::translate("ImportMenu", "I&mport"));
-    import->setObjectName("kImport");
+    QMenu *import =
+        addSubMenu(file, "kImport", QCoreApplication::translate("ImportMenu", "I&mport"));
     ImportItems items{};
     items.kImportTable =
         addMenuItem(import, "kImportTable",

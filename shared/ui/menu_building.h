@@ -18,6 +18,7 @@ QAction *addMenuItem(QMenu *menu, const char *name, const QString &caption,
 QAction *addMenuItem(QMenu *menu, const char *name, const QString &caption,
                      QKeySequence::StandardKey key);
 QMenu *newMenu(QWidget *owner, const char *name, const QString &caption);
+QMenu *addSubMenu(QMenu *parent, const char *name, const QString &caption);
 
 struct ImportItems
 {

@@ -145,3 +145,37 @@ TEST_F(Keys, SwitchingDocumentsPutsTheFocusIntoTheText)
     EXPECT_EQ(main->activeDocument(), &first);
     EXPECT_EQ(QApplication::focusWidget(), &editorOf(first));
 }
+
+// Options, Encoding and its sub-menus make their entries as they first open: reached by the keys
+// alone they are whole and show what the document did before.
+TEST_F(Keys, TheKeysReachTheMenusMadeAsTheyFirstOpenWhole)
+{
+    TkEdit &doc = documentWith("<p>caf\xE9</p>");
+    find<QAction>(&doc, "kEncodingUtf8")->trigger();
+    const auto opened = [](const char *name) {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        EXPECT_EQ(menu ? menu->objectName() : QString(), name);
+        return menu;
+    };
+    QTest::keyClick(&focusedEditor(doc), Qt::Key_O, Qt::AltModifier);
+    QMenu *options = opened("Options1");
+    ASSERT_NE(options, nullptr);
+    EXPECT_EQ(options->actions().last()->menu(), find<QMenu>(&doc, "kSettings"));
+    QTest::keyClick(options, Qt::Key_E);
+    QMenu *encoding = opened("kEncoding");
+    ASSERT_NE(encoding, nullptr);
+    EXPECT_TRUE(find<QMenu>(encoding, "kReloadAs")->menuAction()->isEnabled());
+    // Up goes round to the last entry.
+    QTest::keyClick(encoding, Qt::Key_Up);
+    QTest::keyClick(encoding, Qt::Key_Right);
+    QMenu *convertTo = opened("kConvertTo");
+    ASSERT_NE(convertTo, nullptr);
+    QStringList checked;
+    for (const QAction *item : convertTo->actions()) {
+        if (item->isChecked())
+            checked << item->objectName();
+    }
+    EXPECT_EQ(checked, QStringList{"kConvertToUTF8"});
+    while (QWidget *popup = QApplication::activePopupWidget())
+        QTest::keyClick(popup, Qt::Key_Escape);
+}

@@ -6,7 +6,10 @@
 
 // Only the control built in the project measures so.
 #if __has_include(<Qsci/qscimeasuring.h>)
+#include <QBuffer>
 #include <QCoreApplication>
+#include <QFontDatabase>
+#include <QPdfWriter>
 #include <QTextLayout>
 #include <QWidget>
 #include <Qsci/qscimeasuring.h>
@@ -132,28 +135,41 @@ TEST(TextMeasuring, SumsOnlyWhereTheShaperWouldGiveTheSame)
         {"DejaVu Sans", "the office", false},
         {"DejaVu Sans", "caf\xC3\xA9", false},
         {"DejaVu Sans", "a\tb", false},
+        // This face joins "Nr." into a numero sign, though not "Nr" alone.
+        {"Nimbus Sans [UKWN]", "Nr. 12, p. 3; Nr. 4", false},
+        {"Nimbus Sans [UKWN]", "Nr 12, p. 3; Nr 4", false},
+        {"Nimbus Sans [UKWN]", "No. 12, p. 3; No. 4", true},
     };
-    QWidget device;
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.text);
-        const QFont font(c.family, 10);
-        const int length = static_cast<int>(std::strlen(c.text));
-        std::vector<float> positions(static_cast<std::size_t>(length));
-        bool summed = false;
-        for (int i = 0; i < 2000 && !summed; ++i)
-            summed =
-                QsciMeasuring::shared().measure(font, &device, c.text, length, positions.data());
-        ASSERT_EQ(summed, c.summed);
-        if (!summed)
-            continue;
-        QTextLayout layout(QString::fromLatin1(c.text), font, &device);
-        layout.beginLayout();
-        const QTextLine line = layout.createLine();
-        layout.endLayout();
-        for (int i = 0; i < length; ++i)
-            EXPECT_EQ(positions[static_cast<std::size_t>(i)],
-                      static_cast<float>(line.cursorToX(i + 1)))
-                << i;
+    // The screen, and a printer's resolution, for which each font is examined anew.
+    QWidget screen;
+    QBuffer pdfBytes;
+    QPdfWriter printer(&pdfBytes);
+    printer.setResolution(1200);
+    for (QPaintDevice *device : std::initializer_list<QPaintDevice *>{&screen, &printer}) {
+        SCOPED_TRACE(device->logicalDpiY());
+        for (const Case &c : cases) {
+            SCOPED_TRACE(c.text);
+            if (!QFontDatabase::families().contains(QLatin1String(c.family)))
+                continue;
+            const QFont font(c.family, 10);
+            const int length = static_cast<int>(std::strlen(c.text));
+            std::vector<float> positions(static_cast<std::size_t>(length));
+            bool summed = false;
+            for (int i = 0; i < 2000 && !summed; ++i)
+                summed =
+                    QsciMeasuring::shared().measure(font, device, c.text, length, positions.data());
+            ASSERT_EQ(summed, c.summed);
+            if (!summed)
+                continue;
+            QTextLayout layout(QString::fromLatin1(c.text), font, device);
+            layout.beginLayout();
+            const QTextLine line = layout.createLine();
+            layout.endLayout();
+            for (int i = 0; i < length; ++i)
+                EXPECT_EQ(positions[static_cast<std::size_t>(i)],
+                          static_cast<float>(line.cursorToX(i + 1)))
+                    << i;
+        }
     }
 }
 

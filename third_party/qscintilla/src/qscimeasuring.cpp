@@ -1,6 +1,8 @@
 // Text measured without shaping where that gives the shaped result exactly.
 #include "Qsci/qscimeasuring.h"
 
+#include "qscifontligatures.h"
+
 #include <QGlyphRun>
 #include <QPaintDevice>
 #include <QTextLayout>
@@ -134,7 +136,8 @@ QsciMeasuring::Font &QsciMeasuring::fontFor(const QFont &font, const QPaintDevic
 // Each printable character's advance alone and the kerning of every pair, read from samples
 // that hold every pair twice; the font is pairwise when both readings of each pair agree and the
 // longer sequences lay out as those figures say. A sample the shaper joined into fewer glyphs
-// is read again pair by pair, and a pair made one glyph is a ligature.
+// is read again pair by pair, and a pair made one glyph is a ligature. So is the start of a
+// longer ligature in the font's table: the shaper joins those only with what follows.
 std::shared_ptr<const QsciMeasuring::Examination>
 QsciMeasuring::examined(const QFont &font, const QPaintDevice *device)
 {
@@ -166,6 +169,12 @@ QsciMeasuring::examined(const QFont &font, const QPaintDevice *device)
         if (std::find(row.begin(), row.end(), unknown) != row.end())
             return result;
     }
+    const auto ligatureStarts = longerLigatureStarts(font);
+    if (!ligatureStarts)
+        return result;
+    for (const auto &[first, second] : *ligatureStarts)
+        result->kerning[static_cast<size_t>(first - firstPrintable)]
+                       [static_cast<size_t>(second - firstPrintable)] = ligature;
     for (const char *sequence : longerSequences) {
         if (!agrees(*result, sequence, font, device))
             return result;
