@@ -28,15 +28,13 @@ DocumentArea::DocumentArea(QWidget *parent)
 }
 
 // The tabs go first: the windows that close as the area goes would have them bring others to
-// the front of an area half gone. Nor may Qt's area, as it goes on, reach this one's handlers.
+// the front of an area half gone. Nor may what is left of it, as Qt takes it down, reach this
+// one's handlers: the windows closing with it report activations and move the focus.
 DocumentArea::~DocumentArea()
 {
-    // The windows closing with the area move the focus; what is left of the area then is no
-    // longer one to pass it on.
-    disconnect(qApp, &QApplication::focusChanged, this, &DocumentArea::passFocus);
-    delete m_tabs;
-    disconnect(this, nullptr, this, nullptr);
     disconnect(qApp, nullptr, this, nullptr);
+    disconnect(this, nullptr, this, nullptr);
+    delete m_tabs;
 }
 
 bool DocumentArea::event(QEvent *event)
