@@ -28,13 +28,15 @@ DocumentArea::DocumentArea(QWidget *parent)
 }
 
 // The tabs go first: the windows that close as the area goes would have them bring others to
-// the front of an area half gone.
+// the front of an area half gone. Nor may Qt's area, as it goes on, reach this one's handlers.
 DocumentArea::~DocumentArea()
 {
     // The windows closing with the area move the focus; what is left of the area then is no
     // longer one to pass it on.
     disconnect(qApp, &QApplication::focusChanged, this, &DocumentArea::passFocus);
     delete m_tabs;
+    disconnect(this, nullptr, this, nullptr);
+    disconnect(qApp, nullptr, this, nullptr);
 }
 
 bool DocumentArea::event(QEvent *event)
