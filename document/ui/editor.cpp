@@ -595,6 +595,14 @@ void KEditor::keyPressEvent(QKeyEvent *event)
 {
     const QString text = event->text();
     const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    // Shift+F10 is the Menu key of keyboards without one: the pop-up opens at the caret.
+    if (event->key() == Qt::Key_F10 && modifiers == Qt::ShiftModifier) {
+        const QPoint caret = inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+        QContextMenuEvent menu(QContextMenuEvent::Keyboard, caret, mapToGlobal(caret));
+        QCoreApplication::sendEvent(this, &menu);
+        event->accept();
+        return;
+    }
     // A key held with Ctrl, Alt or Meta is a command or nothing: the control gets it without its
     // text, which it would otherwise type. AltGr characters come without those modifiers.
     constexpr Qt::KeyboardModifiers kCommandModifiers =

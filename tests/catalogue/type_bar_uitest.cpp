@@ -162,6 +162,26 @@ TEST_F(TypeBarUi, EveryPopupItemInsertsItsRowAroundEachSelection)
     }
 }
 
+// Shift+F10 opens the pop-up as the Menu key does, under the caret.
+TEST_F(TypeBarUi, ShiftF10OpensThePopupAtTheCaret)
+{
+    TkEdit &doc = newDocument();
+    doc.replaceWholeText("<p>Some text</p>", 0);
+    doc.setSelStart(8);
+    KEditor &text = editorOf(doc);
+    QTest::keyClick(&text, Qt::Key_F10, Qt::ShiftModifier);
+    QMenu *popup = doc.menus().PopupMenu1;
+    ASSERT_TRUE(popup->isVisible());
+    const QPoint caret =
+        static_cast<QWidget &>(text).inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+    const QPoint at = text.mapToGlobal(caret);
+    EXPECT_TRUE(popup->x() <= at.x() && at.x() < popup->x() + popup->width()) << at.x();
+    EXPECT_EQ(popup->y(), at.y());
+    EXPECT_NE(find<QAction>(popup, name("insertp").toUtf8().constData()), nullptr);
+    popup->hide();
+    EXPECT_EQ(doc.text(), "<p>Some text</p>");
+}
+
 TEST_F(TypeBarUi, CaseButtonsChangeLettersOfEachSelection)
 {
     TkEdit &doc = newDocument();
