@@ -1,10 +1,14 @@
 #include "app/ui/document_tabs.h"
 
+#include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPaintEvent>
+#include <QPointer>
 #include <QStyleOptionTab>
 #include <QStylePainter>
 #include <QToolButton>
@@ -194,6 +198,22 @@ void DocumentTabs::mouseReleaseEvent(QMouseEvent *event)
 {
     QTabBar::mouseReleaseEvent(event);
     m_pressed = event->buttons() & Qt::LeftButton;
+}
+
+void DocumentTabs::contextMenuEvent(QContextMenuEvent *event)
+{
+    QMdiSubWindow *window = windowAt(tabAt(event->pos()));
+    if (!window)
+        return;
+    auto *menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    const QPointer<QMdiSubWindow> target = window;
+    // The caption of the close button on the active tab.
+    menu->addAction(QCoreApplication::translate("TabCloseButton", "Close Tab"), this, [target] {
+        if (target)
+            target->close();
+    });
+    menu->popup(event->globalPos());
 }
 
 void DocumentTabs::paintEvent(QPaintEvent *event)

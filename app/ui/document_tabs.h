@@ -2,8 +2,8 @@
 
 // The tabs of the document windows, above the window area: one tab a window, in the order of
 // the window list, the active window's tab current. A tab shows its window's title with the
-// modified mark; a click brings its window to the front, a middle click closes it, and a
-// dragged tab takes its window to its new place in the list.
+// modified mark; a click brings its window to the front, a middle click or the tab's menu
+// closes it, and a dragged tab takes its window to its new place in the list.
 //
 // Qt's tab bar measures the caption of every tab each time one tab is added, renamed or given
 // a button, and prepares every tab each time it paints; here each tab is measured once for as
@@ -40,6 +40,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
     void changeEvent(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 

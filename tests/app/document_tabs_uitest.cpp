@@ -1,7 +1,7 @@
 // The document tabs above the window area: they follow the windows, a moved tab moves its
-// window in the window list, a middle click closes, assistive technology reads them as tabs,
-// and they look as Qt's own tab bar would with the same tabs. The area brings a window to the
-// front when the focus goes into it, and a run of openings paints the window once, at its end.
+// window in the window list, a middle click or a tab's menu closes, assistive technology reads them
+// as tabs, and they look as Qt's own tab bar would with the same tabs. The area brings a window to
+// the front when the focus goes into it, and a run of openings paints the window once, at its end.
 
 #include "app/ui/document_tabs.h"
 #include "document/ui/editor.h"
@@ -9,9 +9,11 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QImage>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QStyle>
 #include <QTest>
@@ -92,6 +94,24 @@ TEST_F(DocumentTabsTest, AMiddleClickClosesTheDocumentOfTheTabClicked)
     EXPECT_EQ(main->documents(), (QList<TkEdit *>{opened[0]}));
     EXPECT_EQ(main->activeDocument(), opened[0]);
     EXPECT_EQ(tabs()->currentIndex(), 0);
+}
+
+// A tab's own menu closes the document of the tab it was opened on.
+TEST_F(DocumentTabsTest, TheTabsMenuClosesItsDocument)
+{
+    openPages(2);
+    const QList<TkEdit *> opened = main->documents();
+    const QPoint at = tabs()->tabRect(0).center();
+    QContextMenuEvent click(QContextMenuEvent::Mouse, at, tabs()->mapToGlobal(at));
+    QApplication::sendEvent(tabs(), &click);
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    ASSERT_EQ(menu->actions().size(), 1);
+    EXPECT_EQ(menu->actions().first()->text(), "Close Tab");
+    menu->actions().first()->trigger();
+    menu->close();
+    settle();
+    EXPECT_EQ(main->documents(), (QList<TkEdit *>{opened[1]}));
 }
 
 TEST_F(DocumentTabsTest, AssistiveTechnologyReadsAListOfPageTabsNamedAsTheyShow)
