@@ -1,5 +1,7 @@
 #include "app/ui/paints_held_back.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QWidget>
 
 PaintsHeldBack::PaintsHeldBack(QWidget *window)
@@ -8,10 +10,29 @@ PaintsHeldBack::PaintsHeldBack(QWidget *window)
         return;
     window->setUpdatesEnabled(false);
     m_window = window;
+    QCoreApplication::instance()->installEventFilter(this);
 }
 
 PaintsHeldBack::~PaintsHeldBack()
 {
-    if (m_window)
-        m_window->setUpdatesEnabled(true);
+    release();
+}
+
+bool PaintsHeldBack::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Show && watched->isWidgetType()) {
+        const auto *widget = static_cast<QWidget *>(watched);
+        if (widget->isWindow() && widget->isModal())
+            release();
+    }
+    return false;
+}
+
+void PaintsHeldBack::release()
+{
+    if (!m_window)
+        return;
+    QCoreApplication::instance()->removeEventFilter(this);
+    m_window->setUpdatesEnabled(true);
+    m_window = nullptr;
 }

@@ -1,9 +1,11 @@
 // The document tabs above the window area: they follow the windows, a moved tab moves its
 // window in the window list, a middle click or a tab's menu closes, assistive technology reads them
 // as tabs, and they look as Qt's own tab bar would with the same tabs. The area brings a window to
-// the front when the focus goes into it, and a run of openings paints the window once, at its end.
+// the front when the focus goes into it, and a run of openings paints the window once, at its end
+// or when a question comes up.
 
 #include "app/ui/document_tabs.h"
+#include "app/ui/paints_held_back.h"
 #include "document/ui/editor.h"
 #include "support/program_fixture.h"
 
@@ -231,4 +233,23 @@ TEST_F(DocumentTabsTest, ARunOfOpeningsPaintsTheWindowOnceItEnds)
     EXPECT_EQ(main->activeDocument(), main->documents().at(3));
     EXPECT_TRUE(main->activeDocument()->editor()->updatesEnabled());
     EXPECT_TRUE(main->activeDocument()->editor()->isVisible());
+}
+
+// A question asked during a run of openings comes up over a window painted again.
+TEST_F(DocumentTabsTest, AModalWindowDuringARunOfOpeningsLetsTheWindowPaint)
+{
+    start();
+    settle();
+    {
+        const PaintsHeldBack heldBack(main.get());
+        EXPECT_FALSE(main->updatesEnabled());
+        QWidget question(main.get(), Qt::Dialog);
+        question.show();
+        EXPECT_FALSE(main->updatesEnabled()) << "a window that asks nothing";
+        question.hide();
+        question.setWindowModality(Qt::ApplicationModal);
+        question.show();
+        EXPECT_TRUE(main->updatesEnabled());
+    }
+    EXPECT_TRUE(main->updatesEnabled());
 }
