@@ -38,14 +38,6 @@ bool sameName(std::string_view a, std::string_view b)
     return true;
 }
 
-std::string lowered(std::string_view name)
-{
-    std::string result(name);
-    for (char &c : result)
-        c = static_cast<char>(toLower1252(static_cast<unsigned char>(c)));
-    return result;
-}
-
 bool inQuotes(std::string_view text)
 {
     return text.size() >= 2 && text.front() == '"' && text.back() == '"';
@@ -112,7 +104,7 @@ std::optional<int> parseSettingsInteger(std::string_view text)
 void SettingsFile::Section::add(Line line)
 {
     if (line.isKey)
-        keys.emplace(lowered(line.key), lines.size());
+        keys.emplace(lower1252(line.key), lines.size());
     lines.push_back(std::move(line));
 }
 
@@ -182,7 +174,7 @@ std::size_t SettingsFile::findSection(std::string_view name) const
 
 std::size_t SettingsFile::findKey(const Section &section, std::string_view key)
 {
-    const auto found = section.keys.find(lowered(key));
+    const auto found = section.keys.find(lower1252(key));
     return found == section.keys.end() ? kNone : found->second;
 }
 
@@ -239,7 +231,7 @@ void SettingsFile::writeString(std::string_view section, std::string_view key,
     auto position = target.lines.end();
     while (position != target.lines.begin() && trimmed((position - 1)->text).empty())
         --position;
-    target.keys.emplace(lowered(key), static_cast<std::size_t>(position - target.lines.begin()));
+    target.keys.emplace(lower1252(key), static_cast<std::size_t>(position - target.lines.begin()));
     target.lines.insert(position, Line{std::string(key) + "=" + encoded, true, std::string(key),
                                        std::string(decodedValue(encoded)), lineBreak()});
 }
